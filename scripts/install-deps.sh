@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing Quillbee needs.
+# Does nothing (and is quick) when everything is already there.
+set -euo pipefail
+
+packages=(
+  # compiler and build tools
+  g++ make cmake ninja-build git pkg-config
+  # libraries
+  qt6-base-dev qt6-svg-dev libsdl2-dev
+  # tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # fonts the windows are laid out for
+  fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
+  # headless desktop for the end-to-end test and screenshots
+  xvfb xdotool
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

@@ -1,0 +1,118 @@
+#include "app/Settings.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <charconv>
+#include <vector>
+
+#include "app/Globals.h"
+
+namespace quillbee {
+
+namespace {
+
+// The largest settings file worth reading; a real one holds well under a hundred bytes.
+constexpr qint64 kMaxSettingsBytes = 1 << 20;
+
+bool isSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The first `count` values of the text; an entry is empty where the token is not a whole
+// number that fits 16 bits, and missing values are absent.
+std::vector<std::optional<std::int16_t>> tokens(QByteArrayView text, std::size_t count) {
+  std::vector<std::optional<std::int16_t>> out;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (out.size() < count) {
+    while (p != end && isSeparator(*p)) ++p;
+    if (p == end) break;
+    const char* start = p;
+    while (p != end && !isSeparator(*p)) ++p;
+    const char* first = (*start == '+' && p - start > 1) ? start + 1 : start;
+    std::int16_t value = 0;
+    const auto [ptr, ec] = std::from_chars(first, p, value);
+    if (ec == std::errc() && ptr == p) {
+      out.emplace_back(value);
+    } else {
+      out.emplace_back(std::nullopt);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Settings defaultSettings() { return Settings{}; }
+
+Settings parseSettings(QByteArrayView text) {
+  Settings s = defaultSettings();
+  const auto values = tokens(text, 11);
+  auto take = [&](std::size_t index, std::int16_t& field, int lo, int hi) {
+    if (index < values.size() && values[index] && *values[index] >= lo && *values[index] <= hi)
+      field = *values[index];
+  };
+  take(0, s.mode, 0, 1);
+  take(1, s.studyType, 1, 4);
+  take(2, s.studyFactor, 0, 9);
+  for (std::size_t i = 1; i <= 4; ++i) take(2 + i, s.practiceTypes[i], 0, 1);
+  take(7, s.practiceFactor, -1, 9);
+  take(8, s.timerMode, 0, 2);
+  take(9, s.timeLimit, 1, 60);
+  take(10, s.delay, 0, 5000);
+  return s;
+}
+
+QByteArray serializeSettings(const Settings& s) {
+  const QByteArray crlf("\r\n");
+  auto n = [](int v) { return QByteArray::number(v); };
+  QByteArray out;
+  out += n(s.mode) + crlf;
+  out += n(s.studyType) + ',' + n(s.studyFactor) + crlf;
+  out += n(s.practiceTypes[1]) + ',' + n(s.practiceTypes[2]) + ',' + n(s.practiceTypes[3]) + ',' +
+         n(s.practiceTypes[4]) + ',' + n(s.practiceFactor) + crlf;
+  out += n(s.timerMode) + ',' + n(s.timeLimit) + ',' + n(s.delay) + crlf;
+  return out;
+}
+
+Settings settingsFromGlobals() {
+  Settings s;
+  s.mode = gMode;
+  s.studyType = gStudyType;
+  s.studyFactor = gStudyFactor;
+  s.practiceTypes = gPracticeTypes;
+  s.practiceTypes[0] = 0;
+  s.practiceFactor = gPracticeFactor;
+  s.timerMode = gTimerMode;
+  s.timeLimit = gTimeLimit;
+  s.delay = gDelay;
+  return s;
+}
+
+void settingsToGlobals(const Settings& s) {
+  gMode = s.mode;
+  gStudyType = s.studyType;
+  gStudyFactor = s.studyFactor;
+  for (std::size_t i = 1; i <= 4; ++i) gPracticeTypes[i] = s.practiceTypes[i];
+  gPracticeFactor = s.practiceFactor;
+  gTimerMode = s.timerMode;
+  gTimeLimit = s.timeLimit;
+  gDelay = s.delay;
+}
+
+void ReadSettings() {
+  QFile file(gAppPath + QLatin1String(kSettingsFileName));
+  QByteArray text;
+  if (file.open(QIODevice::ReadOnly)) text = file.read(kMaxSettingsBytes);
+  settingsToGlobals(parseSettings(text));
+}
+
+std::optional<QString> WriteSettings() {
+  const QString path = gAppPath + QLatin1String(kSettingsFileName);
+  QSaveFile file(path);
+  const QByteArray content = serializeSettings(settingsFromGlobals());
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+    return QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(path, file.errorString());
+  }
+  return std::nullopt;
+}
+
+}  // namespace quillbee

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace quillbee {
+
+inline constexpr const char* kHelpFileName = "vordan.hlp";
+
+// Moves a window to the middle of its screen.
+void centreOnScreen(QWidget& window);
+
+// The start-up sequence, run once by the start-up window before it is first shown: centre
+// it, take the program folder, register the help file, read the settings, and fix the
+// operations to multiplication.
+void StartUp(QWidget& startupWindow, const QString& programFolder);
+
+// The Help button: the help file at its contents page.
+void OpenHelp();
+
+// The Exit button: saves the settings, then ends the program at once. When the save fails a
+// message names the file and the reason; the program ends all the same.
+void SaveSettingsAndEnd(QWidget* messageParent);
+
+// What ending the program does; tests replace it to stay alive.
+void setEndProgram(std::function<void()> end);
+void EndProgram();
+
+}  // namespace quillbee

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace quillbee {
+
+// Formats a number with a picture pattern such as "0", "00", "#0", "##0", "0.00" or "#0.00".
+// '0' is a digit that is always shown, '#' one shown only when needed; the integer part is
+// never cut short. A value is rounded to the pattern's decimals, a half away from zero.
+// Text around the digits is kept as it stands: "x 0" turns 4 into "x 4".
+QString formatNumber(double value, QStringView pattern);
+
+// A whole number with room for its sign: " 7" for 7, "-1" for -1.
+QString signSpaced(long long value);
+
+// A real stored into a 16-bit integer: the nearest whole number, an exact half to the
+// even neighbour (12.5 gives 12, 87.5 gives 88); values beyond the range saturate.
+std::int16_t toInt16(double value);
+
+// The nearest whole number, an exact half to the even neighbour.
+double roundHalfEven(double value);
+
+}  // namespace quillbee

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace quillbee {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  constexpr bool operator==(const Rgb&) const = default;
+};
+
+constexpr Rgb rgbHex(std::uint32_t rrggbb) {
+  return {static_cast<std::uint8_t>(rrggbb >> 16), static_cast<std::uint8_t>(rrggbb >> 8),
+          static_cast<std::uint8_t>(rrggbb)};
+}
+
+// The classic 16-colour palette: 0 black, 9 bright blue, 12 bright red, 14 yellow, ...
+Rgb paletteColour(int index);
+
+struct FontSpec {
+  QString face;
+  double points = 8.25;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool operator==(const FontSpec&) const = default;
+};
+
+struct PointF {
+  double x = 0, y = 0;
+  bool operator==(const PointF&) const = default;
+};
+
+// A drawing surface measured in its own scale units (twips on the windows' picture boxes,
+// pixels in the fact picture window, the 850 x 1100 page frame on paper). Everything that
+// draws a problem, a table, a worksheet or an object writes through this interface.
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual double scaleWidth() const = 0;
+  virtual double scaleHeight() const = 0;
+
+  virtual void setFont(const FontSpec& font) = 0;
+  virtual double textWidth(const QString& text) const = 0;
+  virtual double textHeight(const QString& text) const = 0;
+
+  // Text with its top-left corner at (x, y).
+  virtual void printText(double x, double y, const QString& text, Rgb colour) = 0;
+  // A line; the pen width is in screen pixels.
+  virtual void drawLine(double x1, double y1, double x2, double y2, double penWidth, Rgb colour) = 0;
+  // A rectangle outline, one pixel wide.
+  virtual void drawBox(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+  // A filled rectangle, outlined when an outline colour is given.
+  virtual void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) = 0;
+  virtual void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) = 0;
+  virtual void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) = 0;
+  // Everything drawn is wiped to the background colour.
+  virtual void clear() = 0;
+};
+
+}  // namespace quillbee

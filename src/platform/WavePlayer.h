@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace quillbee {
+
+// Plays RIFF WAVE images from memory on the sound device, one sound at a time.
+// The device is opened once, on first use; where no sound device can be opened the player
+// falls back to a silent device that still plays in real time, so a sound played waiting
+// takes its length on every machine.
+class WavePlayer {
+ public:
+  static WavePlayer& instance();
+
+  // Stops whatever is playing.
+  void stop();
+  // Stops whatever is playing, then plays `image`; waits until it has finished when `wait` is
+  // true. An image that is not a valid wave file plays nothing.
+  void play(const QByteArray& image, bool wait);
+
+  bool isPlaying() const;
+  // Seconds of sound still to be played.
+  double secondsLeft() const;
+  bool deviceOpen() const { return device_ != 0; }
+  QString driverName() const;
+
+  WavePlayer(const WavePlayer&) = delete;
+  WavePlayer& operator=(const WavePlayer&) = delete;
+
+ private:
+  WavePlayer() = default;
+  ~WavePlayer();
+  bool open();
+
+  std::uint32_t device_ = 0;
+  bool triedOpen_ = false;
+  int freq_ = 0;
+  int channels_ = 0;
+  int bytesPerSample_ = 0;
+};
+
+}  // namespace quillbee

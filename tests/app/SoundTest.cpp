@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <ctime>
+
+#include "app/Globals.h"
+#include "app/Sound.h"
+#include "platform/WavePlayer.h"
+#include "support/TempFolder.h"
+
+using namespace quillbee;
+using quillbee::test::silentWave;
+using quillbee::test::TempFolder;
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double threadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Seconds that a waited sound takes to play.
+double playWaited(const QByteArray& sound) {
+  const auto t0 = std::chrono::steady_clock::now();
+  PlayWave(sound, 0);
+  return secondsSince(t0);
+}
+
+}  // namespace
+
+TEST(SoundTest, LoadWaveReadsTheWholeFileOrGivesAnEmptySound) {
+  TempFolder folder;
+  QByteArray big = silentWave(0.25);  // well over one 1024-byte block
+  big[100] = '\x7f';
+  folder.write(QStringLiteral("tada.wav"), big);
+  EXPECT_EQ(LoadWave(QStringLiteral("tada.wav")), big);
+  EXPECT_TRUE(LoadWave(QStringLiteral("missing.wav")).isEmpty());
+  folder.write(QStringLiteral("empty.wav"), QByteArray());
+  EXPECT_TRUE(LoadWave(QStringLiteral("empty.wav")).isEmpty());
+}
+
+TEST(SoundTest, AWaitedSoundTakesItsLengthAndAnEmptyOneTakesNoTime) {
+  EXPECT_NEAR(playWaited(silentWave(0.4)), 0.4, 0.15);
+  EXPECT_LT(playWaited(QByteArray()), 0.01);
+  EXPECT_FALSE(WavePlayer::instance().isPlaying());
+}
+
+TEST(SoundTest, AnEmptySoundDoesNotStopTheSoundPlaying) {
+  PlayWave(silentWave(1.0), 1);
+  EXPECT_TRUE(WavePlayer::instance().isPlaying());
+  PlayWave(QByteArray(), 1);
+  PlayWave(QByteArray(), 0);
+  EXPECT_TRUE(WavePlayer::instance().isPlaying());
+  EXPECT_GT(WavePlayer::instance().secondsLeft(), 0.5);
+  WavePlayer::instance().stop();
+}
+
+TEST(SoundTest, TheNextSoundCutsOffASoundStartedWithoutWaiting) {
+  PlayWave(silentWave(2.0), 1);  // "ding", not waited for
+  const double waited = playWaited(silentWave(0.2));  // "uhoh", waited for
+  EXPECT_NEAR(waited, 0.2, 0.15);  // not 2.2: the first sound was stopped
+  EXPECT_FALSE(WavePlayer::instance().isPlaying());
+}
+
+TEST(SoundTest, AnImageThatIsNotAWaveFilePlaysNothing) {
+  QByteArray truncated = silentWave(0.5).left(30);
+  QByteArray wrongChunk = silentWave(0.5);
+  wrongChunk.replace(8, 4, "AVI ");
+  for (const QByteArray& bad : {QByteArray("not a wave file at all"), truncated, wrongChunk, QByteArray(5000, '\xff')}) {
+    EXPECT_LT(playWaited(bad), 0.05);
+    PlayWave(bad, 1);
+    EXPECT_FALSE(WavePlayer::instance().isPlaying());
+  }
+}
+
+TEST(SoundTest, TheProgramsOwnSoundsAreValidAndShort) {
+  const QByteArray stage(QUILLBEE_STAGE_DIR);
+  
+  TempFolder keep;  // restores gAppPath afterwards
+  gAppPath = QString::fromLocal8Bit(stage) + u'/';
+  struct Case {
+    const char* file;
+    double longest;
+  };
+  for (const Case& c : {Case{"tada.wav", 1.5}, Case{"uhoh.wav", 0.8}, Case{"ding.wav", 0.2},
+                        Case{"single.wav", 0.2}, Case{"boing.wav", 0.6}}) {
+    const QByteArray sound = LoadWave(QString::fromLatin1(c.file));
+    ASSERT_TRUE(sound.startsWith("RIFF")) << c.file;
+    const double took = playWaited(sound);
+    EXPECT_GT(took, 0.05) << c.file;
+    EXPECT_LT(took, c.longest + 0.1) << c.file;
+  }
+}
+
+TEST(WaitSecondsTest, ReturnsAfterTheTimeAndSleepsMeanwhile) {
+  const double cpu0 = threadCpuSeconds();
+  const auto t0 = std::chrono::steady_clock::now();
+  WaitSeconds(0.3f);
+  const double wall = secondsSince(t0);
+  const double cpu = threadCpuSeconds() - cpu0;
+  EXPECT_GE(wall, 0.3);
+  EXPECT_LT(wall, 0.45);
+  EXPECT_LT(cpu, 0.05 * wall);
+
+  for (float none : {0.0f, -1.0f, -1e9f}) {
+    const auto t1 = std::chrono::steady_clock::now();
+    WaitSeconds(none);
+    EXPECT_LT(secondsSince(t1), 0.005) << none;
+  }
+}

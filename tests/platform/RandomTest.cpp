@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "platform/Random.h"
+
+using namespace quillbee;
+
+TEST(RandomTest, FractionsStayBelowOneAndSpreadOverTheRange) {
+  Randomize();
+  int buckets[10] = {};
+  for (int i = 0; i < 20000; ++i) {
+    const double r = Rnd();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    ++buckets[static_cast<int>(r * 10)];
+  }
+  for (int b : buckets) EXPECT_NEAR(b, 2000, 300);
+}
+
+TEST(RandomTest, AScriptReplacesTheGeneratorInOrderAndNests) {
+  {
+    ScriptedRandom outer({0.1, 0.2});
+    EXPECT_DOUBLE_EQ(Rnd(), 0.1);
+    {
+      ScriptedRandom inner({0.9});
+      EXPECT_DOUBLE_EQ(Rnd(), 0.9);
+      EXPECT_DOUBLE_EQ(Rnd(), 0.9);  // the last value repeats
+      EXPECT_EQ(inner.drawsTaken(), 2u);
+    }
+    EXPECT_DOUBLE_EQ(Rnd(), 0.2);
+    EXPECT_EQ(outer.drawsTaken(), 2u);
+  }
+  const double r = Rnd();  // the real generator again
+  EXPECT_TRUE(r >= 0.0 && r < 1.0);
+}
