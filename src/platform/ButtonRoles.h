@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QWidget;
+
+namespace quillbee {
+
+// The default and cancel buttons of one window, as on a classic desktop: Enter presses the
+// default button (or the button that has the focus), Esc the cancel button. A window has at
+// most one of each; giving the role to a button takes it from the one that had it. A button
+// that is hidden or disabled is not pressed.
+class ButtonRoles : public QObject {
+  Q_OBJECT
+ public:
+  explicit ButtonRoles(QWidget* window);
+
+  void setDefault(QAbstractButton* button);  // nullptr clears the role
+  void setCancel(QAbstractButton* button);
+  QAbstractButton* defaultButton() const { return default_; }
+  QAbstractButton* cancelButton() const { return cancel_; }
+
+  // Clears a role only if `button` holds it.
+  void clearDefault(QAbstractButton* button);
+  void clearCancel(QAbstractButton* button);
+
+ private:
+  void enter();
+  void escape();
+
+  QWidget* window_;
+  QPointer<QAbstractButton> default_;
+  QPointer<QAbstractButton> cancel_;
+};
+
+}  // namespace quillbee

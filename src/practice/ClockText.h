@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace quillbee {
+
+// The practice clock's reading for a number of seconds: whole minutes without padding, a
+// colon, then two-digit seconds ("0:05", "9:05", "30:00"). Minutes do not roll over into hours.
+QString clockText(int seconds);
+
+}  // namespace quillbee

@@ -1,0 +1,140 @@
+#include "ui/about/frmAbout.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "app/Startup.h"
+#include "platform/Controls.h"
+#include "platform/ImageBox.h"
+#include "platform/Units.h"
+#include "ui/main/ThreeDPanel.h"
+#include "ui/main/WindowLook.h"
+#include "ui/main/frmTable.h"
+
+using namespace quillbee;
+
+namespace {
+
+frmAbout* theAboutWindow = nullptr;
+
+const QString kPublisherWord = QStringLiteral(
+    "Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  "
+    "Visit our web site to see our other programs for children!");
+
+const QString kContactBlock = QStringLiteral(
+    "Brightleaf Learning Software\r\n"
+    "P.O. Box 4127\r\n"
+    "Maple Falls, WA 98266\r\n"
+    "Phone (360) 555-0142\r\n"
+    "FAX (360) 555-0143\r\n"
+    "hello@brightleaf.example\r\n"
+    "www.brightleaf.example\r\n");
+
+}  // namespace
+
+frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedWindowFlags(false)) {
+  theAboutWindow = this;
+  setObjectName(QStringLiteral("frmAbout"));
+  setWindowTitle(QStringLiteral("About Quillbee"));
+  setWindowIcon(look::programIcon());
+  setFixedSize(tw(7035), tw(5055));
+  move(tw(555), tw(1680));
+  setColours(this, look::kBlack, rgbHex(0xC0C0C0));
+  createControls();
+  StartUp(*this, programFolder);
+}
+
+frmAbout::~frmAbout() {
+  if (theAboutWindow == this) theAboutWindow = nullptr;
+}
+
+frmAbout* frmAbout::instance() { return theAboutWindow; }
+
+void frmAbout::createControls() {
+  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  placeTwips(Command1, 960, 3240, 975, 495);
+  setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, true);
+  Command1->setAutoDefault(true);  // Enter presses it while it has the focus
+  Command1->installEventFilter(this);
+  connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+
+  Text2[0] = new QTextEdit(this);
+  Text2[0]->setObjectName(indexedName("Text2", 0));
+  placeTwips(Text2[0], 2880, 2760, 4095, 2175);
+  Text2[0]->setPlainText(kContactBlock);
+  Text2[0]->setReadOnly(true);
+  Text2[0]->setTabChangesFocus(true);
+  Text2[0]->setFocusPolicy(Qt::StrongFocus);
+  setFontSpec(Text2[0], QStringLiteral("Times New Roman"), 12, true);
+  QPalette pal = Text2[0]->palette();
+  pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0xC0));
+  pal.setColor(QPalette::Base, Qt::white);
+  Text2[0]->setPalette(pal);
+
+  const struct {
+    int top, height;
+    const QString* caption;
+    QColor text, back;
+    double points;
+  } panels[] = {{120, 855, nullptr, Qt::white, QColor(0x00, 0x00, 0xC0), 14.25},
+                {1080, 1575, &kPublisherWord, QColor(0xFF, 0xFF, 0x00), QColor(0xC0, 0x00, 0x00), 9.75}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    auto* p = new ThreeDPanel(this);
+    p->setObjectName(indexedName("SSPanel1", static_cast<int>(i)));
+    placeTwips(p, 2880, panels[i].top, 4095, panels[i].height);
+    p->setCaption(panels[i].caption ? *panels[i].caption : QStringLiteral("Quillbee"));
+    p->setColours(panels[i].text, panels[i].back);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPointSizeF(panels[i].points);
+    f.setItalic(true);
+    p->setFont(f);
+    SSPanel1[i] = p;
+  }
+
+  Image1 = new ImageBox(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  placeTwips(Image1, 120, 120, 2700, 3000);
+  Image1->setStretch(false);
+  Image1->setPicture(look::aboutPicture());
+  Image1->lower();
+
+  QWidget::setTabOrder(Text2[0], Command1);
+}
+
+void frmAbout::Command1_Click() {
+  hide();
+  setWindowModality(Qt::NonModal);
+  frmTable::ShowMain();
+}
+
+void frmAbout::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+}
+
+bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+  // Esc presses OK too, while OK has the focus.
+  if (watched == Command1 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    Command1->click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmAbout::closeEvent(QCloseEvent* event) {
+  // A desktop may offer to close the window anyway: before the main window exists that ends
+  // the program; afterwards it is taken as OK.
+  if (!frmTable::exists()) {
+    event->accept();
+    EndProgram();
+    return;
+  }
+  event->ignore();
+  Command1_Click();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+class QTextEdit;
+class ThreeDPanel;
+
+namespace quillbee {
+class ImageBox;
+}
+
+// The start-up window, which is also the about box: the title, the publisher's word, its
+// contact block and picture, and OK, which leads to (or back to) the main window.
+class frmAbout : public QWidget {
+  Q_OBJECT
+ public:
+  // Runs the start-up sequence for the program in `programFolder`.
+  explicit frmAbout(const QString& programFolder);
+  ~frmAbout() override;
+
+  // The program's one start-up window while it exists.
+  static frmAbout* instance();
+
+  QPushButton* Command1;
+  std::array<QTextEdit*, 1> Text2;
+  std::array<ThreeDPanel*, 2> SSPanel1;
+  quillbee::ImageBox* Image1;
+
+  void Command1_Click();
+  // Shown again from the main window: modal, until OK.
+  void ShowModal();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createControls();
+};

@@ -1,0 +1,90 @@
+#include "ui/main/SpinButton.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+
+namespace {
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 90;
+}  // namespace
+
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&repeat_, &QTimer::timeout, this, [this] {
+    repeat_.setInterval(kRepeatMs);
+    fire();
+  });
+}
+
+QRect SpinButton::arrowRect(Arrow a) const {
+  const int half = height() / 2;
+  return a == Arrow::Up ? QRect(0, 0, width(), half) : QRect(0, half, width(), height() - half);
+}
+
+void SpinButton::fire() {
+  if (held_ == Arrow::Up) emit spinUp();
+  if (held_ == Arrow::Down) emit spinDown();
+}
+
+void SpinButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  held_ = arrowRect(Arrow::Up).contains(event->position().toPoint()) ? Arrow::Up : Arrow::Down;
+  update();
+  fire();
+  repeat_.start(kFirstRepeatMs);
+}
+
+void SpinButton::mouseReleaseEvent(QMouseEvent*) {
+  repeat_.stop();
+  held_ = Arrow::None;
+  update();
+}
+
+void SpinButton::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up) {
+    emit spinUp();
+  } else if (event->key() == Qt::Key_Down) {
+    emit spinDown();
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+void SpinButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (Arrow a : {Arrow::Up, Arrow::Down}) {
+    const QRect r = arrowRect(a);
+    const bool down = held_ == a;
+    p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    p.setPen(Qt::black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(down ? QColor(0x80, 0x80, 0x80) : Qt::white);
+    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+    p.setPen(down ? Qt::white : QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+
+    const int cx = r.center().x() + (down ? 1 : 0);
+    const int cy = r.center().y() + (down ? 1 : 0);
+    const int s = std::max(2, std::min(r.width(), r.height()) / 4);
+    QPolygon tri;
+    if (a == Arrow::Up) {
+      tri << QPoint(cx - s, cy + s / 2) << QPoint(cx + s, cy + s / 2) << QPoint(cx, cy - s / 2 - 1);
+    } else {
+      tri << QPoint(cx - s, cy - s / 2) << QPoint(cx + s, cy - s / 2) << QPoint(cx, cy + s / 2 + 1);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? Qt::black : QColor(0x80, 0x80, 0x80));
+    p.drawPolygon(tri);
+  }
+  if (hasFocus()) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// A vertical spin button: an up arrow above a down arrow. Each press raises one event;
+// holding an arrow down repeats it.
+class SpinButton : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SpinButton(QWidget* parent = nullptr);
+
+ signals:
+  void spinUp();
+  void spinDown();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  enum class Arrow { None, Up, Down };
+  void fire();
+  QRect arrowRect(Arrow a) const;
+
+  Arrow held_ = Arrow::None;
+  QTimer repeat_;
+};

@@ -1,0 +1,118 @@
+#include "ui/main/StudyTable.h"
+
+#include <QString>
+
+#include "platform/Format.h"
+
+namespace quillbee {
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr int kRows = 2;
+constexpr int kFacts = 10;
+
+constexpr int kGridColour = 9;  // blue
+constexpr int kInkColour = 0;   // black: answer bars and division brackets
+constexpr double kGridPen = 2;
+constexpr double kBarPen = 4;
+constexpr double kBracketPen = 3;
+
+constexpr int kAddition = 1;
+constexpr int kSubtraction = 2;
+constexpr int kMultiplication = 3;
+constexpr int kDivision = 4;
+
+// One cell of the grid: its top-left corner and size, in the surface's scale units. Positions
+// inside it are given as fractions of the cell's width (x) and height (y).
+struct Cell {
+  double x, y, w, h;
+  double atX(double fraction) const { return x + fraction * w; }
+  double atY(double fraction) const { return y + fraction * h; }
+};
+
+// A number whose last digit is centred on the anchor, its other digits stepping left one
+// character at a time, so the units of numbers at the same anchor line up.
+void printRightAligned(Surface& s, const Cell& cell, double anchor, double middle, const QString& text, Rgb colour) {
+  for (qsizetype j = 1; j <= text.size(); ++j) {
+    const QString digit = text.at(text.size() - j);
+    const double w = s.textWidth(digit);
+    const double h = s.textHeight(digit);
+    const double x = cell.atX(anchor) - static_cast<double>(j - 1) * w - 0.5 * w;
+    s.printText(x, cell.atY(middle) - 0.5 * h, digit, colour);
+  }
+}
+
+void printCentred(Surface& s, const Cell& cell, double anchor, double middle, const QString& text, Rgb colour) {
+  s.printText(cell.atX(anchor) - 0.5 * s.textWidth(text), cell.atY(middle) - 0.5 * s.textHeight(text), text, colour);
+}
+
+struct ColumnFact {
+  int upper, lower, answer;
+  QString upperPattern, answerPattern;
+  QString sign;
+};
+
+ColumnFact columnFact(int studyType, int i, int f) {
+  switch (studyType) {
+    case kAddition:
+      return {i, f, i + f, QStringLiteral("0"), QStringLiteral("#0"), QStringLiteral("+")};
+    case kSubtraction:
+      return {i + f, f, i, QStringLiteral("#0"), QStringLiteral("0"), QStringLiteral("-")};
+    default:
+      return {i, f, i * f, QStringLiteral("0"), QStringLiteral("#0"), QStringLiteral("x")};
+  }
+}
+
+void drawColumnFact(Surface& s, const Cell& cell, const ColumnFact& fact, Rgb colour) {
+  printRightAligned(s, cell, 0.75, 0.16, formatNumber(fact.upper, fact.upperPattern), colour);
+  printCentred(s, cell, 0.75, 0.45, formatNumber(fact.lower, u"0"), colour);
+  // The sign sits on the lower number's line, centred on the height of a digit.
+  const double signX = cell.atX(0.25) - 0.5 * s.textWidth(fact.sign);
+  s.printText(signX, cell.atY(0.45) - 0.5 * s.textHeight(QStringLiteral("0")), fact.sign, colour);
+  s.drawLine(cell.atX(0.05), cell.atY(0.62), cell.atX(0.95), cell.atY(0.62), kBarPen, paletteColour(kInkColour));
+  printRightAligned(s, cell, 0.75, 0.81, formatNumber(fact.answer, fact.answerPattern), colour);
+}
+
+void drawDivisionFact(Surface& s, const Cell& cell, int i, int f, Rgb colour) {
+  printRightAligned(s, cell, 0.825, 0.75, formatNumber(i * f, u"#0"), colour);
+  printCentred(s, cell, 0.175, 0.75, formatNumber(f, u"0"), colour);
+  const Rgb ink = paletteColour(kInkColour);
+  s.drawLine(cell.atX(0.35), cell.atY(0.95), cell.atX(0.35), cell.atY(0.5), kBracketPen, ink);
+  s.drawLine(cell.atX(0.35), cell.atY(0.5), cell.atX(0.95), cell.atY(0.5), kBracketPen, ink);
+  printRightAligned(s, cell, 0.825, 0.3, formatNumber(i, u"0"), colour);
+}
+
+}  // namespace
+
+void drawStudyTable(Surface& s, int studyType, int factor, Rgb textColour) {
+  s.clear();
+  const double width = s.scaleWidth();
+  const double height = s.scaleHeight();
+  const double cellW = roundHalfEven(width / kColumns);
+  const double cellH = roundHalfEven(height / kRows);
+
+  const Rgb gridColour = paletteColour(kGridColour);
+  for (int k = 1; k < kColumns; ++k) s.drawLine(k * cellW, 0, k * cellW, height, kGridPen, gridColour);
+  s.drawLine(0, cellH, width, cellH, kGridPen, gridColour);
+
+  const bool column = studyType == kAddition || studyType == kSubtraction || studyType == kMultiplication;
+  if (!column && studyType != kDivision) return;
+  for (int i = 0; i < kFacts; ++i) {
+    const Cell cell{(i % kColumns) * cellW, (i / kColumns) * cellH, cellW, cellH};
+    if (column)
+      drawColumnFact(s, cell, columnFact(studyType, i, factor), textColour);
+    else
+      drawDivisionFact(s, cell, i, factor, textColour);
+  }
+}
+
+int studyFactAt(double x, double y, double scaleWidth, double scaleHeight) {
+  // Written so that a point off the surface (or a zero-sized surface) still gives a cell.
+  const double column = x * kColumns / scaleWidth;
+  int fact = column >= kColumns - 1 ? kColumns - 1 : column >= 1 ? static_cast<int>(column) : 0;
+  if (y > scaleHeight / kRows) fact += kColumns;
+  return fact;
+}
+
+}  // namespace quillbee

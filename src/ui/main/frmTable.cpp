@@ -1,0 +1,343 @@
+#include "ui/main/frmTable.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "app/Startup.h"
+#include "ui/about/frmAbout.h"
+#include "platform/ButtonRoles.h"
+#include "platform/Controls.h"
+#include "platform/Frame.h"
+#include "platform/ImageBox.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/Units.h"
+#include "platform/OptionGroup.h"
+#include "ui/main/SpinButton.h"
+#include "ui/main/ThreeDButton.h"
+#include "ui/main/WindowLook.h"
+
+using namespace quillbee;
+
+namespace {
+
+frmTable* theMainWindow = nullptr;
+
+const QString kSans = QStringLiteral("MS Sans Serif");
+const QString kArial = QStringLiteral("Arial");
+
+Frame* frame(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb back,
+             double captionPoints = 9.75) {
+  auto* f = new Frame(parent);
+  f->setObjectName(name);
+  placeTwips(f, l, t, w, h);
+  f->setBackColour(back);
+  f->setCaption(caption);
+  f->setCaptionColour(look::kYellow);
+  setFontSpec(f, kSans, captionPoints, true);
+  return f;
+}
+
+Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb text,
+             Rgb back, const QString& face, double points, bool bold, bool centred, bool border = false) {
+  auto* lb = new Label(parent);
+  lb->setObjectName(name);
+  placeTwips(lb, l, t, w, h);
+  lb->setCaption(caption);
+  setColours(lb, text, back);
+  setFontSpec(lb, face, points, bold);
+  lb->setAlignment(centred ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+  lb->setSingleBorder(border);
+  return lb;
+}
+
+template <typename Button>
+Button* choice(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb back,
+               double points = 9.75, bool bold = false) {
+  auto* b = new Button(parent);
+  b->setObjectName(name);
+  placeTwips(b, l, t, w, h);
+  b->setText(caption);
+  setColours(b, look::kWhite, back);
+  setFontSpec(b, kSans, points, bold);
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+QPushButton* push(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  placeTwips(b, l, t, w, h);
+  setFontSpec(b, kSans, 9.75, false);
+  b->setAutoDefault(false);
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+ThreeDButton* button3d(QWidget* parent, const QString& name, int l, int t, int w, int h) {
+  auto* b = new ThreeDButton(parent);
+  b->setObjectName(name);
+  placeTwips(b, l, t, w, h);
+  return b;
+}
+
+ImageBox* image(QWidget* parent, const QString& name, int l, int t, int w, int h, const Picture& picture) {
+  auto* im = new ImageBox(parent);
+  im->setObjectName(name);
+  placeTwips(im, l, t, w, h);
+  im->setPicture(picture);
+  return im;
+}
+
+PictureBox* picture(QWidget* parent, const QString& name, int l, int t, int w, int h, Rgb back, Rgb fore) {
+  auto* p = new PictureBox(parent);
+  p->setObjectName(name);
+  placeTwips(p, l, t, w, h);
+  p->setBackColour(back);
+  p->setForeColour(fore);
+  p->setFont(FontSpec{kArial, 36});
+  p->setFocusPolicy(Qt::StrongFocus);
+  return p;
+}
+
+}  // namespace
+
+frmTable& frmTable::instance() {
+  if (!theMainWindow) {
+    theMainWindow = new frmTable;
+    theMainWindow->Form_Load();
+  }
+  return *theMainWindow;
+}
+
+bool frmTable::exists() { return theMainWindow != nullptr; }
+
+void frmTable::destroyInstance() {
+  delete theMainWindow;
+  theMainWindow = nullptr;
+}
+
+void frmTable::ShowMain() {
+  if (theMainWindow) {
+    theMainWindow->show();
+    theMainWindow->raise();
+    theMainWindow->activateWindow();
+    return;
+  }
+  instance();  // the load step shows it
+}
+
+frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
+  setObjectName(QStringLiteral("frmTable"));
+  setWindowTitle(QStringLiteral("Quillbee"));
+  setWindowIcon(look::programIcon());
+  setFixedSize(tw(9570), tw(6585));
+  move(tw(630), tw(1695));
+  setColours(this, look::kRed, look::kPaleYellow);
+  createControls();
+  setTabOrder();
+  connectHandlers();
+}
+
+void frmTable::createControls() {
+  // Top-level controls in their creation order: a control created later lies on top.
+  fraStudy = frame(this, QStringLiteral("fraStudy"), 120, 4320, 1935, 975, QString(), look::kBlue);
+  Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495, QStringLiteral("Click Problem to See Picture"),
+                 look::kYellow, look::kBlue, kSans, 9.75, true, true);
+
+  fraDelay = frame(this, QStringLiteral("fraDelay"), 7440, 5040, 2055, 1215, QStringLiteral("Delay"), look::kBlue);
+  hsbDelay = new QScrollBar(Qt::Horizontal, fraDelay);
+  hsbDelay->setObjectName(QStringLiteral("hsbDelay"));
+  placeTwips(hsbDelay, 120, 840, 1815, 255);
+  hsbDelay->setRange(0, 5000);
+  hsbDelay->setSingleStep(50);
+  hsbDelay->setPageStep(1000);
+  hsbDelay->setValue(0);
+  hsbDelay->setFocusPolicy(Qt::StrongFocus);
+  lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, QStringLiteral("1.00 sec"), look::kRed,
+                   look::kWhite, kSans, 12, true, true, true);
+  fraDelay->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+
+  fraTimer = frame(this, QStringLiteral("fraTimer"), 7440, 2520, 2055, 2415, QStringLiteral("Timer Options"), look::kBlue);
+  optTimer[0] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 0), 240, 360, 1575, 255,
+                                     QStringLiteral("Timer Off"), look::kBlue);
+  optTimer[1] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 1), 240, 720, 1695, 255,
+                                     QStringLiteral("On-Count Up"), look::kBlue);
+  optTimer[2] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 2), 240, 1080, 1695, 255,
+                                     QStringLiteral("On-Count Down"), look::kBlue);
+  lblTimer = label(fraTimer, QStringLiteral("lblTimer"), 240, 1560, 1335, 615, QStringLiteral("0:00"), look::kRed,
+                   look::kWhite, QStringLiteral("Times New Roman"), 24, true, true, true);
+  spnTimer = new SpinButton(fraTimer);
+  spnTimer->setObjectName(QStringLiteral("spnTimer"));
+  placeTwips(spnTimer, 1560, 1560, 255, 615);
+
+  fraPractice = frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, QStringLiteral("Choose"), look::kBlue);
+  lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, QStringLiteral("Start Practice"),
+                   look::kWhite, look::kBlue, kSans, 9.75, false, true);
+  cmdStart = button3d(fraPractice, QStringLiteral("cmdStart"), 1320, 240, 615, 615);
+  cmdStart->setPicture(look::goPicture());
+  lblPrint = label(fraPractice, QStringLiteral("lblPrint"), 120, 960, 1095, 615, QStringLiteral("Print Worksheet"),
+                   look::kWhite, look::kBlue, kSans, 9.75, false, true);
+  cmdPrint = button3d(fraPractice, QStringLiteral("cmdPrint"), 1320, 960, 615, 615);
+  cmdPrint->setPicture(look::printerPicture());
+
+  picPractice = picture(this, QStringLiteral("picPractice"), 2160, 720, 5175, 4575, look::kWhite, look::kBlack);
+  fraReview = frame(picPractice, QStringLiteral("fraReview"), 1320, 3600, 2535, 855, QString(), look::kLightRed);
+  cmdRevStop = push(fraReview, QStringLiteral("cmdRevStop"), 1320, 240, 975, 495, QStringLiteral("&Stop"));
+  cmdRevNext = push(fraReview, QStringLiteral("cmdRevNext"), 240, 240, 975, 495, QStringLiteral("&Next"));
+  fraReview->hide();
+  fraResults = frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, QStringLiteral("Results"),
+                     look::kBlack, 12);
+  cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, QStringLiteral("&Review"));
+  imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, Picture());
+  const char* results[] = {"Problems Tried: 123", "Problems Correct: 123 (88%)", "Elapsed Time: 20:22",
+                           "Time Per Problem: 10.22 sec"};
+  for (int i = 0; i < 4; ++i) {
+    lblResults[static_cast<std::size_t>(i)] =
+        label(fraResults, indexedName("lblResults", i), 120, 360 + 360 * i, i == 3 ? 4335 : 3855, 375,
+              QLatin1String(results[i]), look::kWhite, look::kBlack, kSans, 12, true, false);
+  }
+  fraResults->hide();
+  fraKey = frame(picPractice, QStringLiteral("fraKey"), -120, 3600, 5415, 975, QString(), look::kBlue);
+  for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
+    const int left = k == 0 ? 4560 : 240 + 480 * (k - 1);
+    lblKey[static_cast<std::size_t>(k)] = label(fraKey, indexedName("lblKey", k), left, 240, 495, 495,
+                                                QString::number(k), look::kDarkGrey, look::kLightYellow, kArial, 18,
+                                                true, true, true);
+  }
+  fraKey->hide();
+  lblWrong = label(picPractice, QStringLiteral("lblWrong"), 2520, 0, 2655, 495, QString(), look::kRed, look::kWhite,
+                   kArial, 15.75, false, true);
+  lblProblem = label(picPractice, QStringLiteral("lblProblem"), 0, 0, 2655, 495, QString(), look::kRed, look::kWhite,
+                     kArial, 15.75, false, true);
+  picPractice->hide();
+
+  fraMode = frame(this, QStringLiteral("fraMode"), 120, 720, 1935, 1215, QStringLiteral("Mode"), look::kRed, 12);
+  optMode[0] = choice<QRadioButton>(fraMode, indexedName("optMode", 0), 240, 360, 1455, 300, QStringLiteral("Study"),
+                                    look::kRed, 12, true);
+  optMode[1] = choice<QRadioButton>(fraMode, indexedName("optMode", 1), 240, 720, 1455, 300,
+                                    QStringLiteral("Practice"), look::kRed, 12, true);
+
+  fraFactor = frame(this, QStringLiteral("fraFactor"), 120, 2040, 1935, 2175, QStringLiteral("Factor Value"), look::kBlue);
+  optFactor[0] = choice<QRadioButton>(fraFactor, indexedName("optFactor", 0), 240, 360, 1095, 255,
+                                      QStringLiteral("Random"), look::kBlue);
+  for (int k = 1; k <= 10; ++k) {
+    const int column = k <= 4 ? 0 : (k <= 7 ? 1 : 2);
+    const int row = k <= 4 ? k - 1 : (k <= 7 ? k - 5 : k - 8);
+    optFactor[static_cast<std::size_t>(k)] =
+        choice<QRadioButton>(fraFactor, indexedName("optFactor", k), 240 + 480 * column, 720 + 360 * row, 495, 255,
+                             QString::number(k - 1), look::kBlue);
+  }
+
+  fraType = frame(this, QStringLiteral("fraType"), 1440, 2040, 1935, 1935, QStringLiteral("Type"), look::kBlue);
+  const char* types[] = {"Addition (+)", "Subtraction (-)", "Multiplication (x)", "Division (/)"};
+  const int checkWidths[] = {1575, 1575, 1695, 1335};
+  const int optionWidths[] = {1575, 1575, 1695, 1575};
+  for (int i = 0; i < 4; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    chkType[u] = choice<QCheckBox>(fraType, indexedName("chkType", i), 120, 360 + 360 * i, checkWidths[i], 255,
+                                   QLatin1String(types[i]), look::kBlue);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    optType[u] = choice<QRadioButton>(fraType, indexedName("optType", i), 120, 360 + 360 * i, optionWidths[i], 255,
+                                      QLatin1String(types[i]), look::kBlue);
+  }
+  fraType->hide();
+
+  fraChoice = frame(this, QStringLiteral("fraChoice"), 2880, 5640, 3735, 855, QString(), look::kBlue);
+  const std::pair<ThreeDButton**, std::pair<const char*, int>> commands[] = {
+      {&cmdInfo, {"&Info?", 120}}, {&cmdHelp, {"&Help", 1320}}, {&cmdExit, {"E&xit", 2520}}};
+  const char* commandNames[] = {"cmdInfo", "cmdHelp", "cmdExit"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ThreeDButton* b = button3d(fraChoice, QLatin1String(commandNames[i]), commands[i].second.second, 240, 1095, 495);
+    b->setText(QLatin1String(commands[i].second.first));
+    setFontSpec(b, kSans, 8.25, true);
+    b->setFocusPolicy(Qt::ClickFocus);  // reached by mouse or access key, never by Tab
+    *commands[i].first = b;
+  }
+
+  picFactor = picture(this, QStringLiteral("picFactor"), 2160, 720, 7335, 4815, look::kLightYellow, look::kRed);
+
+  imgButton[0] = image(this, indexedName("imgButton", 0), 0, 360, 495, 375, look::goPicture());
+  imgButton[1] = image(this, indexedName("imgButton", 1), 720, 360, 495, 375, look::stopPicture());
+  for (int i = 0; i < 4; ++i) {
+    imgReward[static_cast<std::size_t>(i)] =
+        image(this, indexedName("imgReward", i), 1440 + 360 * i, 0, 375, 495, look::rewardPicture(i));
+  }
+  for (ImageBox* im : imgButton) im->hide();
+  for (ImageBox* im : imgReward) im->hide();
+
+  lbltitle = label(this, QStringLiteral("lbltitle"), 1200, 0, 6255, 615, QStringLiteral("Practice Numblossom"),
+                   look::kBlue, look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, true);
+
+  // Labels and images are painted on their container's own surface, beneath its frames,
+  // picture boxes and buttons.
+  look::putLabelsAndImagesUnderneath(this);
+
+  roles = new ButtonRoles(this);
+  roles->setDefault(cmdResults);
+  roles->setCancel(cmdRevStop);
+}
+
+void frmTable::setTabOrder() {
+  std::vector<QWidget*> order{optType[0], optType[1]};
+  for (QRadioButton* o : optFactor) order.push_back(o);
+  order.insert(order.end(), {optType[2], optType[3]});
+  for (QCheckBox* c : chkType) order.push_back(c);
+  order.insert(order.end(), {optMode[1], optMode[0], picFactor, picPractice, cmdStart, cmdPrint, optTimer[0],
+                             optTimer[1], optTimer[2], spnTimer, hsbDelay, cmdResults, cmdRevNext, cmdRevStop});
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+  // Within a group of option buttons only the selected one is a tab stop.
+  OptionGroup::manage(std::vector<QRadioButton*>(optMode.begin(), optMode.end()));
+  OptionGroup::manage(std::vector<QRadioButton*>(optFactor.begin(), optFactor.end()));
+  OptionGroup::manage(std::vector<QRadioButton*>(optType.begin(), optType.end()));
+  OptionGroup::manage(std::vector<QRadioButton*>(optTimer.begin(), optTimer.end()));
+}
+
+void frmTable::setValue(QRadioButton* option) { option->setChecked(true); }
+void frmTable::setValue(QCheckBox* box, bool ticked) { box->setChecked(ticked); }
+
+void frmTable::connectHandlers() {
+  for (int i = 0; i < 2; ++i)
+    connect(optMode[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) optMode_Click(i);
+    });
+  for (int i = 0; i < 11; ++i)
+    connect(optFactor[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) optFactor_Click(i);
+    });
+  for (int i = 0; i < 4; ++i) {
+    connect(optType[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) optType_Click(i);
+    });
+    connect(chkType[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool) { chkType_Click(i); });
+  }
+  connect(cmdInfo, &ThreeDButton::clicked, this, &frmTable::cmdInfo_Click);
+  connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);
+  connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);
+}
+
+void frmTable::cmdHelp_Click() { OpenHelp(); }
+
+void frmTable::cmdExit_Click() { SaveSettingsAndEnd(this); }
+
+void frmTable::closeEvent(QCloseEvent* event) {
+  // Closing the main window from its title bar ends the program, without saving the options
+  // (only Exit saves them).
+  event->accept();
+  EndProgram();
+}
+
+void frmTable::cmdInfo_Click() {
+  if (frmAbout* about = frmAbout::instance()) about->ShowModal();
+}
