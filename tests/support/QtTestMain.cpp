@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/Fonts.h"
 #include "platform/Units.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   quillbee::setLogicalDpi(96.0);
+  quillbee::installFontSubstitutions();
   return RUN_ALL_TESTS();
 }

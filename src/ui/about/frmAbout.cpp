@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "app/Startup.h"
 #include "platform/Controls.h"
 #include "platform/ImageBox.h"
+#include "platform/PushButton.h"
 #include "platform/Units.h"
 #include "ui/main/ThreeDPanel.h"
 #include "ui/main/WindowLook.h"
@@ -53,7 +55,7 @@ frmAbout::~frmAbout() {
 frmAbout* frmAbout::instance() { return theAboutWindow; }
 
 void frmAbout::createControls() {
-  Command1 = new QPushButton(QStringLiteral("&OK"), this);
+  Command1 = new PushButton(QStringLiteral("&OK"), this);
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 960, 3240, 975, 495);
   setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, true);
@@ -68,6 +70,9 @@ void frmAbout::createControls() {
   Text2[0]->setReadOnly(true);
   Text2[0]->setTabChangesFocus(true);
   Text2[0]->setFocusPolicy(Qt::StrongFocus);
+  Text2[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text2[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text2[0]->document()->setDocumentMargin(3);
   setFontSpec(Text2[0], QStringLiteral("Times New Roman"), 12, true);
   QPalette pal = Text2[0]->palette();
   pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0xC0));

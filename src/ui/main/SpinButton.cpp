@@ -60,6 +60,7 @@ void SpinButton::paintEvent(QPaintEvent*) {
     const QRect r = arrowRect(a);
     const bool down = held_ == a;
     p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(down ? QColor(0x80, 0x80, 0x80) : Qt::white);

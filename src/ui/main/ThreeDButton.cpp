@@ -4,6 +4,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "platform/PushButton.h"
+
 ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -15,6 +17,10 @@ void ThreeDButton::setPicture(const quillbee::Picture& picture) {
 }
 
 QSize ThreeDButton::sizeHint() const { return {73, 33}; }
+
+bool ThreeDButton::event(QEvent* event) {
+  return quillbee::PushButton::pressOnShortcut(this, event) || QAbstractButton::event(event);
+}
 
 void ThreeDButton::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -5,7 +5,26 @@
 
 #include "platform/ImageBox.h"
 
+// The pictures are compiled into the ui library; a static library needs its resources
+// registered by hand before the first use.
+static void registerPictures() {
+  static const bool done = [] {
+    Q_INIT_RESOURCE(resources);
+    return true;
+  }();
+  (void)done;
+}
+
 namespace quillbee::look {
+
+namespace {
+
+Picture picture(const char* name) {
+  registerPictures();
+  return Picture(QStringLiteral(":/pictures/") + QLatin1String(name));
+}
+
+}  // namespace
 
 Qt::WindowFlags fixedWindowFlags(bool closeButton) {
   Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -15,16 +34,19 @@ Qt::WindowFlags fixedWindowFlags(bool closeButton) {
 
 QIcon programIcon() {
   QIcon icon;
-  const Picture p(QStringLiteral(":/pictures/icon.svg"));
+  const Picture p = picture("icon.svg");
   for (int size : {16, 32, 48, 64}) icon.addPixmap(p.pixmap(QSize(size, size), 1.0));
   return icon;
 }
 
-Picture goPicture() { return Picture(QStringLiteral(":/pictures/go.svg")); }
-Picture stopPicture() { return Picture(QStringLiteral(":/pictures/stop.svg")); }
-Picture printerPicture() { return Picture(QStringLiteral(":/pictures/printer.svg")); }
-Picture rewardPicture(int index) { return Picture(QStringLiteral(":/pictures/ribbon%1.svg").arg(index + 1)); }
-Picture aboutPicture() { return Picture(QStringLiteral(":/pictures/about.svg")); }
+Picture goPicture() { return picture("go.svg"); }
+Picture stopPicture() { return picture("stop.svg"); }
+Picture printerPicture() { return picture("printer.svg"); }
+Picture rewardPicture(int index) {
+  static const char* const ribbons[] = {"ribbon1.svg", "ribbon2.svg", "ribbon3.svg", "ribbon4.svg"};
+  return picture(ribbons[index & 3]);
+}
+Picture aboutPicture() { return picture("about.svg"); }
 
 void putLabelsAndImagesUnderneath(QWidget* window) {
   std::vector<QWidget*> containers{window};

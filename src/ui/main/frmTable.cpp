@@ -15,6 +15,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "platform/PushButton.h"
 #include "platform/Units.h"
 #include "platform/OptionGroup.h"
 #include "ui/main/SpinButton.h"
@@ -69,7 +70,7 @@ Button* choice(QWidget* parent, const QString& name, int l, int t, int w, int h,
 }
 
 QPushButton* push(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption) {
-  auto* b = new QPushButton(caption, parent);
+  auto* b = new PushButton(caption, parent);
   b->setObjectName(name);
   placeTwips(b, l, t, w, h);
   setFontSpec(b, kSans, 9.75, false);

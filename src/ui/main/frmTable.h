@@ -36,6 +36,9 @@ class frmTable : public QWidget {
   // Brings the main window up: the first time through its load step, later just to the front.
   static void ShowMain();
 
+  // A window as laid out, before its load step has run (the program uses instance()).
+  frmTable();
+
   // ---- Controls, as laid out ----
   quillbee::Frame* fraStudy;
   quillbee::Label* Label1;
@@ -141,7 +144,6 @@ class frmTable : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  frmTable();
   void createControls();
   void setTabOrder();
   void connectHandlers();

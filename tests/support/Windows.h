@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "support/TempFolder.h"
+
+class frmAbout;
+class frmTable;
+
+namespace quillbee::test {
+
+// The program's windows as the program starts them, in a scratch program folder holding
+// `settings` (the shipped file when empty). The main window exists once OK has been pressed.
+class ProgramWindows {
+ public:
+  explicit ProgramWindows(const QByteArray& settings = QByteArray());
+  ~ProgramWindows();
+
+  frmAbout& about() { return *about_; }
+  frmTable& main();  // presses OK on the about window first if needed
+  TempFolder& folder() { return folder_; }
+  int ended() const { return ended_; }
+
+ private:
+  TempFolder folder_;
+  std::unique_ptr<frmAbout> about_;
+  int ended_ = 0;
+};
+
+// Finds a control by its layout name ("optFactor(3)").
+template <typename T = QWidget>
+T* control(QWidget& window, const QString& name) {
+  return window.findChild<T*>(name);
+}
+
+// Saves a window's picture for people to look at, under the build folder's screenshots/.
+QImage screenshot(QWidget& w, const QString& name);
+
+}  // namespace quillbee::test

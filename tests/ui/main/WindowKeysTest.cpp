@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/Globals.h"
+#include "platform/ButtonRoles.h"
+#include "platform/Frame.h"
+#include "platform/HelpViewer.h"
+#include "platform/PictureBox.h"
+#include "support/Windows.h"
+#include "ui/about/frmAbout.h"
+#include "ui/main/ThreeDButton.h"
+#include "ui/main/frmTable.h"
+
+using namespace quillbee;
+using namespace quillbee::test;
+
+namespace {
+
+// The tab stops met from the focus onward, until the chain comes round again.
+QStringList tabCycle(QWidget& window, QWidget* from) {
+  QApplication::setActiveWindow(&window);
+  from->setFocus(Qt::TabFocusReason);
+  QStringList names{from->objectName()};
+  for (int i = 0; i < 40; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* now = QApplication::focusWidget();
+    if (now == from) break;
+    names << (now ? now->objectName() : QStringLiteral("(none)"));
+  }
+  return names;
+}
+
+void alt(QWidget& window, char key) { QTest::keyClick(&window, key, Qt::AltModifier); }
+
+}  // namespace
+
+TEST(WindowKeysTest, TabVisitsTheVisibleStopsInOrderOneStopPerOptionGroup) {
+  ProgramWindows study("0\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");
+  frmTable& w = study.main();
+  EXPECT_EQ(tabCycle(w, w.optFactor[8]), (QStringList{"optFactor(8)", "optMode(0)", "picFactor"}));
+
+  w.optMode[1]->click();  // Practice: Random is the selected factor
+  EXPECT_EQ(tabCycle(w, w.optFactor[0]),
+            (QStringList{"optFactor(0)", "optMode(1)", "picPractice", "cmdStart", "cmdPrint", "optTimer(2)",
+                         "spnTimer", "hsbDelay"}));
+
+  w.fraReview->show();  // the review's buttons are stops while their frame shows
+  w.fraResults->show();
+  const QStringList withReview = tabCycle(w, w.hsbDelay);
+  EXPECT_EQ(withReview.mid(0, 4), (QStringList{"hsbDelay", "cmdResults", "cmdRevNext", "cmdRevStop"}));
+}
+
+TEST(WindowKeysTest, AccessKeysPressTheirButtonsOnlyWhileTheyCanBeSeen) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
+  frmTable& w = windows.main();
+  QApplication::setActiveWindow(&w);
+  QSignalSpy stop(w.cmdRevStop, &QPushButton::clicked), next(w.cmdRevNext, &QPushButton::clicked),
+      review(w.cmdResults, &QPushButton::clicked);
+  alt(w, 'S');
+  alt(w, 'N');
+  alt(w, 'R');
+  EXPECT_EQ(stop.count() + next.count() + review.count(), 0);
+  w.fraReview->show();
+  w.fraResults->show();
+  alt(w, 'S');
+  alt(w, 'N');
+  alt(w, 'R');
+  EXPECT_EQ(stop.count(), 1);
+  EXPECT_EQ(next.count(), 1);
+  EXPECT_EQ(review.count(), 1);
+
+  alt(w, 'H');
+  EXPECT_TRUE(HelpViewer::instance().isVisible());
+  EXPECT_EQ(HelpViewer::instance().shownFile(), windows.folder().file(QStringLiteral("vordan.hlp")));
+  HelpViewer::instance().hide();
+
+  QApplication::setActiveWindow(&w);
+  alt(w, 'I');
+  EXPECT_TRUE(windows.about().isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), &windows.about());
+  QApplication::setActiveWindow(&windows.about());
+  alt(windows.about(), 'O');
+  EXPECT_FALSE(windows.about().isVisible());
+
+  QApplication::setActiveWindow(&w);
+  alt(w, 'X');
+  EXPECT_EQ(windows.ended(), 1);
+}
+
+TEST(WindowKeysTest, EnterAndEscPressTheDefaultAndCancelButtonsAndTheRolesMove) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
+  frmTable& w = windows.main();
+  QApplication::setActiveWindow(&w);
+  w.fraResults->show();
+  w.fraReview->show();
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdResults);
+  EXPECT_EQ(w.roles->cancelButton(), w.cmdRevStop);
+  QSignalSpy results(w.cmdResults, &QPushButton::clicked), stop(w.cmdRevStop, &QPushButton::clicked),
+      start(w.cmdStart, &ThreeDButton::clicked);
+
+  w.picPractice->setFocus();
+  QTest::keyClick(w.picPractice, Qt::Key_Return);
+  QTest::keyClick(w.picPractice, Qt::Key_Escape);
+  EXPECT_EQ(results.count(), 1);
+  EXPECT_EQ(stop.count(), 1);
+
+  // One default button per window: giving the role to the start button takes it away.
+  w.roles->setDefault(w.cmdStart);
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdStart);
+  EXPECT_FALSE(w.cmdResults->isDefault());
+  QTest::keyClick(w.picPractice, Qt::Key_Enter);
+  EXPECT_EQ(start.count(), 1);
+  EXPECT_EQ(results.count(), 1);
+  w.roles->setCancel(w.cmdStart);
+  QTest::keyClick(w.picPractice, Qt::Key_Escape);
+  EXPECT_EQ(start.count(), 2);
+  EXPECT_EQ(stop.count(), 1);
+
+  // A button that cannot be seen is not pressed.
+  w.roles->setDefault(w.cmdResults);
+  w.fraResults->hide();
+  QTest::keyClick(w.picPractice, Qt::Key_Return);
+  EXPECT_EQ(results.count(), 1);
+}
+
+TEST(WindowKeysTest, TheAboutWindowLeadsToTheMainWindowOnceAndShowsAgainModally) {
+  ProgramWindows windows("0\r\n3,4\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
+  frmAbout& about = windows.about();
+  EXPECT_FALSE(frmTable::exists());  // Start: the main window does not exist yet
+  QApplication::setActiveWindow(&about);
+  alt(about, 'O');
+  ASSERT_TRUE(frmTable::exists());
+  frmTable* main = &frmTable::instance();
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_TRUE(main->isVisible());
+
+  main->optFactor[10]->click();  // study the 9s
+  main->cmdInfo->click();        // Info: modal over the main window
+  EXPECT_TRUE(about.isVisible());
+  EXPECT_EQ(about.windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), &about);
+  about.Command1->click();
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(&frmTable::instance(), main);  // the same window, not loaded again
+  EXPECT_TRUE(main->optFactor[10]->isChecked());
+  EXPECT_EQ(gStudyFactor, 9);
+
+  // Enter and Esc press OK only while it has the focus.
+  main->cmdInfo->click();
+  QApplication::setActiveWindow(&about);
+  about.Text2[0]->setFocus();
+  QTest::keyClick(about.Text2[0], Qt::Key_Return);
+  QTest::keyClick(about.Text2[0], Qt::Key_Escape);
+  EXPECT_TRUE(about.isVisible());
+  about.Command1->setFocus();
+  QTest::keyClick(about.Command1, Qt::Key_Escape);
+  EXPECT_FALSE(about.isVisible());
+}
+
+TEST(WindowKeysTest, ExitSavesAndEndsWhileClosingTheWindowEndsWithoutSaving) {
+  const QByteArray stored("1\r\n3,7\r\n0,0,1,0,-1\r\n2,10,1000\r\n");
+  {
+    ProgramWindows windows(stored);
+    frmTable& w = windows.main();
+    w.optFactor[4]->click();  // practice factor 3
+    w.close();
+    EXPECT_EQ(windows.ended(), 1);
+    EXPECT_EQ(windows.folder().read(QStringLiteral("vordan.ini")), stored);
+  }
+  {
+    ProgramWindows windows(stored);
+    frmTable& w = windows.main();
+    w.optFactor[4]->click();
+    w.cmdExit->click();
+    EXPECT_EQ(windows.ended(), 1);
+    EXPECT_EQ(windows.folder().read(QStringLiteral("vordan.ini")), QByteArray("1\r\n3,7\r\n0,0,1,0,3\r\n2,10,1000\r\n"));
+  }
+  {
+    // Before the main window exists, closing the start-up window ends the program.
+    ProgramWindows windows(stored);
+    windows.about().close();
+    EXPECT_EQ(windows.ended(), 1);
+  }
+}
