@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/Fonts.h"
 #include "platform/Frame.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
@@ -218,4 +221,30 @@ TEST(LayoutTest, AboutWindowAsLaidOut) {
   EXPECT_TRUE(about.SSPanel1[0]->font().italic());
   EXPECT_EQ(about.Image1->picture().naturalSize(), QSize(180, 200));
   EXPECT_FALSE(about.Image1->stretch());
+}
+
+TEST(LayoutTest, EveryLayoutFaceHasAnInstalledStandIn) {
+  for (const auto& [face, standIn] : fontStandIns()) {
+    const QFontInfo info(QFont(face, 12));
+    EXPECT_EQ(info.family(), standIn) << face.toStdString();
+    EXPECT_TRUE(QFontDatabase::families().contains(standIn)) << standIn.toStdString() << " is not installed";
+  }
+  // Sizes in points are kept: Arial 36 is 48 pixels at 96 dpi.
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSizeF(36);
+  EXPECT_EQ(QFontInfo(arial).pixelSize(), 48);
+}
+
+TEST(LayoutTest, PicturesAndDrawingsFollowTheScreensPixelRatio) {
+  frmTable window;
+  window.show();
+  const qreal ratio = window.devicePixelRatioF();
+  if (ratio == 1.0) GTEST_SKIP() << "runs on a 2x screen (QT_SCALE_FACTOR=2)";
+  EXPECT_EQ(window.size(), QSize(638, 439));  // the layout stays in logical pixels
+  window.picFactor->clear();
+  EXPECT_EQ(window.picFactor->image().size(), QSize(489, 321) * ratio);
+  EXPECT_EQ(window.picFactor->image().devicePixelRatio(), ratio);
+  const QPixmap go = window.cmdStart->picture().pixmap(QSize(32, 32), ratio);
+  EXPECT_EQ(go.size(), QSize(32, 32) * ratio);
+  EXPECT_EQ(window.cmdStart->grab().size(), QSize(41, 41) * ratio);
 }

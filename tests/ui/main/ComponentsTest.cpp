@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ui/main/SpinButton.h"
+#include "ui/main/ThreeDButton.h"
+#include "ui/main/ThreeDPanel.h"
+#include "ui/main/WindowLook.h"
+
+using namespace quillbee;
+
+TEST(ComponentsTest, ThreeDButtonClicksByMouseAndAccessKeyAndShowsANewPictureAtOnce) {
+  QWidget window;
+  auto* caption = new ThreeDButton(&window);
+  caption->setText(QStringLiteral("E&xit"));
+  caption->setGeometry(0, 0, 73, 33);
+  auto* picture = new ThreeDButton(&window);
+  picture->setGeometry(80, 0, 41, 41);
+  picture->setPicture(look::goPicture());
+  window.show();
+  QApplication::setActiveWindow(&window);
+
+  QSignalSpy exitClicks(caption, &ThreeDButton::clicked), pictureClicks(picture, &ThreeDButton::clicked);
+  QTest::mouseClick(caption, Qt::LeftButton);
+  QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+  QTest::mouseClick(picture, Qt::LeftButton);
+  EXPECT_EQ(exitClicks.count(), 2);
+  EXPECT_EQ(pictureClicks.count(), 1);
+
+  const QImage go = picture->grab().toImage();
+  picture->setPicture(look::stopPicture());
+  EXPECT_NE(picture->grab().toImage(), go);
+  // The green of GO gives way to the red of STOP in the middle of the button.
+  const QColor middle = picture->grab().toImage().pixelColor(20, 12);
+  EXPECT_GT(middle.red(), middle.green());
+
+  picture->setEnabled(false);
+  QTest::mouseClick(picture, Qt::LeftButton);
+  EXPECT_EQ(pictureClicks.count(), 1);
+}
+
+TEST(ComponentsTest, SpinButtonRaisesOneEventPerPressAndRepeatsWhileHeld) {
+  SpinButton spin;
+  spin.resize(17, 41);
+  spin.show();
+  QSignalSpy up(&spin, &SpinButton::spinUp), down(&spin, &SpinButton::spinDown);
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 5));
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 35));
+  QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 35));
+  EXPECT_EQ(up.count(), 1);
+  EXPECT_EQ(down.count(), 2);
+
+  QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, 5));
+  QTest::qWait(700);
+  QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(8, 5));
+  EXPECT_GE(up.count(), 3);
+  const int afterRelease = static_cast<int>(up.count());
+  QTest::qWait(200);
+  EXPECT_EQ(up.count(), afterRelease);  // the repeat stops with the button
+}
+
+TEST(ComponentsTest, ThreeDPanelWrapsItsCaptionInItsColours) {
+  ThreeDPanel panel;
+  panel.resize(273, 105);
+  panel.setColours(Qt::yellow, QColor(0xC0, 0, 0));
+  panel.setCaption(QStringLiteral("Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and "
+                                  "share it with friends."));
+  const QImage image = panel.grab().toImage();
+  EXPECT_EQ(image.pixelColor(136, 4), QColor(0xC0, 0, 0));
+  // Yellow ink on more than one line: the caption wrapped.
+  int inkRows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < image.width() && !ink; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      ink = c.red() > 200 && c.green() > 200 && c.blue() < 80;
+    }
+    inkRows += ink;
+  }
+  EXPECT_GT(inkRows, 2 * QFontMetrics(panel.font()).ascent());
+}
