@@ -7,6 +7,9 @@
 #include <QFontInfo>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -247,4 +250,56 @@ TEST(LayoutTest, PicturesAndDrawingsFollowTheScreensPixelRatio) {
   const QPixmap go = window.cmdStart->picture().pixmap(QSize(32, 32), ratio);
   EXPECT_EQ(go.size(), QSize(32, 32) * ratio);
   EXPECT_EQ(window.cmdStart->grab().size(), QSize(41, 41) * ratio);
+}
+
+TEST(LayoutTest, ThePracticePictureCutsOffWhatStandsOutOfIt) {
+  frmTable window;
+  window.picFactor->hide();
+  window.picPractice->show();
+  window.fraResults->show();
+  window.fraKey->show();
+  window.show();
+  const QImage shot = window.grab().toImage();
+  auto colour = [&](int x, int y) { return shot.pixel(x, y) & 0xFFFFFF; };
+  // The picture spans pixels 144 to 488. fraResults is 120 twips wider: its right edge is cut
+  // off where the picture ends, and the window shows beyond.
+  EXPECT_EQ(window.fraResults->width(), 353);
+  EXPECT_EQ(colour(486, 150), 0x000000u);
+  EXPECT_EQ(colour(490, 150), 0xFFFF80u);
+  // fraKey starts 120 twips left of the picture and ends 120 beyond it: both sides are cut off.
+  EXPECT_EQ(colour(145, 300), 0x0000FFu);
+  EXPECT_EQ(colour(142, 300), 0xFFFF80u);
+  EXPECT_EQ(colour(487, 300), 0x0000FFu);
+  EXPECT_EQ(colour(490, 300), 0xFFFF80u);
+  // The results frame covers the two score lines (black, not their white).
+  EXPECT_EQ(colour(144 + 170, 48 + 4), 0x000000u);
+}
+
+TEST(LayoutTest, TheDelayMovesBy50OnAnArrowAnd1000InTheTrackWithinItsLimits) {
+  frmTable window;
+  window.fraDelay->show();
+  window.show();
+  QScrollBar* bar = window.hsbDelay;
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Horizontal;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = option.sliderValue = 0;
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = false;
+  option.state |= QStyle::State_Horizontal;
+  const QRect rightArrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+  const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
+
+  QTest::mouseClick(bar, Qt::LeftButton, {}, rightArrow.center());
+  EXPECT_EQ(bar->value(), 50);
+  bar->setValue(0);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(track.right() - 2, track.center().y()));
+  EXPECT_EQ(bar->value(), 1000);
+  bar->setValue(-50);
+  EXPECT_EQ(bar->value(), 0);
+  bar->setValue(7000);
+  EXPECT_EQ(bar->value(), 5000);
 }
