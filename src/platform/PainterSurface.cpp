@@ -9,12 +9,12 @@ namespace quillbee {
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-QFont toQFont(const FontSpec& spec) {
-  QFont f(spec.face);
-  f.setPointSizeF(spec.points);
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
+QFont toQFont(const FontSpec& font) {
+  QFont f(font.face);
+  f.setPointSizeF(font.points);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
   return f;
 }
 

@@ -11,7 +11,7 @@ class QPaintDevice;
 namespace quillbee {
 
 QColor toQColor(Rgb c);
-QFont toQFont(const FontSpec& spec);
+QFont toQFont(const FontSpec& font);
 
 // A Surface over a Qt paint device. Coordinates in scale units are turned into the device's
 // logical pixels by a plain factor, so fonts keep their size in points on any device.

@@ -73,13 +73,13 @@ void WavePlayer::play(const QByteArray& image, bool wait) {
 
   SDL_RWops* rw = SDL_RWFromConstMem(image.constData(), static_cast<int>(image.size()));
   if (!rw) return;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return;  // not a wave image: silence
+  if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) return;  // not a wave image: silence
 
   SDL_AudioStream* stream =
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, static_cast<Uint8>(channels_), freq_);
+      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, static_cast<Uint8>(channels_), freq_);
   if (stream) {
     if (SDL_AudioStreamPut(stream, buffer, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
       const int available = SDL_AudioStreamAvailable(stream);

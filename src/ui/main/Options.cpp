@@ -63,6 +63,20 @@ void frmTable::Form_Load() {
   optMode_Click(gMode);
 }
 
+void frmTable::GuardDivision(bool division, std::int16_t& factor) {
+  // Nothing is ever divided by 0: with division chosen, the factor 0 moves to 1 and its
+  // button is locked.
+  if (division) {
+    if (factor == 0) {
+      setValue(optFactor[2]);
+      factor = 1;
+    }
+    optFactor[1]->setEnabled(false);
+  } else {
+    optFactor[1]->setEnabled(true);
+  }
+}
+
 void frmTable::optMode_Click(int Index) {
   if (mLoading == 1) return;
   gMode = static_cast<std::int16_t>(Index);
@@ -81,15 +95,7 @@ void frmTable::optMode_Click(int Index) {
     fraPractice->hide();
     fraTimer->hide();
     fraDelay->hide();
-    if (optType[3]->isChecked()) {
-      if (gStudyFactor == 0) {
-        setValue(optFactor[2]);
-        gStudyFactor = 1;
-      }
-      optFactor[1]->setEnabled(false);
-    } else {
-      optFactor[1]->setEnabled(true);
-    }
+    GuardDivision(optType[3]->isChecked(), gStudyFactor);
     DrawStudyTable();
   } else {
     fraStudy->hide();
@@ -114,30 +120,14 @@ void frmTable::optMode_Click(int Index) {
       ShowClock(mClock);
     }
     fraDelay->show();
-    if (chkType[3]->isChecked()) {
-      if (gPracticeFactor == 0) {
-        setValue(optFactor[2]);
-        gPracticeFactor = 1;
-      }
-      optFactor[1]->setEnabled(false);
-    } else {
-      optFactor[1]->setEnabled(true);
-    }
+    GuardDivision(chkType[3]->isChecked(), gPracticeFactor);
   }
 }
 
 void frmTable::optType_Click(int Index) {
   if (mLoading == 1) return;
   gStudyType = static_cast<std::int16_t>(Index + 1);
-  if (gStudyType != 4) {
-    optFactor[1]->setEnabled(true);
-  } else {
-    if (gStudyFactor == 0) {
-      setValue(optFactor[2]);
-      gStudyFactor = 1;
-    }
-    optFactor[1]->setEnabled(false);
-  }
+  GuardDivision(gStudyType == 4, gStudyFactor);
   if (gMode == 0) {
     setStudyTitle(lbltitle);
     DrawStudyTable();
@@ -155,15 +145,7 @@ void frmTable::chkType_Click(int Index) {
     setValue(chkType[i], true);
     return;
   }
-  if (gPracticeTypes[4] == 1) {
-    optFactor[1]->setEnabled(false);
-    if (gPracticeFactor == 0) {
-      setValue(optFactor[2]);
-      gPracticeFactor = 1;
-    }
-  } else {
-    optFactor[1]->setEnabled(true);
-  }
+  GuardDivision(gPracticeTypes[4] == 1, gPracticeFactor);
   if (mRunning == 1) picPractice->setFocus();
 }
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "platform/Bevel.h"
+
 namespace {
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 90;
@@ -63,12 +65,8 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(down ? QColor(0x80, 0x80, 0x80) : Qt::white);
-    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
-    p.setPen(down ? Qt::white : QColor(0x80, 0x80, 0x80));
-    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
-    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    const QColor grey(0x80, 0x80, 0x80);
+    quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 1, down ? grey : QColor(Qt::white), down ? QColor(Qt::white) : grey);
 
     const int cx = r.center().x() + (down ? 1 : 0);
     const int cy = r.center().y() + (down ? 1 : 0);

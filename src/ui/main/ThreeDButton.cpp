@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include "platform/Bevel.h"
 #include "platform/PushButton.h"
 
 ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
@@ -35,15 +36,7 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
   const QColor shadow = down ? Qt::white : QColor(0x80, 0x80, 0x80);
   p.setPen(Qt::black);
   p.drawRect(r.adjusted(0, 0, -1, -1));
-  for (int i = 1; i <= 2; ++i) {
-    const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
-    p.setPen(light);
-    p.drawLine(b.topLeft(), b.topRight());
-    p.drawLine(b.topLeft(), b.bottomLeft());
-    p.setPen(shadow);
-    p.drawLine(b.bottomLeft(), b.bottomRight());
-    p.drawLine(b.topRight(), b.bottomRight());
-  }
+  quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 2, light, shadow);
 
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
   if (!picture_.isNull()) {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/Bevel.h"
+
 namespace {
 constexpr int kBevel = 2;
 }
@@ -25,15 +27,7 @@ void ThreeDPanel::paintEvent(QPaintEvent*) {
   p.fillRect(r, back_);
   const QColor light = back_.lighter(170);
   const QColor shadow = back_.darker(200);
-  for (int i = 0; i < kBevel; ++i) {
-    const QRect b = r.adjusted(i, i, -i - 1, -i - 1);
-    p.setPen(light);
-    p.drawLine(b.topLeft(), b.topRight());
-    p.drawLine(b.topLeft(), b.bottomLeft());
-    p.setPen(shadow);
-    p.drawLine(b.bottomLeft(), b.bottomRight());
-    p.drawLine(b.topRight(), b.bottomRight());
-  }
+  quillbee::drawBevel(p, r, kBevel, light, shadow);
   p.setPen(text_);
   p.setFont(font());
   p.drawText(r.adjusted(kBevel + 4, kBevel + 2, -kBevel - 4, -kBevel - 2), Qt::AlignCenter | Qt::TextWordWrap,

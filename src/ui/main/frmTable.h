@@ -145,6 +145,7 @@ class frmTable : public QWidget {
 
  private:
   void createControls();
+  void GuardDivision(bool division, std::int16_t& factor);
   void setTabOrder();
   void connectHandlers();
 };
