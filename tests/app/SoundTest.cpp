@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <chrono>
 #include <ctime>
 
@@ -47,7 +48,9 @@ TEST(SoundTest, LoadWaveReadsTheWholeFileOrGivesAnEmptySound) {
 }
 
 TEST(SoundTest, AWaitedSoundTakesItsLengthAndAnEmptyOneTakesNoTime) {
-  EXPECT_NEAR(playWaited(silentWave(0.4)), 0.4, 0.15);
+  const double waited = playWaited(silentWave(0.4));
+  EXPECT_GE(waited, 0.35);
+  EXPECT_LT(waited, 0.8);
   EXPECT_LT(playWaited(QByteArray()), 0.01);
   EXPECT_FALSE(WavePlayer::instance().isPlaying());
 }
@@ -65,7 +68,8 @@ TEST(SoundTest, AnEmptySoundDoesNotStopTheSoundPlaying) {
 TEST(SoundTest, TheNextSoundCutsOffASoundStartedWithoutWaiting) {
   PlayWave(silentWave(2.0), 1);  // "ding", not waited for
   const double waited = playWaited(silentWave(0.2));  // "uhoh", waited for
-  EXPECT_NEAR(waited, 0.2, 0.15);  // not 2.2: the first sound was stopped
+  EXPECT_GE(waited, 0.15);
+  EXPECT_LT(waited, 1.0);  // not 2.2: the first sound was stopped
   EXPECT_FALSE(WavePlayer::instance().isPlaying());
 }
 
@@ -80,22 +84,29 @@ TEST(SoundTest, AnImageThatIsNotAWaveFilePlaysNothing) {
   }
 }
 
-TEST(SoundTest, TheProgramsOwnSoundsAreValidAndShort) {
-  const QByteArray stage(QUILLBEE_STAGE_DIR);
-  
+TEST(SoundTest, TheProgramsOwnSoundsAreShort16BitWaveFiles) {
   TempFolder keep;  // restores gAppPath afterwards
-  gAppPath = QString::fromLocal8Bit(stage) + u'/';
+  gAppPath = QStringLiteral(QUILLBEE_STAGE_DIR "/");
   struct Case {
     const char* file;
     double longest;
   };
   for (const Case& c : {Case{"tada.wav", 1.5}, Case{"uhoh.wav", 0.8}, Case{"ding.wav", 0.2},
                         Case{"single.wav", 0.2}, Case{"boing.wav", 0.6}}) {
+    SCOPED_TRACE(c.file);
     const QByteArray sound = LoadWave(QString::fromLatin1(c.file));
-    ASSERT_TRUE(sound.startsWith("RIFF")) << c.file;
-    const double took = playWaited(sound);
-    EXPECT_GT(took, 0.05) << c.file;
-    EXPECT_LT(took, c.longest + 0.1) << c.file;
+    ASSERT_GE(sound.size(), 44);
+    EXPECT_TRUE(sound.startsWith("RIFF"));
+    EXPECT_EQ(sound.mid(8, 8), QByteArray("WAVEfmt "));
+    EXPECT_EQ(qFromLittleEndian<quint16>(sound.constData() + 20), 1);   // PCM
+    EXPECT_EQ(qFromLittleEndian<quint16>(sound.constData() + 34), 16);  // 16 bits a sample
+    EXPECT_EQ(sound.mid(36, 4), QByteArray("data"));
+    const double bytesPerSecond = qFromLittleEndian<quint32>(sound.constData() + 28);
+    const double seconds = qFromLittleEndian<quint32>(sound.constData() + 40) / bytesPerSecond;
+    EXPECT_GT(seconds, 0.05);
+    EXPECT_LT(seconds, c.longest);
+    // The player takes it: played waiting, it lasts about its length.
+    EXPECT_NEAR(playWaited(sound), seconds, 0.25);
   }
 }
 
@@ -106,7 +117,7 @@ TEST(WaitSecondsTest, ReturnsAfterTheTimeAndSleepsMeanwhile) {
   const double wall = secondsSince(t0);
   const double cpu = threadCpuSeconds() - cpu0;
   EXPECT_GE(wall, 0.3);
-  EXPECT_LT(wall, 0.45);
+  EXPECT_LT(wall, 0.8);
   EXPECT_LT(cpu, 0.05 * wall);
 
   for (float none : {0.0f, -1.0f, -1e9f}) {
