@@ -2,13 +2,27 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <map>
+#include <memory>
 
 namespace quillbee {
 
+namespace {
+
+// Each drawing is read once and kept for the life of the program: buttons and images paint
+// their pictures on every repaint.
+QSvgRenderer& renderer(const QString& resource) {
+  static std::map<QString, std::unique_ptr<QSvgRenderer>> loaded;
+  std::unique_ptr<QSvgRenderer>& r = loaded[resource];
+  if (!r) r = std::make_unique<QSvgRenderer>(resource);
+  return *r;
+}
+
+}  // namespace
+
 QSize Picture::naturalSize() const {
   if (isNull()) return {};
-  QSvgRenderer r(resource_);
-  return r.defaultSize();
+  return renderer(resource_).defaultSize();
 }
 
 QPixmap Picture::pixmap(QSize logicalSize, qreal devicePixelRatio) const {
@@ -24,8 +38,7 @@ QPixmap Picture::pixmap(QSize logicalSize, qreal devicePixelRatio) const {
 
 void Picture::paint(QPainter& painter, const QRectF& target) const {
   if (isNull()) return;
-  QSvgRenderer r(resource_);
-  r.render(&painter, target);
+  renderer(resource_).render(&painter, target);
 }
 
 }  // namespace quillbee
