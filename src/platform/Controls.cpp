@@ -20,10 +20,7 @@ void setColours(QWidget* w, Rgb text, Rgb background) {
 }
 
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold) {
-  QFont f(face);
-  f.setPointSizeF(points);
-  f.setBold(bold);
-  w->setFont(f);
+  w->setFont(toQFont(FontSpec{face, points, bold}));
 }
 
 QString indexedName(const char* name, int index) {

@@ -57,17 +57,16 @@ void PainterSurface::setFont(const FontSpec& font) {
   font_ = toQFont(font);
 }
 
-double PainterSurface::textWidth(const QString& text) const {
+QFontMetricsF PainterSurface::metrics() const {
   QPaintDevice* dev = open_ ? open_->device() : device_;
-  const QFontMetricsF fm = dev ? QFontMetricsF(font_, dev) : QFontMetricsF(font_);
-  return fm.horizontalAdvance(text) / kx_;
+  return dev ? QFontMetricsF(font_, dev) : QFontMetricsF(font_);
 }
 
+double PainterSurface::textWidth(const QString& text) const { return metrics().horizontalAdvance(text) / kx_; }
+
 double PainterSurface::textHeight(const QString& text) const {
-  QPaintDevice* dev = open_ ? open_->device() : device_;
-  const QFontMetricsF fm = dev ? QFontMetricsF(font_, dev) : QFontMetricsF(font_);
   const qsizetype lines = text.count(u'\n') + 1;
-  return fm.height() * static_cast<double>(lines) / ky_;
+  return metrics().height() * static_cast<double>(lines) / ky_;
 }
 
 void PainterSurface::printText(double x, double y, const QString& text, Rgb colour) {

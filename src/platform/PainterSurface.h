@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "platform/Surface.h"
@@ -50,6 +51,7 @@ class PainterSurface : public Surface {
   template <typename Fn>
   void paint(Fn&& fn);
   QPointF map(double x, double y) const { return {x * kx_, y * ky_}; }
+  QFontMetricsF metrics() const;
 
   QPaintDevice* device_ = nullptr;
   QPainter* open_ = nullptr;

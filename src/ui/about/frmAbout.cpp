@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "platform/Controls.h"
 #include "platform/ImageBox.h"
+#include "platform/PainterSurface.h"
 #include "platform/PushButton.h"
 #include "platform/Units.h"
 #include "ui/main/ThreeDPanel.h"
@@ -92,10 +93,7 @@ void frmAbout::createControls() {
     placeTwips(p, 2880, panels[i].top, 4095, panels[i].height);
     p->setCaption(panels[i].caption ? *panels[i].caption : QStringLiteral("Quillbee"));
     p->setColours(panels[i].text, panels[i].back);
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPointSizeF(panels[i].points);
-    f.setItalic(true);
-    p->setFont(f);
+    p->setFont(toQFont(FontSpec{QStringLiteral("Comic Sans MS"), panels[i].points, false, true}));
     SSPanel1[i] = p;
   }
 
