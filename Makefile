@@ -21,7 +21,8 @@ run: build
 	$(RELEASE_DIR)/stage/quillbee
 
 test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLBEE_SANITIZE=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLBEE_SANITIZE=ON -DQUILLBEE_WERROR=ON \
+		-DQUILLBEE_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS) --timeout 300

@@ -47,8 +47,7 @@ Settings parseSettings(QByteArrayView text) {
   Settings s = defaultSettings();
   const auto values = tokens(text, 11);
   auto take = [&](std::size_t index, std::int16_t& field, int lo, int hi) {
-    if (index < values.size() && values[index] && *values[index] >= lo && *values[index] <= hi)
-      field = *values[index];
+    if (index < values.size() && values[index] && *values[index] >= lo && *values[index] <= hi) field = *values[index];
   };
   take(0, s.mode, 0, 1);
   take(1, s.studyType, 1, 4);

@@ -1,11 +1,9 @@
 #include "app/Sound.h"
 
 #include <QFile>
-#include <chrono>
-#include <thread>
 
+#include "app/DesktopPacing.h"
 #include "app/Globals.h"
-#include "platform/WavePlayer.h"
 
 namespace quillbee {
 
@@ -23,18 +21,10 @@ QByteArray LoadWave(const QString& fileName) {
 }
 
 void PlayWave(const QByteArray& sound, std::int16_t mode) {
-  if (sound.isEmpty()) return;
-  WavePlayer::instance().play(sound, mode == 0);
+  if (sound.isEmpty()) return;  // no sound, and the one playing plays on
+  pacing().play(sound, mode == 0);
 }
 
-void WaitSeconds(float seconds) {
-  using clock = std::chrono::steady_clock;
-  const auto t0 = clock::now();
-  for (;;) {
-    const float elapsed = std::chrono::duration<float>(clock::now() - t0).count();
-    if (!(elapsed < seconds)) return;
-    std::this_thread::sleep_for(std::chrono::duration<float>(seconds - elapsed));
-  }
-}
+void WaitSeconds(float seconds) { pacing().wait(seconds); }
 
 }  // namespace quillbee

@@ -14,7 +14,8 @@ QByteArray LoadWave(const QString& fileName);
 void PlayWave(const QByteArray& sound, std::int16_t mode);
 
 // Blocks for `seconds` (0 or less returns at once) without handling any window event.
-// It sleeps on a monotonic clock instead of spinning.
+// It sleeps on a monotonic clock instead of spinning. Both this and PlayWave pass time through
+// pacing() (app/DesktopPacing.h), which tests replace.
 void WaitSeconds(float seconds);
 
 }  // namespace quillbee

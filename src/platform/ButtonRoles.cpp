@@ -6,11 +6,15 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "ui/main/ThreeDButton.h"
+
 namespace quillbee {
 
 namespace {
 
-bool canPress(QAbstractButton* b, QWidget* window) { return b && b->isEnabled() && b->isVisibleTo(window) && b->isVisible(); }
+bool canPress(QAbstractButton* b, QWidget* window) {
+  return b && b->isEnabled() && b->isVisibleTo(window) && b->isVisible();
+}
 
 void showAsDefault(QAbstractButton* b, bool on) {
   if (auto* push = qobject_cast<QPushButton*>(b)) push->setDefault(on);
@@ -48,7 +52,7 @@ void ButtonRoles::enter() {
   // A push button with the focus takes Enter itself.
   auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
   if (focused && focused->window() == window_ && canPress(focused, window_) &&
-      (qobject_cast<QPushButton*>(focused) || focused->inherits("ThreeDButton"))) {
+      (qobject_cast<QPushButton*>(focused) || qobject_cast<ThreeDButton*>(focused))) {
     focused->click();
     return;
   }

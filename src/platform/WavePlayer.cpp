@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <thread>
 #include <vector>
-#include <algorithm>
 
 namespace quillbee {
 
@@ -30,9 +27,7 @@ bool WavePlayer::open() {
   want.samples = 1024;
   SDL_AudioSpec have{};
 
-  auto tryOpen = [&]() -> SDL_AudioDeviceID {
-    return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  };
+  auto tryOpen = [&]() -> SDL_AudioDeviceID { return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); };
 
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = tryOpen();
   if (!device_) {
@@ -42,10 +37,11 @@ bool WavePlayer::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = tryOpen();
   }
   if (!device_) return false;
+  // Every sound is converted to exactly what the device takes.
+  format_ = have.format;
   freq_ = have.freq;
   channels_ = have.channels;
   bytesPerSample_ = SDL_AUDIO_BITSIZE(have.format) / 8;
-  want = have;  // convert every sound to exactly what the device takes
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -67,7 +63,7 @@ double WavePlayer::secondsLeft() const {
 
 bool WavePlayer::isPlaying() const { return device_ && SDL_GetQueuedAudioSize(device_) > 0; }
 
-void WavePlayer::play(const QByteArray& image, bool wait) {
+void WavePlayer::play(const QByteArray& image) {
   if (!open()) return;
   stop();
 
@@ -79,7 +75,7 @@ void WavePlayer::play(const QByteArray& image, bool wait) {
   if (!SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) return;  // not a wave image: silence
 
   SDL_AudioStream* stream =
-      SDL_NewAudioStream(format.format, format.channels, format.freq, AUDIO_S16SYS, static_cast<Uint8>(channels_), freq_);
+      SDL_NewAudioStream(format.format, format.channels, format.freq, format_, static_cast<Uint8>(channels_), freq_);
   if (stream) {
     if (SDL_AudioStreamPut(stream, buffer, static_cast<int>(length)) == 0 && SDL_AudioStreamFlush(stream) == 0) {
       const int available = SDL_AudioStreamAvailable(stream);
@@ -92,16 +88,6 @@ void WavePlayer::play(const QByteArray& image, bool wait) {
     SDL_FreeAudioStream(stream);
   }
   SDL_FreeWAV(buffer);
-
-  if (!wait) return;
-  // Sleep through the sound rather than poll it; the last few milliseconds are checked in
-  // small steps until the device has taken every sample.
-  using namespace std::chrono;
-  for (;;) {
-    const double left = secondsLeft();
-    if (left <= 0.0) break;
-    std::this_thread::sleep_for(duration<double>(std::max(left, 0.002)));
-  }
 }
 
 }  // namespace quillbee

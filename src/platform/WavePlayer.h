@@ -9,16 +9,16 @@ namespace quillbee {
 // Plays RIFF WAVE images from memory on the sound device, one sound at a time.
 // The device is opened once, on first use; where no sound device can be opened the player
 // falls back to a silent device that still plays in real time, so a sound played waiting
-// takes its length on every machine.
+// (DesktopPacing) takes its length on every machine.
 class WavePlayer {
  public:
   static WavePlayer& instance();
 
   // Stops whatever is playing.
   void stop();
-  // Stops whatever is playing, then plays `image`; waits until it has finished when `wait` is
-  // true. An image that is not a valid wave file plays nothing.
-  void play(const QByteArray& image, bool wait);
+  // Stops whatever is playing, then starts `image` and returns while it plays (secondsLeft()
+  // says for how long). An image that is not a valid wave file plays nothing.
+  void play(const QByteArray& image);
 
   bool isPlaying() const;
   // Seconds of sound still to be played.
@@ -36,6 +36,7 @@ class WavePlayer {
 
   std::uint32_t device_ = 0;
   bool triedOpen_ = false;
+  std::uint16_t format_ = 0;
   int freq_ = 0;
   int channels_ = 0;
   int bytesPerSample_ = 0;

@@ -12,9 +12,9 @@ TEST(CentringTest, HalfTheRoomOnEachSideAndNegativeWhenTooLarge) {
     QPoint expected;
   };
   const Case cases[] = {
-      {{0, 0, 1024, 768}, {638, 439}, {193, 164}},   // the main window; 164.5 goes to the even 164
-      {{0, 0, 1024, 768}, {469, 337}, {278, 216}},   // the about window
-      {{0, 0, 640, 480}, {800, 600}, {-80, -60}},    // larger than the screen
+      {{0, 0, 1024, 768}, {638, 439}, {193, 164}},       // the main window; 164.5 goes to the even 164
+      {{0, 0, 1024, 768}, {469, 337}, {278, 216}},       // the about window
+      {{0, 0, 640, 480}, {800, 600}, {-80, -60}},        // larger than the screen
       {{1920, 0, 1280, 1024}, {394, 307}, {2363, 358}},  // a second screen to the right
   };
   for (const Case& c : cases) EXPECT_EQ(centredOrigin(c.screen, c.window), c.expected) << c.window.width();

@@ -61,14 +61,25 @@ TEST(SettingsTest, ValuesMaySpreadOverLinesAndSpacesAnyWay) {
 // The example's eleven values, in the file's order, so a test can spoil one of them.
 std::int16_t& valueAt(Settings& s, int i) {
   switch (i) {
-    case 0: return s.mode;
-    case 1: return s.studyType;
-    case 2: return s.studyFactor;
-    case 3: case 4: case 5: case 6: return s.practiceTypes[static_cast<std::size_t>(i - 2)];
-    case 7: return s.practiceFactor;
-    case 8: return s.timerMode;
-    case 9: return s.timeLimit;
-    default: return s.delay;
+    case 0:
+      return s.mode;
+    case 1:
+      return s.studyType;
+    case 2:
+      return s.studyFactor;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+      return s.practiceTypes[static_cast<std::size_t>(i - 2)];
+    case 7:
+      return s.practiceFactor;
+    case 8:
+      return s.timerMode;
+    case 9:
+      return s.timeLimit;
+    default:
+      return s.delay;
   }
 }
 
@@ -90,9 +101,11 @@ TEST(SettingsTest, AValueOutsideItsRangeOrNotANumberTakesItsDefault) {
   const int lo[11] = {0, 1, 0, 0, 0, 0, 0, -1, 0, 1, 0};
   const int hi[11] = {1, 4, 9, 1, 1, 1, 1, 9, 2, 60, 5000};
   for (int i = 0; i < 11; ++i) {
-    for (const QByteArray& bad : {QByteArray::number(lo[i] - 1), QByteArray::number(hi[i] + 1), QByteArray("seven"),
-                                  QByteArray("99999"), QByteArray("-40000"), QByteArray("2.5"), QByteArray("\x01\xff")}) {
-      EXPECT_EQ(parseSettings(exampleWith(i, bad)), exampleWithDefaultAt(i)) << "value " << i << " = " << bad.toHex().constData();
+    for (const QByteArray& bad :
+         {QByteArray::number(lo[i] - 1), QByteArray::number(hi[i] + 1), QByteArray("seven"), QByteArray("99999"),
+          QByteArray("-40000"), QByteArray("2.5"), QByteArray("\x01\xff")}) {
+      EXPECT_EQ(parseSettings(exampleWith(i, bad)), exampleWithDefaultAt(i))
+          << "value " << i << " = " << bad.toHex().constData();
     }
     // The limits themselves are kept.
     Settings atLo = practiceExample();

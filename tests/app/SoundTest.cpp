@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QtEndian>
 #include <chrono>
 #include <ctime>
 
+#include "app/DesktopPacing.h"
 #include "app/Globals.h"
+#include "app/Pacing.h"
 #include "app/Sound.h"
 #include "platform/WavePlayer.h"
 #include "support/TempFolder.h"
@@ -14,6 +14,7 @@
 using namespace quillbee;
 using quillbee::test::silentWave;
 using quillbee::test::TempFolder;
+using Kind = RecordingPacing::Kind;
 
 namespace {
 
@@ -27,12 +28,20 @@ double threadCpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Seconds that a waited sound takes to play.
+// Seconds that a waited sound takes to play on the real player.
 double playWaited(const QByteArray& sound) {
   const auto t0 = std::chrono::steady_clock::now();
   PlayWave(sound, 0);
   return secondsSince(t0);
 }
+
+// The program's routines with a recording pacing in place of the desktop's.
+class PacedSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setPacing(&paced); }
+  void TearDown() override { setPacing(nullptr); }
+  RecordingPacing paced;
+};
 
 }  // namespace
 
@@ -47,26 +56,35 @@ TEST(SoundTest, LoadWaveReadsTheWholeFileOrGivesAnEmptySound) {
   EXPECT_TRUE(LoadWave(QStringLiteral("empty.wav")).isEmpty());
 }
 
-TEST(SoundTest, AWaitedSoundTakesItsLengthAndAnEmptyOneTakesNoTime) {
-  const double waited = playWaited(silentWave(0.4));
-  EXPECT_GE(waited, 0.35);
-  EXPECT_LT(waited, 0.8);
-  EXPECT_LT(playWaited(QByteArray()), 0.01);
-  EXPECT_FALSE(WavePlayer::instance().isPlaying());
+TEST_F(PacedSoundTest, PlayWaveAndWaitSecondsPassTimeOnlyThroughThePacing) {
+  const QByteArray ding = silentWave(0.1), uhoh = silentWave(0.5);
+  PlayWave(ding, 1);
+  PlayWave(QByteArray(), 0);  // a missing sound: nothing at all, not even a stop
+  PlayWave(uhoh, 0);
+  WaitSeconds(1.25f);
+  WaitSeconds(0.0f);
+
+  const auto& steps = paced.steps();
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].kind, Kind::Sound);
+  EXPECT_EQ(steps[0].sound, ding);
+  EXPECT_FALSE(steps[0].waited);
+  EXPECT_EQ(steps[1].sound, uhoh);
+  EXPECT_TRUE(steps[1].waited);
+  EXPECT_DOUBLE_EQ(steps[1].seconds, 0.5);
+  EXPECT_EQ(steps[2].kind, Kind::Pause);
+  EXPECT_DOUBLE_EQ(steps[2].seconds, 1.25);
+  EXPECT_DOUBLE_EQ(steps[2].at, 0.5);  // the waited sound took its length, the other none
+  EXPECT_DOUBLE_EQ(steps[3].seconds, 0.0);
+  EXPECT_DOUBLE_EQ(paced.now(), 1.75);
 }
 
-TEST(SoundTest, AnEmptySoundDoesNotStopTheSoundPlaying) {
-  PlayWave(silentWave(1.0), 1);
-  EXPECT_TRUE(WavePlayer::instance().isPlaying());
-  PlayWave(QByteArray(), 1);
-  PlayWave(QByteArray(), 0);
-  EXPECT_TRUE(WavePlayer::instance().isPlaying());
-  EXPECT_GT(WavePlayer::instance().secondsLeft(), 0.5);
-  WavePlayer::instance().stop();
-}
-
-TEST(SoundTest, TheNextSoundCutsOffASoundStartedWithoutWaiting) {
+// The real player and the real clock, once each.
+TEST(SoundTest, TheRealPlayerCutsOffTheSoundPlayingAndAWaitedSoundTakesItsLength) {
   PlayWave(silentWave(2.0), 1);  // "ding", not waited for
+  EXPECT_TRUE(WavePlayer::instance().isPlaying());
+  PlayWave(QByteArray(), 1);  // an empty sound stops nothing
+  EXPECT_GT(WavePlayer::instance().secondsLeft(), 1.5);
   const double waited = playWaited(silentWave(0.2));  // "uhoh", waited for
   EXPECT_GE(waited, 0.15);
   EXPECT_LT(waited, 1.0);  // not 2.2: the first sound was stopped
@@ -77,10 +95,12 @@ TEST(SoundTest, AnImageThatIsNotAWaveFilePlaysNothing) {
   QByteArray truncated = silentWave(0.5).left(30);
   QByteArray wrongChunk = silentWave(0.5);
   wrongChunk.replace(8, 4, "AVI ");
-  for (const QByteArray& bad : {QByteArray("not a wave file at all"), truncated, wrongChunk, QByteArray(5000, '\xff')}) {
+  for (const QByteArray& bad :
+       {QByteArray("not a wave file at all"), truncated, wrongChunk, QByteArray(5000, '\xff')}) {
     EXPECT_LT(playWaited(bad), 0.05);
     PlayWave(bad, 1);
     EXPECT_FALSE(WavePlayer::instance().isPlaying());
+    EXPECT_EQ(waveSeconds(bad), 0.0);
   }
 }
 
@@ -91,8 +111,8 @@ TEST(SoundTest, TheProgramsOwnSoundsAreShort16BitWaveFiles) {
     const char* file;
     double longest;
   };
-  for (const Case& c : {Case{"tada.wav", 1.5}, Case{"uhoh.wav", 0.8}, Case{"ding.wav", 0.2},
-                        Case{"single.wav", 0.2}, Case{"boing.wav", 0.6}}) {
+  for (const Case& c : {Case{"tada.wav", 1.5}, Case{"uhoh.wav", 0.8}, Case{"ding.wav", 0.2}, Case{"single.wav", 0.2},
+                        Case{"boing.wav", 0.6}}) {
     SCOPED_TRACE(c.file);
     const QByteArray sound = LoadWave(QString::fromLatin1(c.file));
     ASSERT_GE(sound.size(), 44);
@@ -105,12 +125,15 @@ TEST(SoundTest, TheProgramsOwnSoundsAreShort16BitWaveFiles) {
     const double seconds = qFromLittleEndian<quint32>(sound.constData() + 40) / bytesPerSecond;
     EXPECT_GT(seconds, 0.05);
     EXPECT_LT(seconds, c.longest);
-    // The player takes it: played waiting, it lasts about its length.
-    EXPECT_NEAR(playWaited(sound), seconds, 0.25);
+    EXPECT_DOUBLE_EQ(waveSeconds(sound), seconds);
+    // The player takes it.
+    WavePlayer::instance().play(sound);
+    EXPECT_NEAR(WavePlayer::instance().secondsLeft(), seconds, 0.05);
+    WavePlayer::instance().stop();
   }
 }
 
-TEST(WaitSecondsTest, ReturnsAfterTheTimeAndSleepsMeanwhile) {
+TEST(WaitSecondsTest, TheRealPauseReturnsAfterTheTimeAndSleepsMeanwhile) {
   const double cpu0 = threadCpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
   WaitSeconds(0.3f);

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
@@ -7,8 +9,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/Globals.h"
 #include "app/Settings.h"
@@ -99,8 +99,8 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   gAppPath = folder.path();
   gMode = 0;
   gStudyFactor = 2;
-  ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
   const QString path = folder.file(QStringLiteral("vordan.ini"));
   const int code = runUnprivileged([&] {
     const auto error = WriteSettings();

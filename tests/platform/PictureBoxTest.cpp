@@ -19,8 +19,8 @@ TEST(PictureBoxTest, DrawingIsKeptInTwipsAndSurvivesRepainting) {
   box.clear();
   EXPECT_DOUBLE_EQ(box.scaleWidth(), 3000);
   EXPECT_DOUBLE_EQ(box.scaleHeight(), 1500);
-  box.fillBox(150, 150, 450, 450, rgbHex(0xFF0000), std::nullopt);    // pixels 10..30
-  box.drawLine(0, 1200, 3000, 1200, 2, rgbHex(0x0000FF));             // pixel row 80
+  box.fillBox(150, 150, 450, 450, rgbHex(0xFF0000), std::nullopt);  // pixels 10..30
+  box.drawLine(0, 1200, 3000, 1200, 2, rgbHex(0x0000FF));           // pixel row 80
 
   const QImage kept = box.image();
   EXPECT_EQ(pixel(kept, 20, 20), 0xFF0000u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/Random.h"
 
 using namespace quillbee;
@@ -29,6 +31,9 @@ TEST(RandomTest, AScriptReplacesTheGeneratorInOrderAndNests) {
     EXPECT_DOUBLE_EQ(Rnd(), 0.2);
     EXPECT_EQ(outer.drawsTaken(), 2u);
   }
-  const double r = Rnd();  // the real generator again
-  EXPECT_TRUE(r >= 0.0 && r < 1.0);
+  // The real generator again: no longer the script's last value over and over.
+  std::set<double> seen;
+  for (int i = 0; i < 8; ++i) seen.insert(Rnd());
+  EXPECT_EQ(seen.size(), 8u);
+  EXPECT_FALSE(seen.count(0.2));
 }

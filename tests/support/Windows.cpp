@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPushButton>
 
+#include "app/DesktopPacing.h"
 #include "app/Globals.h"
 #include "app/Startup.h"
 #include "platform/HelpViewer.h"
@@ -16,10 +17,11 @@ namespace quillbee::test {
 
 ProgramWindows::ProgramWindows(const QByteArray& settings) {
   resetGlobals();
+  setPacing(&pacing_);
   QFile shipped(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/vordan.ini"));
-  const QByteArray content = !settings.isEmpty()                     ? settings
-                             : shipped.open(QIODevice::ReadOnly)     ? shipped.readAll()
-                                                                     : QByteArray("0\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
+  const QByteArray content = !settings.isEmpty()                 ? settings
+                             : shipped.open(QIODevice::ReadOnly) ? shipped.readAll()
+                                                                 : QByteArray("0\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
   folder_.write(QStringLiteral("vordan.ini"), content);
   setEndProgram([this] { ++ended_; });
   about_ = std::make_unique<frmAbout>(folder_.path().chopped(1));
@@ -31,6 +33,7 @@ ProgramWindows::~ProgramWindows() {
   about_.reset();
   HelpViewer::instance().hide();
   setEndProgram(nullptr);
+  setPacing(nullptr);
   resetGlobals();
 }
 

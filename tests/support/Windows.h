@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/Pacing.h"
 #include "support/TempFolder.h"
 
 class frmAbout;
@@ -13,6 +14,8 @@ namespace quillbee::test {
 
 // The program's windows as the program starts them, in a scratch program folder holding
 // `settings` (the shipped file when empty). The main window exists once OK has been pressed.
+// Time passes only on pacing(): pauses, waited sounds and the clock's ticks return at once and
+// are recorded there.
 class ProgramWindows {
  public:
   explicit ProgramWindows(const QByteArray& settings = QByteArray());
@@ -21,9 +24,11 @@ class ProgramWindows {
   frmAbout& about() { return *about_; }
   frmTable& main();  // presses OK on the about window first if needed
   TempFolder& folder() { return folder_; }
+  RecordingPacing& pacing() { return pacing_; }
   int ended() const { return ended_; }
 
  private:
+  RecordingPacing pacing_;
   TempFolder folder_;
   std::unique_ptr<frmAbout> about_;
   int ended_ = 0;

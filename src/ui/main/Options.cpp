@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "app/Globals.h"
+#include "app/Operation.h"
 #include "app/Sound.h"
 #include "app/Startup.h"
 #include "platform/Format.h"
@@ -23,15 +24,21 @@ void centreOver(QWidget* w, const QWidget* over) {
   w->move(static_cast<int>(roundHalfEven(left)), w->y());
 }
 
+// The study title names the operation; multiplication is the program's own. A study type
+// that is no operation leaves the title as it is.
 void setStudyTitle(Label* title) {
-  switch (gStudyType) {
-    case 1: title->setCaption(QStringLiteral("Study Numblossom (+)")); break;
-    case 2: title->setCaption(QStringLiteral("Study Numblossom (-)")); break;
-    case 3: title->setCaption(QStringLiteral("Study Quillbee")); break;
-    case 4: title->setCaption(QStringLiteral("Study Numblossom (/)")); break;
-    default: break;
-  }
+  const auto op = operationFromNumber(gStudyType);
+  if (!op) return;
+  title->setCaption(*op == Operation::Multiplication ? QStringLiteral("Study Quillbee")
+                                                     : QStringLiteral("Study Numblossom (%1)").arg(operationSign(*op)));
 }
+
+constexpr std::size_t kDivisionCode = static_cast<std::size_t>(operationCode(Operation::Division));
+
+// The element of gPracticeTypes that says whether practice uses an operation.
+std::int16_t& practiceUses(Operation op) { return gPracticeTypes[static_cast<std::size_t>(operationNumber(op))]; }
+
+bool divisionTicked() { return practiceUses(Operation::Division) == 1; }
 
 QString delayCaption(int milliseconds) { return formatNumber(milliseconds / 1000.0, u"0.00") + QStringLiteral(" sec"); }
 
@@ -43,16 +50,18 @@ void frmTable::Form_Load() {
   mSoundTada = LoadWave(QStringLiteral("tada.wav"));
   mSoundUhoh = LoadWave(QStringLiteral("uhoh.wav"));
   mSoundDing = LoadWave(QStringLiteral("ding.wav"));
-  setValue(optType[static_cast<std::size_t>(gStudyType - 1)]);
+  setValue(optType[static_cast<std::size_t>(
+      operationCode(operationFromNumber(gStudyType).value_or(Operation::Multiplication)))]);
   setValue(optMode[static_cast<std::size_t>(gMode)]);
   setValue(optTimer[static_cast<std::size_t>(gTimerMode)]);
   mTypeCount = 0;
-  for (std::size_t i = 1; i <= 4; ++i) {
-    if (gPracticeTypes[i] == 1) {
-      setValue(chkType[i - 1], true);
+  for (Operation op : kOperations) {
+    QCheckBox* box = chkType[static_cast<std::size_t>(operationCode(op))];
+    if (practiceUses(op) == 1) {
+      setValue(box, true);
       ++mTypeCount;
     } else {
-      setValue(chkType[i - 1], false);
+      setValue(box, false);
     }
   }
   hsbDelay->setValue(gDelay);
@@ -95,7 +104,7 @@ void frmTable::optMode_Click(int Index) {
     fraPractice->hide();
     fraTimer->hide();
     fraDelay->hide();
-    GuardDivision(optType[3]->isChecked(), gStudyFactor);
+    GuardDivision(optType[kDivisionCode]->isChecked(), gStudyFactor);
     DrawStudyTable();
   } else {
     fraStudy->hide();
@@ -120,14 +129,16 @@ void frmTable::optMode_Click(int Index) {
       ShowClock(mClock);
     }
     fraDelay->show();
-    GuardDivision(chkType[3]->isChecked(), gPracticeFactor);
+    GuardDivision(chkType[kDivisionCode]->isChecked(), gPracticeFactor);
   }
 }
 
 void frmTable::optType_Click(int Index) {
   if (mLoading == 1) return;
-  gStudyType = static_cast<std::int16_t>(Index + 1);
-  GuardDivision(gStudyType == 4, gStudyFactor);
+  const auto op = operationFromCode(Index);
+  if (!op) return;
+  gStudyType = operationNumber(*op);
+  GuardDivision(*op == Operation::Division, gStudyFactor);
   if (gMode == 0) {
     setStudyTitle(lbltitle);
     DrawStudyTable();
@@ -136,16 +147,18 @@ void frmTable::optType_Click(int Index) {
 
 void frmTable::chkType_Click(int Index) {
   if (mLoading == 1) return;
-  const auto i = static_cast<std::size_t>(Index);
-  gPracticeTypes[i + 1] = chkType[i]->isChecked() ? 1 : 0;
+  const auto op = operationFromCode(Index);
+  if (!op) return;
+  const auto box = static_cast<std::size_t>(operationCode(*op));
+  practiceUses(*op) = chkType[box]->isChecked() ? 1 : 0;
   mTypeCount = 0;
-  for (std::size_t k = 1; k <= 4; ++k) mTypeCount = static_cast<std::int16_t>(mTypeCount + (gPracticeTypes[k] == 1));
+  for (Operation each : kOperations) mTypeCount = static_cast<std::int16_t>(mTypeCount + (practiceUses(each) == 1));
   if (mTypeCount == 0) {
     // At least one operation stays in: the box the child just unticked is ticked again.
-    setValue(chkType[i], true);
+    setValue(chkType[box], true);
     return;
   }
-  GuardDivision(gPracticeTypes[4] == 1, gPracticeFactor);
+  GuardDivision(divisionTicked(), gPracticeFactor);
   if (mRunning == 1) picPractice->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "app/DesktopPacing.h"
 #include "platform/Bevel.h"
 
 namespace {
@@ -15,11 +16,9 @@ constexpr int kRepeatMs = 90;
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  connect(&repeat_, &QTimer::timeout, this, [this] {
-    repeat_.setInterval(kRepeatMs);
-    fire();
-  });
 }
+
+SpinButton::~SpinButton() = default;
 
 QRect SpinButton::arrowRect(Arrow a) const {
   const int half = height() / 2;
@@ -36,11 +35,16 @@ void SpinButton::mousePressEvent(QMouseEvent* event) {
   held_ = arrowRect(Arrow::Up).contains(event->position().toPoint()) ? Arrow::Up : Arrow::Down;
   update();
   fire();
-  repeat_.start(kFirstRepeatMs);
+  // Held down, the arrow repeats: a first pause, then quicker steps.
+  repeat_ = quillbee::pacing().ticker([this] {
+    repeat_->start(kRepeatMs);
+    fire();
+  });
+  repeat_->start(kFirstRepeatMs);
 }
 
 void SpinButton::mouseReleaseEvent(QMouseEvent*) {
-  repeat_.stop();
+  if (repeat_) repeat_->stop();
   held_ = Arrow::None;
   update();
 }
@@ -66,7 +70,8 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     const QColor grey(0x80, 0x80, 0x80);
-    quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 1, down ? grey : QColor(Qt::white), down ? QColor(Qt::white) : grey);
+    quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 1, down ? grey : QColor(Qt::white),
+                        down ? QColor(Qt::white) : grey);
 
     const int cx = r.center().x() + (down ? 1 : 0);
     const int cy = r.center().y() + (down ? 1 : 0);

@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
+#include <memory>
+
+#include "app/Pacing.h"
 
 // A vertical spin button: an up arrow above a down arrow. Each press raises one event;
-// holding an arrow down repeats it.
+// holding an arrow down repeats it (timed by the program's pacing).
 class SpinButton : public QWidget {
   Q_OBJECT
  public:
   explicit SpinButton(QWidget* parent = nullptr);
+  ~SpinButton() override;
 
  signals:
   void spinUp();
@@ -26,5 +29,5 @@ class SpinButton : public QWidget {
   QRect arrowRect(Arrow a) const;
 
   Arrow held_ = Arrow::None;
-  QTimer repeat_;
+  std::unique_ptr<quillbee::Ticker> repeat_;  // the repeat while an arrow is held down
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/Operation.h"
 #include "platform/Format.h"
 
 namespace quillbee {
@@ -17,11 +18,6 @@ constexpr int kInkColour = 0;   // black: answer bars and division brackets
 constexpr double kGridPen = 2;
 constexpr double kBarPen = 4;
 constexpr double kBracketPen = 3;
-
-constexpr int kAddition = 1;
-constexpr int kSubtraction = 2;
-constexpr int kMultiplication = 3;
-constexpr int kDivision = 4;
 
 // One cell of the grid: its top-left corner and size, in the surface's scale units. Positions
 // inside it are given as fractions of the cell's width (x) and height (y).
@@ -53,15 +49,10 @@ struct ColumnFact {
   QString sign;
 };
 
-ColumnFact columnFact(int studyType, int i, int f) {
-  switch (studyType) {
-    case kAddition:
-      return {i, f, i + f, QStringLiteral("0"), QStringLiteral("#0"), QStringLiteral("+")};
-    case kSubtraction:
-      return {i + f, f, i, QStringLiteral("#0"), QStringLiteral("0"), QStringLiteral("-")};
-    default:
-      return {i, f, i * f, QStringLiteral("0"), QStringLiteral("#0"), QStringLiteral("x")};
-  }
+// Subtraction is written as (i + f) - f = i, so that no answer is negative.
+ColumnFact columnFact(Operation op, int i, int f) {
+  if (op == Operation::Subtraction) return {i + f, f, i, QStringLiteral("#0"), QStringLiteral("0"), operationSign(op)};
+  return {i, f, operationResult(op, i, f), QStringLiteral("0"), QStringLiteral("#0"), operationSign(op)};
 }
 
 void drawColumnFact(Surface& s, const Cell& cell, const ColumnFact& fact, Rgb colour) {
@@ -96,14 +87,14 @@ void drawStudyTable(Surface& s, int studyType, int factor, Rgb textColour) {
   for (int k = 1; k < kColumns; ++k) s.drawLine(k * cellW, 0, k * cellW, height, kGridPen, gridColour);
   s.drawLine(0, cellH, width, cellH, kGridPen, gridColour);
 
-  const bool column = studyType == kAddition || studyType == kSubtraction || studyType == kMultiplication;
-  if (!column && studyType != kDivision) return;
+  const auto op = operationFromNumber(studyType);
+  if (!op) return;
   for (int i = 0; i < kFacts; ++i) {
     const Cell cell{(i % kColumns) * cellW, (i / kColumns) * cellH, cellW, cellH};
-    if (column)
-      drawColumnFact(s, cell, columnFact(studyType, i, factor), textColour);
-    else
+    if (*op == Operation::Division)
       drawDivisionFact(s, cell, i, factor, textColour);
+    else
+      drawColumnFact(s, cell, columnFact(*op, i, factor), textColour);
   }
 }
 

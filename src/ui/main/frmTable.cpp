@@ -5,19 +5,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "app/Startup.h"
-#include "ui/about/frmAbout.h"
 #include "platform/ButtonRoles.h"
 #include "platform/Controls.h"
 #include "platform/Frame.h"
 #include "platform/ImageBox.h"
+#include "platform/IntervalTimer.h"
 #include "platform/Label.h"
+#include "platform/OptionGroup.h"
 #include "platform/PictureBox.h"
 #include "platform/PushButton.h"
 #include "platform/Units.h"
-#include "platform/OptionGroup.h"
+#include "ui/about/frmAbout.h"
 #include "ui/main/SpinButton.h"
 #include "ui/main/ThreeDButton.h"
 #include "ui/main/WindowLook.h"
@@ -147,8 +147,8 @@ frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
 void frmTable::createControls() {
   // Top-level controls in their creation order: a control created later lies on top.
   fraStudy = frame(this, QStringLiteral("fraStudy"), 120, 4320, 1935, 975, QString(), look::kBlue);
-  Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495, QStringLiteral("Click Problem to See Picture"),
-                 look::kYellow, look::kBlue, kSans, 9.75, true, true);
+  Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495,
+                 QStringLiteral("Click Problem to See Picture"), look::kYellow, look::kBlue, kSans, 9.75, true, true);
 
   fraDelay = frame(this, QStringLiteral("fraDelay"), 7440, 5040, 2055, 1215, QStringLiteral("Delay"), look::kBlue);
   hsbDelay = new QScrollBar(Qt::Horizontal, fraDelay);
@@ -163,11 +163,12 @@ void frmTable::createControls() {
                    look::kWhite, kSans, 12, true, true, true);
   fraDelay->hide();
 
-  Timer1 = new QTimer(this);
+  Timer1 = new IntervalTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
 
-  fraTimer = frame(this, QStringLiteral("fraTimer"), 7440, 2520, 2055, 2415, QStringLiteral("Timer Options"), look::kBlue);
+  fraTimer =
+      frame(this, QStringLiteral("fraTimer"), 7440, 2520, 2055, 2415, QStringLiteral("Timer Options"), look::kBlue);
   optTimer[0] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 0), 240, 360, 1575, 255,
                                      QStringLiteral("Timer Off"), look::kBlue);
   optTimer[1] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 1), 240, 720, 1695, 255,
@@ -180,7 +181,8 @@ void frmTable::createControls() {
   spnTimer->setObjectName(QStringLiteral("spnTimer"));
   placeTwips(spnTimer, 1560, 1560, 255, 615);
 
-  fraPractice = frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, QStringLiteral("Choose"), look::kBlue);
+  fraPractice =
+      frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, QStringLiteral("Choose"), look::kBlue);
   lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, QStringLiteral("Start Practice"),
                    look::kWhite, look::kBlue, kSans, 9.75, false, true);
   cmdStart = button3d(fraPractice, QStringLiteral("cmdStart"), 1320, 240, 615, 615);
@@ -195,8 +197,8 @@ void frmTable::createControls() {
   cmdRevStop = push(fraReview, QStringLiteral("cmdRevStop"), 1320, 240, 975, 495, QStringLiteral("&Stop"));
   cmdRevNext = push(fraReview, QStringLiteral("cmdRevNext"), 240, 240, 975, 495, QStringLiteral("&Next"));
   fraReview->hide();
-  fraResults = frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, QStringLiteral("Results"),
-                     look::kBlack, 12);
+  fraResults =
+      frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, QStringLiteral("Results"), look::kBlack, 12);
   cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, QStringLiteral("&Review"));
   imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, Picture());
   const char* results[] = {"Problems Tried: 123", "Problems Correct: 123 (88%)", "Elapsed Time: 20:22",
@@ -210,9 +212,9 @@ void frmTable::createControls() {
   fraKey = frame(picPractice, QStringLiteral("fraKey"), -120, 3600, 5415, 975, QString(), look::kBlue);
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
     const int left = k == 0 ? 4560 : 240 + 480 * (k - 1);
-    lblKey[static_cast<std::size_t>(k)] = label(fraKey, indexedName("lblKey", k), left, 240, 495, 495,
-                                                QString::number(k), look::kDarkGrey, look::kLightYellow, kArial, 18,
-                                                true, true, true);
+    lblKey[static_cast<std::size_t>(k)] =
+        label(fraKey, indexedName("lblKey", k), left, 240, 495, 495, QString::number(k), look::kDarkGrey,
+              look::kLightYellow, kArial, 18, true, true, true);
   }
   fraKey->hide();
   lblWrong = label(picPractice, QStringLiteral("lblWrong"), 2520, 0, 2655, 495, QString(), look::kRed, look::kWhite,
@@ -224,10 +226,11 @@ void frmTable::createControls() {
   fraMode = frame(this, QStringLiteral("fraMode"), 120, 720, 1935, 1215, QStringLiteral("Mode"), look::kRed, 12);
   optMode[0] = choice<QRadioButton>(fraMode, indexedName("optMode", 0), 240, 360, 1455, 300, QStringLiteral("Study"),
                                     look::kRed, 12, true);
-  optMode[1] = choice<QRadioButton>(fraMode, indexedName("optMode", 1), 240, 720, 1455, 300,
-                                    QStringLiteral("Practice"), look::kRed, 12, true);
+  optMode[1] = choice<QRadioButton>(fraMode, indexedName("optMode", 1), 240, 720, 1455, 300, QStringLiteral("Practice"),
+                                    look::kRed, 12, true);
 
-  fraFactor = frame(this, QStringLiteral("fraFactor"), 120, 2040, 1935, 2175, QStringLiteral("Factor Value"), look::kBlue);
+  fraFactor =
+      frame(this, QStringLiteral("fraFactor"), 120, 2040, 1935, 2175, QStringLiteral("Factor Value"), look::kBlue);
   optFactor[0] = choice<QRadioButton>(fraFactor, indexedName("optFactor", 0), 240, 360, 1095, 255,
                                       QStringLiteral("Random"), look::kBlue);
   for (int k = 1; k <= 10; ++k) {
@@ -305,23 +308,38 @@ void frmTable::setTabOrder() {
   OptionGroup::manage(std::vector<QRadioButton*>(optTimer.begin(), optTimer.end()));
 }
 
-void frmTable::setValue(QRadioButton* option) { option->setChecked(true); }
-void frmTable::setValue(QCheckBox* box, bool ticked) { box->setChecked(ticked); }
+void frmTable::setValue(QRadioButton* option) {
+  if (!option->isChecked()) {
+    option->setChecked(true);  // the change raises Click
+  } else if (auto click = clickOf_.find(option); click != clickOf_.end()) {
+    click->second();
+  }
+}
+
+void frmTable::setValue(QCheckBox* box, bool ticked) {
+  if (box->isChecked() != ticked) {
+    box->setChecked(ticked);  // the change raises Click
+  } else if (auto click = clickOf_.find(box); click != clickOf_.end()) {
+    click->second();
+  }
+}
 
 void frmTable::connectHandlers() {
-  for (int i = 0; i < 2; ++i)
-    connect(optMode[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) optMode_Click(i);
+  // A selected option raises its Click when it becomes selected (not when it is unselected);
+  // a check box raises its Click on every change.
+  auto option = [this](QRadioButton* b, std::function<void()> click) {
+    clickOf_[b] = click;
+    connect(b, &QRadioButton::toggled, this, [click](bool on) {
+      if (on) click();
     });
-  for (int i = 0; i < 11; ++i)
-    connect(optFactor[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) optFactor_Click(i);
-    });
+  };
+  for (int i = 0; i < 2; ++i) option(optMode[static_cast<std::size_t>(i)], [this, i] { optMode_Click(i); });
+  for (int i = 0; i < 11; ++i) option(optFactor[static_cast<std::size_t>(i)], [this, i] { optFactor_Click(i); });
   for (int i = 0; i < 4; ++i) {
-    connect(optType[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-      if (on) optType_Click(i);
-    });
-    connect(chkType[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool) { chkType_Click(i); });
+    option(optType[static_cast<std::size_t>(i)], [this, i] { optType_Click(i); });
+    QCheckBox* box = chkType[static_cast<std::size_t>(i)];
+    clickOf_[box] = [this, i] { chkType_Click(i); };
+    connect(box, &QCheckBox::toggled, this, [this, i](bool) { chkType_Click(i); });
   }
   connect(cmdInfo, &ThreeDButton::clicked, this, &frmTable::cmdInfo_Click);
   connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);

@@ -5,18 +5,20 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QTimer;
 class SpinButton;
 class ThreeDButton;
 
 namespace quillbee {
 class ButtonRoles;
 class Frame;
+class IntervalTimer;
 class ImageBox;
 class Label;
 class PictureBox;
@@ -47,7 +49,7 @@ class frmTable : public QWidget {
   QScrollBar* hsbDelay;
   quillbee::Label* lblDelay;
 
-  QTimer* Timer1;
+  quillbee::IntervalTimer* Timer1;
 
   quillbee::Frame* fraTimer;
   std::array<QRadioButton*, 3> optTimer;
@@ -136,9 +138,10 @@ class frmTable : public QWidget {
   void DrawStudyTable();
   void ShowClock(std::int16_t seconds);
 
-  // Setting a value from code raises the control's Click, as a click by the child does.
-  static void setValue(QRadioButton* option);
-  static void setValue(QCheckBox* box, bool ticked);
+  // Setting a value from code raises the control's Click once, as a click by the child does:
+  // also when the option is already selected or the box already has that value.
+  void setValue(QRadioButton* option);
+  void setValue(QCheckBox* box, bool ticked);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -148,4 +151,6 @@ class frmTable : public QWidget {
   void GuardDivision(bool division, std::int16_t& factor);
   void setTabOrder();
   void connectHandlers();
+  // Each option button's and check box's Click handler, for setValue.
+  std::unordered_map<const QObject*, std::function<void()>> clickOf_;
 };

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/DesktopPacing.h"
 #include "ui/main/SpinButton.h"
 #include "ui/main/ThreeDButton.h"
 #include "ui/main/ThreeDPanel.h"
@@ -42,6 +43,8 @@ TEST(ComponentsTest, ThreeDButtonClicksByMouseAndAccessKeyAndShowsANewPictureAtO
 }
 
 TEST(ComponentsTest, SpinButtonRaisesOneEventPerPressAndRepeatsWhileHeld) {
+  RecordingPacing clock;
+  setPacing(&clock);
   SpinButton spin;
   spin.resize(17, 41);
   spin.show();
@@ -52,21 +55,27 @@ TEST(ComponentsTest, SpinButtonRaisesOneEventPerPressAndRepeatsWhileHeld) {
   EXPECT_EQ(up.count(), 1);
   EXPECT_EQ(down.count(), 2);
 
+  // Held down: the press, then a first pause of 0.4 s, then a step every 0.09 s.
   QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, 5));
-  QTest::qWait(700);
+  EXPECT_EQ(up.count(), 2);
+  clock.advance(0.39);
+  EXPECT_EQ(up.count(), 2);
+  clock.advance(0.31);  // 0.7 s: repeats at 0.4, 0.49, 0.58, 0.67
+  EXPECT_EQ(up.count(), 6);
   QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(8, 5));
-  EXPECT_GE(up.count(), 3);
-  const int afterRelease = static_cast<int>(up.count());
-  QTest::qWait(200);
-  EXPECT_EQ(up.count(), afterRelease);  // the repeat stops with the button
+  clock.advance(1.0);
+  EXPECT_EQ(up.count(), 6);  // the repeat stops with the button
+  EXPECT_EQ(down.count(), 2);
+  setPacing(nullptr);
 }
 
 TEST(ComponentsTest, ThreeDPanelWrapsItsCaptionInItsColours) {
   ThreeDPanel panel;
   panel.resize(273, 105);
   panel.setColours(Qt::yellow, QColor(0xC0, 0, 0));
-  panel.setCaption(QStringLiteral("Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and "
-                                  "share it with friends."));
+  panel.setCaption(
+      QStringLiteral("Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and "
+                     "share it with friends."));
   const QImage image = panel.grab().toImage();
   EXPECT_EQ(image.pixelColor(136, 4), QColor(0xC0, 0, 0));
   // Yellow ink on more than one line: the caption wrapped.

@@ -11,13 +11,13 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "platform/Fonts.h"
 #include "platform/Frame.h"
 #include "platform/ImageBox.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "platform/IntervalTimer.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/ThreeDButton.h"
@@ -174,7 +174,7 @@ TEST(LayoutTest, MainWindowAsLaidOut) {
   // Nothing is chosen until the load step applies the settings.
   for (QRadioButton* o : window.findChildren<QRadioButton*>()) EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
   for (QCheckBox* c : window.findChildren<QCheckBox*>()) EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
-  EXPECT_FALSE(window.Timer1->isActive());
+  EXPECT_FALSE(window.Timer1->isEnabled());
   EXPECT_EQ(window.Timer1->interval(), 1000);
   EXPECT_EQ(window.hsbDelay->value(), 0);
   EXPECT_EQ(window.hsbDelay->minimum(), 0);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include "app/Globals.h"
 #include "platform/Frame.h"
@@ -21,7 +22,13 @@ namespace {
 QByteArray settings(int mode, int studyFactor, int practiceFactor, int timerMode = 0, int timeLimit = 4,
                     int delay = 1000) {
   return QStringLiteral("%1\r\n3,%2\r\n0,0,1,0,%3\r\n%4,%5,%6\r\n")
-      .arg(mode).arg(studyFactor).arg(practiceFactor).arg(timerMode).arg(timeLimit).arg(delay).toLatin1();
+      .arg(mode)
+      .arg(studyFactor)
+      .arg(practiceFactor)
+      .arg(timerMode)
+      .arg(timeLimit)
+      .arg(delay)
+      .toLatin1();
 }
 
 int checkedFactor(const frmTable& w) {
@@ -64,10 +71,8 @@ TEST(OptionsTest, TheWindowOpensInTheStoredModeWithTheStoredOptions) {
     const char* clock;
   };
   const Case cases[] = {
-      {settings(0, 7, -1), 0, 0, "0:00"},
-      {settings(1, 7, 5), 1, 0, "0:00"},
-      {settings(1, 2, -1, 1), 1, 1, "0:00"},
-      {settings(1, 2, 9, 2, 4), 1, 2, "2:00"},
+      {settings(0, 7, -1), 0, 0, "0:00"},        {settings(1, 7, 5), 1, 0, "0:00"},
+      {settings(1, 2, -1, 1), 1, 1, "0:00"},     {settings(1, 2, 9, 2, 4), 1, 2, "2:00"},
       {settings(1, 2, 9, 2, 60), 1, 2, "30:00"},
   };
   for (const Case& c : cases) {
@@ -101,8 +106,8 @@ TEST(OptionsTest, TheWindowLoadsItsThreeSoundsAndAMissingOneIsSilent) {
 }
 
 TEST(OptionsTest, TheDelayLabelShowsTheStoredDelayInSeconds) {
-  for (const auto& [delay, text] : {std::pair{250, "0.25 sec"}, std::pair{1000, "1.00 sec"}, std::pair{5000, "5.00 sec"},
-                                    std::pair{0, "0.00 sec"}, std::pair{50, "0.05 sec"}}) {
+  for (const auto& [delay, text] : {std::pair{250, "0.25 sec"}, std::pair{1000, "1.00 sec"},
+                                    std::pair{5000, "5.00 sec"}, std::pair{0, "0.00 sec"}, std::pair{50, "0.05 sec"}}) {
     ProgramWindows windows(settings(1, 1, -1, 0, 4, delay));
     frmTable& w = windows.main();
     EXPECT_EQ(w.hsbDelay->value(), delay);
@@ -257,4 +262,32 @@ TEST(OptionsTest, ShowClockWritesMinutesAndSeconds) {
     w.ShowClock(static_cast<std::int16_t>(seconds));
     EXPECT_EQ(w.lblTimer->caption(), QLatin1String(text));
   }
+}
+
+TEST(OptionsTest, SettingAValueFromCodeRaisesClickAlsoWhenItIsAlreadySo) {
+  ProgramWindows windows(settings(1, 2, 3));
+  frmTable& w = windows.main();
+  // An option button already selected: its Click runs all the same.
+  ASSERT_TRUE(w.optFactor[4]->isChecked());
+  gPracticeFactor = 7;
+  w.setValue(w.optFactor[4]);
+  EXPECT_EQ(gPracticeFactor, 3);
+  // A check box given the value it has: its Click runs and recounts.
+  ASSERT_TRUE(w.chkType[2]->isChecked());
+  w.mTypeCount = 0;
+  w.setValue(w.chkType[2], true);
+  EXPECT_EQ(w.mTypeCount, 1);
+  gPracticeTypes[1] = 1;  // out of step with its unticked box
+  w.setValue(w.chkType[0], false);
+  EXPECT_EQ(gPracticeTypes[1], 0);
+  EXPECT_EQ(w.mTypeCount, 1);
+  // A change raises Click once, through the change itself.
+  QSignalSpy toggles(w.chkType[0], &QCheckBox::toggled);
+  w.setValue(w.chkType[0], true);
+  EXPECT_EQ(toggles.count(), 1);
+  EXPECT_EQ(gPracticeTypes[1], 1);
+  EXPECT_EQ(w.mTypeCount, 2);
+  // Selecting an option that is not selected raises its Click through the change.
+  w.setValue(w.optFactor[0]);
+  EXPECT_EQ(gPracticeFactor, -1);
 }

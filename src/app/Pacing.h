@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace quillbee {
+
+// A repeating tick, as an interval timer gives one: every `intervalMs` while it runs.
+// A tick that falls due while the program is blocked (a pause, a sound played waiting) is not
+// made up: when the block ends, at most one tick follows at once.
+class Ticker {
+ public:
+  virtual ~Ticker() = default;
+  // (Re)starts it: the first tick comes one interval from now.
+  virtual void start(int intervalMs) = 0;
+  virtual void stop() = 0;
+  virtual bool isActive() const = 0;
+};
+
+// Everything that passes time in the program goes through one of these: the pause after an
+// answer, a sound played waiting, and the one-second tick of the practice clock. The desktop
+// one sleeps and plays; tests put in a RecordingPacing, which returns at once and writes down
+// what happened, in order.
+class Pacing {
+ public:
+  virtual ~Pacing() = default;
+  // Blocks for `seconds` (0 or less returns at once) without handling any window event.
+  virtual void wait(double seconds) = 0;
+  // Stops the sound playing and plays `sound` (a wave file's bytes, never empty here); with
+  // `waitForEnd` it returns only when the sound has finished.
+  virtual void play(const QByteArray& sound, bool waitForEnd) = 0;
+  // A ticker that calls `onTick` on the user-interface thread; it is stopped when created.
+  virtual std::unique_ptr<Ticker> ticker(std::function<void()> onTick) = 0;
+};
+
+// The length in seconds of a RIFF WAVE image (its data chunk over its byte rate), or 0 when it
+// is not one.
+double waveSeconds(const QByteArray& image);
+
+// A pacing with a clock of its own that only moves when told to: waits and waited sounds move
+// it at once (blocking, so the ticks due meanwhile are not made up), and advance() moves it
+// while firing the ticks that fall due. Every pause, sound and tick is recorded in order.
+class RecordingPacing : public Pacing {
+ public:
+  enum class Kind { Pause, Sound, Tick };
+  struct Step {
+    Kind kind = Kind::Pause;
+    double seconds = 0;   // a pause's length, or the sound's length
+    QByteArray sound;     // the sound played
+    bool waited = false;  // the sound was played waiting
+    double at = 0;        // the clock when it began
+  };
+
+  RecordingPacing();
+  ~RecordingPacing() override;
+  RecordingPacing(const RecordingPacing&) = delete;
+  RecordingPacing& operator=(const RecordingPacing&) = delete;
+
+  void wait(double seconds) override;
+  void play(const QByteArray& sound, bool waitForEnd) override;
+  std::unique_ptr<Ticker> ticker(std::function<void()> onTick) override;
+
+  // Moves the clock on by `seconds`, firing every tick that falls due, in time order. A tick
+  // owed from a block fires first, even for advance(0).
+  void advance(double seconds);
+  double now() const { return now_; }
+
+  const std::vector<Step>& steps() const { return steps_; }
+  std::vector<Step> stepsOf(Kind kind) const;
+  void clear() { steps_.clear(); }
+
+  // Called after each step is recorded (before a tick's handler runs), for tests that act in
+  // the middle of a pause or a sound.
+  std::function<void(const Step&)> onStep;
+
+  class FakeTicker;
+
+ private:
+  void record(Step step);
+  void blocked();
+
+  double now_ = 0;
+  std::vector<Step> steps_;
+  std::vector<FakeTicker*> tickers_;
+};
+
+}  // namespace quillbee
