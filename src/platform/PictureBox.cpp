@@ -1,5 +1,6 @@
 #include "platform/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -8,8 +9,7 @@
 
 namespace quillbee {
 
-PictureBox::PictureBox(QWidget* parent)
-    : QWidget(parent), surface_(&image_, 1, 1, 0, 0, back_) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(&image_, 1, 1, 0, 0, back_) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
@@ -49,8 +49,12 @@ void PictureBox::setFont(const FontSpec& font) {
   QWidget::setFont(toQFont(font));
 }
 
-double PictureBox::textWidth(const QString& text) const { return const_cast<PictureBox*>(this)->surface().textWidth(text); }
-double PictureBox::textHeight(const QString& text) const { return const_cast<PictureBox*>(this)->surface().textHeight(text); }
+double PictureBox::textWidth(const QString& text) const {
+  return const_cast<PictureBox*>(this)->surface().textWidth(text);
+}
+double PictureBox::textHeight(const QString& text) const {
+  return const_cast<PictureBox*>(this)->surface().textHeight(text);
+}
 
 void PictureBox::printText(double x, double y, const QString& text, Rgb colour) {
   surface().printText(x, y, text, colour);
@@ -106,6 +110,16 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
   const double k = logicalDpi() / kTwipsPerInch;
   emit mouseDown(event->button(), event->modifiers(), event->position().x() / k, event->position().y() / k);
   QWidget::mousePressEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).unicode() < 256 && !(event->modifiers() & Qt::AltModifier)) {
+    event->accept();
+    emit keyPress(text.at(0).unicode());
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace quillbee

@@ -41,10 +41,14 @@ class PictureBox : public QWidget, public Surface {
 
  signals:
   void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y);
+  // A key that types a character (a digit, a letter, Space, Backspace, ...), with its
+  // character code; keys without one (arrows, Shift) and Alt combinations do not count.
+  void keyPress(int keyAscii);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Makes the kept image match the widget's size and the screen's pixel ratio; a widget that

@@ -11,4 +11,6 @@ QString clockText(int seconds) {
   return formatNumber(minutes, u"#0") + u':' + formatNumber(seconds - 60.0 * minutes, u"00");
 }
 
+QString delayText(int milliseconds) { return formatNumber(milliseconds / 1000.0, u"0.00") + QStringLiteral(" sec"); }
+
 }  // namespace quillbee

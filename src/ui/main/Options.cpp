@@ -7,11 +7,14 @@
 #include "app/Operation.h"
 #include "app/Sound.h"
 #include "app/Startup.h"
+#include "platform/ButtonRoles.h"
 #include "platform/Format.h"
 #include "platform/Frame.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Random.h"
+#include "practice/ClockText.h"
+#include "ui/main/ThreeDButton.h"
 #include "ui/main/frmTable.h"
 
 using namespace quillbee;
@@ -40,8 +43,6 @@ std::int16_t& practiceUses(Operation op) { return gPracticeTypes[static_cast<std
 
 bool divisionTicked() { return practiceUses(Operation::Division) == 1; }
 
-QString delayCaption(int milliseconds) { return formatNumber(milliseconds / 1000.0, u"0.00") + QStringLiteral(" sec"); }
-
 }  // namespace
 
 void frmTable::Form_Load() {
@@ -65,8 +66,10 @@ void frmTable::Form_Load() {
     }
   }
   hsbDelay->setValue(gDelay);
-  lblDelay->setCaption(delayCaption(gDelay));
+  lblDelay->setCaption(delayText(gDelay));
   centreOnScreen(*this);
+  // The idle practice view as every run leaves it: Enter starts a run.
+  roles->setDefault(cmdStart);
   mLoading = 0;
   show();
   optMode_Click(gMode);

@@ -341,6 +341,7 @@ void frmTable::connectHandlers() {
     clickOf_[box] = [this, i] { chkType_Click(i); };
     connect(box, &QCheckBox::toggled, this, [this, i](bool) { chkType_Click(i); });
   }
+  connectPractice();
   connect(cmdInfo, &ThreeDButton::clicked, this, &frmTable::cmdInfo_Click);
   connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);
   connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);

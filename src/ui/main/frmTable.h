@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/Surface.h"
+#include "practice/PracticeState.h"
 
 class QCheckBox;
 class QPushButton;
@@ -27,7 +31,7 @@ class PictureBox;
 // The main window: study a table, practise, read the results and review wrong answers.
 // Its controls are created exactly as laid out; the handlers live with the part of the
 // program that owns them.
-class frmTable : public QWidget {
+class frmTable : public QWidget, public quillbee::PracticeState {
   Q_OBJECT
  public:
   // The program's one main window, created (and loaded, which shows it) on first use.
@@ -98,28 +102,10 @@ class frmTable : public QWidget {
   quillbee::ButtonRoles* roles;
 
   // ---- Per-window state ----
-  std::int16_t mRunning = 0;
+  // The practice run's fields (mRunning, mTried, mWrongCount, the wrong-answer list, the
+  // problem on display, mClock, the review position) come with quillbee::PracticeState.
   std::int16_t mLoading = 0;
-  std::int16_t mTried = 0;
-  std::int16_t mWrongCount = 0;
-  QString mTyped;
-  std::int16_t mCellX = 0;
-  std::int16_t mCellY = 0;
-  std::array<std::int16_t, 101> mWrongFirst{};
-  std::array<std::int16_t, 101> mWrongSecond{};
-  std::array<std::int16_t, 101> mWrongGiven{};
-  std::array<std::int16_t, 101> mWrongOp{};
-  std::int16_t mFirst = 0;
-  std::int16_t mSecond = 0;
-  std::int16_t mAnswer = 0;
-  std::int16_t mOpCode = 0;
-  std::int16_t mOpIndex = 0;
-  std::int16_t mDigitsNeeded = 0;
-  std::int16_t mDigitPos = 0;
   std::int16_t mTypeCount = 0;
-  std::int16_t mClock = 0;
-  std::int16_t mReviewPending = 0;
-  std::int16_t mReviewPos = 0;
   QByteArray mSoundTada;
   QByteArray mSoundUhoh;
   QByteArray mSoundDing;
@@ -134,9 +120,26 @@ class frmTable : public QWidget {
   void cmdHelp_Click();
   void cmdExit_Click();
 
+  // Practice: the run, the answers, the clock and the pause (src/practice).
+  void cmdStart_Click();
+  void picPractice_KeyPress(std::int16_t& KeyAscii);
+  void lblKey_Click(int Index);
+  void Timer1_Timer();
+  void optTimer_Click(int Index);
+  void spnTimer_SpinUp();
+  void spnTimer_SpinDown();
+  void hsbDelay_Change();
+  void hsbDelay_Scroll();
+  // Results and review (src/review).
+  void cmdResults_Click();
+  void ShowNextWrong();
+  void EndReview();
+
   // ---- Procedures ----
   void DrawStudyTable();
   void ShowClock(std::int16_t seconds);
+  void NextProblem();
+  void DrawProblem(std::int16_t opIndex, float position, const QString& answerText, quillbee::Rgb answerColour);
 
   // Setting a value from code raises the control's Click once, as a click by the child does:
   // also when the option is already selected or the box already has that value.
@@ -151,6 +154,18 @@ class frmTable : public QWidget {
   void GuardDivision(bool division, std::int16_t& factor);
   void setTabOrder();
   void connectHandlers();
+  void connectPractice();
+  // A key typed (or a keypad key clicked) while another is being handled waits for it to
+  // finish, so digits are always taken in the order they came.
+  void keyArrived(std::int16_t KeyAscii);
+  bool handlingKey_ = false;
+  struct PendingKey {
+    std::int16_t key;
+    unsigned run;
+  };
+  std::vector<PendingKey> pendingKeys_;
+  // Counts the runs started, so a key that waited through a Stop is not taken by the next run.
+  unsigned runSerial_ = 0;
   // Each option button's and check box's Click handler, for setValue.
   std::unordered_map<const QObject*, std::function<void()>> clickOf_;
 };

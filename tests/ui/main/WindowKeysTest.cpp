@@ -5,15 +5,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include "app/Globals.h"
 #include "platform/ButtonRoles.h"
 #include "platform/Frame.h"
 #include "platform/HelpViewer.h"
 #include "platform/PictureBox.h"
+#include "platform/Random.h"
+#include "support/Practice.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/ThreeDButton.h"
@@ -48,9 +50,8 @@ TEST(WindowKeysTest, TabVisitsTheVisibleStopsInOrderOneStopPerOptionGroup) {
   EXPECT_EQ(tabCycle(w, w.optFactor[8]), (QStringList{"optFactor(8)", "optMode(0)", "picFactor"}));
 
   w.optMode[1]->click();  // Practice: Random is the selected factor
-  EXPECT_EQ(tabCycle(w, w.optFactor[0]),
-            (QStringList{"optFactor(0)", "optMode(1)", "picPractice", "cmdStart", "cmdPrint", "optTimer(2)",
-                         "spnTimer", "hsbDelay"}));
+  EXPECT_EQ(tabCycle(w, w.optFactor[0]), (QStringList{"optFactor(0)", "optMode(1)", "picPractice", "cmdStart",
+                                                      "cmdPrint", "optTimer(2)", "spnTimer", "hsbDelay"}));
 
   w.fraReview->show();  // the review's buttons are stops while their frame shows
   w.fraResults->show();
@@ -59,7 +60,7 @@ TEST(WindowKeysTest, TabVisitsTheVisibleStopsInOrderOneStopPerOptionGroup) {
 }
 
 TEST(WindowKeysTest, AccessKeysPressTheirButtonsOnlyWhileTheyCanBeSeen) {
-  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,7\r\n0,4,0\r\n");
   frmTable& w = windows.main();
   QApplication::setActiveWindow(&w);
   QSignalSpy stop(w.cmdRevStop, &QPushButton::clicked), next(w.cmdRevNext, &QPushButton::clicked),
@@ -68,14 +69,26 @@ TEST(WindowKeysTest, AccessKeysPressTheirButtonsOnlyWhileTheyCanBeSeen) {
   alt(w, 'N');
   alt(w, 'R');
   EXPECT_EQ(stop.count() + next.count() + review.count(), 0);
-  w.fraReview->show();
-  w.fraResults->show();
+
+  // A run with two wrong answers (1 x 7 and 2 x 7), then its results and review.
+  ScriptedRandom script(multiplicationDraws({1, 2, 3}));
+  w.cmdStart->click();
+  typeKeys(w, QStringLiteral("000"));
+  w.cmdStart->click();
+  ASSERT_TRUE(w.fraResults->isVisible());
   alt(w, 'S');
   alt(w, 'N');
+  EXPECT_EQ(stop.count() + next.count(), 0);  // the review frame is not shown yet
   alt(w, 'R');
-  EXPECT_EQ(stop.count(), 1);
-  EXPECT_EQ(next.count(), 1);
   EXPECT_EQ(review.count(), 1);
+  ASSERT_TRUE(w.fraReview->isVisible());
+  alt(w, 'N');  // to the last entry, where Next goes away
+  EXPECT_EQ(next.count(), 1);
+  alt(w, 'N');
+  EXPECT_EQ(next.count(), 1);
+  alt(w, 'S');
+  EXPECT_EQ(stop.count(), 1);
+  EXPECT_FALSE(w.fraReview->isVisible());
 
   alt(w, 'H');
   EXPECT_TRUE(HelpViewer::instance().isVisible());
@@ -96,39 +109,48 @@ TEST(WindowKeysTest, AccessKeysPressTheirButtonsOnlyWhileTheyCanBeSeen) {
 }
 
 TEST(WindowKeysTest, EnterAndEscPressTheDefaultAndCancelButtonsAndTheRolesMove) {
-  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
+  {
+    // As created, the results button is the default button and the review's Stop the cancel one.
+    frmTable fresh;
+    EXPECT_EQ(fresh.roles->defaultButton(), fresh.cmdResults);
+    EXPECT_EQ(fresh.roles->cancelButton(), fresh.cmdRevStop);
+  }
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,7\r\n0,4,0\r\n");
   frmTable& w = windows.main();
   QApplication::setActiveWindow(&w);
-  w.fraResults->show();
-  w.fraReview->show();
-  EXPECT_EQ(w.roles->defaultButton(), w.cmdResults);
-  EXPECT_EQ(w.roles->cancelButton(), w.cmdRevStop);
-  QSignalSpy results(w.cmdResults, &QPushButton::clicked), stop(w.cmdRevStop, &QPushButton::clicked),
-      start(w.cmdStart, &ThreeDButton::clicked);
+  ScriptedRandom script(multiplicationDraws({1, 2, 3, 4, 5}));
+  QSignalSpy results(w.cmdResults, &QPushButton::clicked), next(w.cmdRevNext, &QPushButton::clicked),
+      stop(w.cmdRevStop, &QPushButton::clicked), start(w.cmdStart, &ThreeDButton::clicked);
 
-  w.picPractice->setFocus();
-  QTest::keyClick(w.picPractice, Qt::Key_Return);
-  QTest::keyClick(w.picPractice, Qt::Key_Escape);
-  EXPECT_EQ(results.count(), 1);
-  EXPECT_EQ(stop.count(), 1);
-
-  // One default button per window: giving the role to the start button takes it away.
-  w.roles->setDefault(w.cmdStart);
-  EXPECT_EQ(w.roles->defaultButton(), w.cmdStart);
-  EXPECT_FALSE(w.cmdResults->isDefault());
+  // Idle: Enter starts a run, Esc does nothing.
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(start.count(), 0);
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(start.count(), 1);
+  EXPECT_EQ(w.mRunning, 1);
+  // Running: Enter does nothing, Esc stops.
+  typeKeys(w, QStringLiteral("0"));
   QTest::keyClick(w.picPractice, Qt::Key_Enter);
   EXPECT_EQ(start.count(), 1);
-  EXPECT_EQ(results.count(), 1);
-  w.roles->setCancel(w.cmdStart);
   QTest::keyClick(w.picPractice, Qt::Key_Escape);
   EXPECT_EQ(start.count(), 2);
-  EXPECT_EQ(stop.count(), 1);
-
-  // A button that cannot be seen is not pressed.
-  w.roles->setDefault(w.cmdResults);
-  w.fraResults->hide();
-  QTest::keyClick(w.picPractice, Qt::Key_Return);
+  EXPECT_EQ(w.mRunning, 0);
+  // Results: Enter opens the review; Esc belongs to nobody.
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdResults);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(start.count() + stop.count(), 2);
+  QTest::keyClick(&w, Qt::Key_Return);
   EXPECT_EQ(results.count(), 1);
+  // Review: Enter is Next, Esc is Stop; Stop goes back to Idle, where Enter starts again.
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdRevNext);
+  EXPECT_EQ(w.roles->cancelButton(), w.cmdRevStop);
+  QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(stop.count(), 1);
+  EXPECT_EQ(next.count(), 0);
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdStart);
+  QTest::keyClick(&w, Qt::Key_Return);
+  EXPECT_EQ(start.count(), 3);
+  EXPECT_EQ(w.mRunning, 1);
 }
 
 TEST(WindowKeysTest, TheAboutWindowLeadsToTheMainWindowOnceAndShowsAgainModally) {
@@ -182,7 +204,8 @@ TEST(WindowKeysTest, ExitSavesAndEndsWhileClosingTheWindowEndsWithoutSaving) {
     w.optFactor[4]->click();
     w.cmdExit->click();
     EXPECT_EQ(windows.ended(), 1);
-    EXPECT_EQ(windows.folder().read(QStringLiteral("vordan.ini")), QByteArray("1\r\n3,7\r\n0,0,1,0,3\r\n2,10,1000\r\n"));
+    EXPECT_EQ(windows.folder().read(QStringLiteral("vordan.ini")),
+              QByteArray("1\r\n3,7\r\n0,0,1,0,3\r\n2,10,1000\r\n"));
   }
   {
     // Before the main window exists, closing the start-up window ends the program.

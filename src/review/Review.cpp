@@ -1,0 +1,105 @@
+// The results panel's button, the review of wrong answers, and the way back to the idle view.
+#include <QPushButton>
+
+#include "app/Globals.h"
+#include "platform/ButtonRoles.h"
+#include "platform/Format.h"
+#include "platform/Frame.h"
+#include "platform/ImageBox.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/Units.h"
+#include "ui/main/ThreeDButton.h"
+#include "ui/main/frmTable.h"
+
+using namespace quillbee;
+
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kRed{255, 0, 0};
+
+// The review's headings stand out while it runs.
+void setHeading(Label* label, bool on) {
+  QFont f = label->font();
+  f.setUnderline(on);
+  label->setFont(f);
+}
+
+// Moves a button of the review frame to a left edge given in twips.
+void placeLeft(QPushButton* button, double twips) { button->move(twipsToPixels(twips, logicalDpi()), button->y()); }
+
+double twipsOf(int pixels) { return pixelsToTwips(pixels, logicalDpi()); }
+
+}  // namespace
+
+void frmTable::cmdResults_Click() {
+  if (mReviewPending != 1) {
+    EndReview();
+    return;
+  }
+  fraResults->hide();
+  fraReview->show();
+  const double frame = twipsOf(fraReview->width());
+  const double button = twipsOf(cmdRevNext->width());
+  placeLeft(cmdRevNext, leftCentredOn(0.25, frame, button));
+  placeLeft(cmdRevStop, leftCentredOn(0.75, frame, button));
+  roles->setDefault(cmdRevNext);
+  roles->setCancel(cmdRevStop);
+  lblProblem->setCaption(QStringLiteral("Your Answer:"));
+  lblWrong->setCaption(QStringLiteral("Correct:"));
+  setHeading(lblProblem, true);
+  setHeading(lblWrong, true);
+  cmdRevNext->setFocus();
+  ShowNextWrong();
+}
+
+void frmTable::ShowNextWrong() {
+  mReviewPos = countUp(mReviewPos);
+  if (mReviewPos > reviewCount()) {
+    EndReview();
+    return;
+  }
+  picPractice->clear();
+  const WrongAnswer& entry = wrongAt(mReviewPos);
+  mFirst = entry.first;
+  mSecond = entry.second;
+  const QString correct = correctAnswerText(entry);
+  const std::int16_t op = operationNumber(entry.op);
+  DrawProblem(op, 0.225f, formatNumber(entry.given, u"#0"), kRed);
+  DrawProblem(op, 0.725f, correct, kBlack);
+  if (mReviewPos == reviewCount()) {
+    cmdRevNext->hide();
+    placeLeft(cmdRevStop, leftCentredOn(0.5, twipsOf(fraReview->width()), twipsOf(cmdRevNext->width())));
+  }
+}
+
+void frmTable::EndReview() {
+  fraReview->hide();
+  cmdRevNext->show();
+  fraMode->setEnabled(true);
+  fraResults->hide();
+  fraChoice->show();
+  fraTimer->setEnabled(true);
+  fraPractice->setEnabled(true);
+  fraType->setEnabled(true);
+  fraFactor->setEnabled(true);
+  fraDelay->setEnabled(true);
+  picPractice->clear();
+  lblProblem->setCaption(QString());
+  lblWrong->setCaption(QString());
+  setHeading(lblProblem, false);
+  setHeading(lblWrong, false);
+  lblStart->setCaption(QStringLiteral("Start Practice"));
+  cmdStart->setPicture(imgButton[0]->picture());
+  roles->setDefault(cmdStart);  // Enter starts the next run
+  lblPrint->show();
+  cmdPrint->show();
+  if (gTimerMode == 1) {
+    mClock = 0;
+    ShowClock(mClock);
+  } else if (gTimerMode == 2) {
+    mClock = static_cast<std::int16_t>(30 * gTimeLimit);
+    ShowClock(mClock);
+  }
+}
