@@ -1,18 +1,21 @@
 // Benchmarks: how much of a core the pause uses, how fast the program starts, and what
 // reading and writing the options costs.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
 #include <ctime>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "app/Globals.h"
 #include "app/Settings.h"
 #include "app/Sound.h"
+#include "platform/Fonts.h"
+#include "platform/Units.h"
 
 extern char** environ;
 
@@ -83,4 +86,16 @@ BENCHMARK(BM_WriteSettings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// One application for the benchmarks that need windows; offscreen unless a display is asked for.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  QApplication app(argc, argv);
+  quillbee::setLogicalDpi(96.0);
+  quillbee::installFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

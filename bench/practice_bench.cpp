@@ -1,0 +1,122 @@
+// Practice: a digit key from the keyboard to the digit on the screen, the drawing of a problem,
+// the choice of the next one, and the program's memory after a whole run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "app/DesktopPacing.h"
+#include "app/Startup.h"
+#include "platform/PictureBox.h"
+#include "platform/Random.h"
+#include "practice/PracticeState.h"
+#include "practice/ProblemDrawing.h"
+#include "ui/about/frmAbout.h"
+#include "ui/main/ThreeDButton.h"
+#include "ui/main/frmTable.h"
+
+namespace {
+
+// The program's windows in Practice mode (factor 9, no pause), time passing only on a recording
+// pacing so that the pause and the waited sound cost nothing.
+struct PracticeWindow {
+  PracticeWindow() {
+    QFile ini(dir.path() + QStringLiteral("/vordan.ini"));
+    if (ini.open(QIODevice::WriteOnly)) ini.write("1\r\n3,7\r\n0,0,1,0,8\r\n0,4,0\r\n");
+    ini.close();
+    quillbee::setPacing(&pacing);
+    quillbee::setEndProgram([] {});
+    about = std::make_unique<frmAbout>(dir.path());
+    about->Command1->click();
+    w = &frmTable::instance();
+    w->cmdStart->click();
+  }
+  ~PracticeWindow() {
+    frmTable::destroyInstance();
+    about.reset();
+    quillbee::setPacing(nullptr);
+  }
+  void key(char c) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QString(QLatin1Char(c)));
+    QCoreApplication::sendEvent(w->picPractice, &press);
+    pacing.clear();
+  }
+  QTemporaryDir dir;
+  quillbee::RecordingPacing pacing;
+  std::unique_ptr<frmAbout> about;
+  frmTable* w = nullptr;
+};
+
+// Every problem is 9 x 9 = 81: the first digit is typed, the second completes it.
+void BM_FirstDigitKeyToScreen(benchmark::State& state) {
+  quillbee::ScriptedRandom nines({0.95});
+  PracticeWindow pw;
+  for (auto _ : state) {
+    pw.key('8');
+    state.PauseTiming();
+    pw.key('1');
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstDigitKeyToScreen)->Unit(benchmark::kMicrosecond);
+
+// The last digit: the digit on the screen, the judging, the score lines, and the next problem.
+void BM_LastDigitKeyToNextProblem(benchmark::State& state) {
+  quillbee::ScriptedRandom nines({0.95});
+  PracticeWindow pw;
+  for (auto _ : state) {
+    state.PauseTiming();
+    pw.key('8');
+    state.ResumeTiming();
+    pw.key('1');
+  }
+}
+BENCHMARK(BM_LastDigitKeyToNextProblem)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawProblemIntoTheKeptImage(benchmark::State& state) {
+  quillbee::PictureBox picture;
+  picture.resize(345, 305);
+  picture.setFont(quillbee::FontSpec{QStringLiteral("Arial"), 36});
+  for (auto _ : state) {
+    picture.clear();
+    quillbee::drawProblem(picture, 3, 0.5, 7, 8, QStringLiteral("??"), quillbee::Rgb{});
+  }
+}
+BENCHMARK(BM_DrawProblemIntoTheKeptImage)->Unit(benchmark::kMicrosecond);
+
+void BM_NextProblem(benchmark::State& state) {
+  quillbee::Randomize();
+  std::array<bool, 4> ticked{true, false, true, true};
+  for (auto _ : state) benchmark::DoNotOptimize(quillbee::chooseProblem(-1, ticked, 3));
+}
+BENCHMARK(BM_NextProblem);
+
+// The program's memory after a whole practice run, read by the process itself from
+// /proc/self/status: the peak resident size (VmHWM), and the resident size split into its
+// anonymous part (the program's own data) and its file-backed part (mostly shared libraries).
+void BM_MemoryAfterAPracticeRun(benchmark::State& state) {
+  long peak = 0, rss = 0, anon = 0, file = 0;
+  for (auto _ : state) {
+    const QByteArray command = QByteArray(QUILLBEE_PRACTICE_PROBE) + " " + QUILLBEE_STAGE_DIR;
+    FILE* out = popen(command.constData(), "r");
+    if (!out || std::fscanf(out, "%ld %ld %ld %ld", &peak, &rss, &anon, &file) != 4) {
+      if (out) pclose(out);
+      state.SkipWithError("the practice probe failed");
+      break;
+    }
+    pclose(out);
+  }
+  state.counters["peak_MB"] = peak / 1024.0;
+  state.counters["rss_MB"] = rss / 1024.0;
+  state.counters["anon_MB"] = anon / 1024.0;
+  state.counters["file_MB"] = file / 1024.0;
+}
+BENCHMARK(BM_MemoryAfterAPracticeRun)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
