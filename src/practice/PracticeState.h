@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -85,7 +86,10 @@ struct PracticeState {
   void countAnswer(bool right);
   // The wrong answers the review can show: the list's entries 1..reviewCount().
   int reviewCount() const;
-  const WrongAnswer& wrongAt(int entry) const { return mWrong[static_cast<std::size_t>(entry)]; }
+  const WrongAnswer& wrongAt(int entry) const {
+    Q_ASSERT(entry >= 1 && entry <= reviewCount());
+    return mWrong[static_cast<std::size_t>(entry)];
+  }
 
   // The two score lines at the top of the practice picture.
   QString triedLine() const;
