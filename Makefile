@@ -6,7 +6,10 @@ RELEASE_DIR := build/release
 TEST_DIR    := build/test
 BENCH_DIR   := build/bench
 
-.PHONY: all deps build run test bench format clean
+FUZZ_DIR    := build/fuzz
+FUZZ_RUNS   ?= 1000000
+
+.PHONY: all deps build run test bench fuzz format clean
 
 all: build
 
@@ -31,6 +34,16 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/quillbee_bench
+
+# The settings reader under libFuzzer: a million inputs at least, then it stops.
+fuzz: deps
+	@bash scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DQUILLBEE_FUZZ=ON -DQUILLBEE_TESTS=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	mkdir -p $(FUZZ_DIR)/corpus
+	$(FUZZ_DIR)/fuzz/settings_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
+		$(FUZZ_DIR)/corpus fuzz/seeds
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
