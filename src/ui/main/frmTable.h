@@ -133,6 +133,7 @@ class frmTable : public QWidget {
   void cmdInfo_Click();
   void cmdHelp_Click();
   void cmdExit_Click();
+  void cmdPrint_Click();
 
   // ---- Procedures ----
   void DrawStudyTable();
