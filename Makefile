@@ -31,6 +31,7 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/quillbee_bench
+	$(BENCH_DIR)/bench/worksheet_bench
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

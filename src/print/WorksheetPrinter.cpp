@@ -95,6 +95,10 @@ bool renderWorksheet(QPrinter& printer, const WorksheetPage& page) {
   printer.setDocName(kDocumentName);
   printer.setPageSize(QPageSize(QPageSize::Letter));
   printer.setPageOrientation(QPageLayout::Portrait);
+  // The frame goes over the whole area the printer can print on, not within Qt's own margins.
+  QPageLayout layout = printer.pageLayout();
+  layout.setMargins(layout.minimumMargins());
+  printer.setPageLayout(layout);
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   // The page frame covers the printable area; the surface scales coordinates itself, so
