@@ -1,13 +1,21 @@
 #include "print/PdfTools.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace quillbee::test {
 
-QString runTool(const QString& program, const QStringList& arguments, QByteArray* out, int timeoutMs) {
+QString runTool(const QString& program, const QStringList& arguments, QByteArray* out, int timeoutMs,
+                const QStringList& extraEnvironment) {
   QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const QString& entry : extraEnvironment) {
+    const qsizetype eq = entry.indexOf(u'=');
+    env.insert(entry.left(eq), entry.mid(eq + 1));  // in place of the variable this process has
+  }
+  p.setProcessEnvironment(env);
   p.start(program, arguments);
   if (!p.waitForStarted(timeoutMs)) return program + QStringLiteral(" did not start: ") + p.errorString();
   if (!p.waitForFinished(timeoutMs)) {
@@ -20,7 +28,7 @@ QString runTool(const QString& program, const QStringList& arguments, QByteArray
     return QStringLiteral("%1 %2 failed (%3): %4")
         .arg(program, arguments.join(u' '))
         .arg(p.exitCode())
-        .arg(QString::fromLocal8Bit(p.readAllStandardError()));
+        .arg(QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
   }
   return QString();
 }

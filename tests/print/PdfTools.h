@@ -9,9 +9,11 @@
 
 namespace quillbee::test {
 
-// Runs a program to its end (at most `timeoutMs`), its standard output in `out`. Empty when it
-// ran and ended with 0, otherwise what went wrong.
-QString runTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr, int timeoutMs = 30000);
+// Runs a program to its end (at most `timeoutMs`), its standard output in `out`, in this
+// process's environment with the "NAME=value" entries of `extraEnvironment` set over it.
+// Empty when it ran and ended with 0, otherwise what went wrong.
+QString runTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr, int timeoutMs = 30000,
+                const QStringList& extraEnvironment = {});
 
 // A PDF file as poppler-utils read it.
 struct PdfWord {

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 
+#include "print/PdfTools.h"
+
 namespace quillbee::test {
 
 namespace {
@@ -32,7 +34,10 @@ QByteArray tail(const QString& path, int lines) {
 
 }  // namespace
 
-PrintServer::PrintServer() : instance_(QStringLiteral("quillbee-test-%1").arg(getpid())) {
+// The scratch folder sits right in /tmp, whatever TMPDIR says: the socket's path must stay
+// short, and the server refuses a temporary folder that others may not enter.
+PrintServer::PrintServer()
+    : root_(QStringLiteral("/tmp/quillbee-cups-XXXXXX")), instance_(QStringLiteral("quillbee-test-%1").arg(getpid())) {
   instanceConfig_ = kCupsPdfConfigFolder + QStringLiteral("/cups-pdf-") + instance_ + QStringLiteral(".conf");
 }
 
@@ -41,23 +46,7 @@ PrintServer::~PrintServer() { stop(); }
 QString PrintServer::ppd() { return QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"); }
 
 QString PrintServer::run(const QString& program, const QStringList& arguments, QByteArray* out) {
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("CUPS_SERVER"), socket());
-  p.setProcessEnvironment(env);
-  p.start(program, arguments);
-  if (!p.waitForStarted(10000)) return program + QStringLiteral(" did not start: ") + p.errorString();
-  if (!p.waitForFinished(20000)) {
-    p.kill();
-    p.waitForFinished(1000);
-    return program + QStringLiteral(" did not finish");
-  }
-  if (out) *out = p.readAllStandardOutput();
-  if (p.exitCode() != 0) {
-    return QStringLiteral("%1 %2: %3")
-        .arg(program, arguments.join(u' '), QString::fromLocal8Bit(p.readAllStandardError()).trimmed());
-  }
-  return QString();
+  return runTool(program, arguments, out, 20000, {QStringLiteral("CUPS_SERVER=") + socket()});
 }
 
 bool PrintServer::start(QString* why) {
@@ -128,6 +117,9 @@ bool PrintServer::start(QString* why) {
     return false;
   }
 
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("TMPDIR"));
+  cupsd_.setProcessEnvironment(env);
   cupsd_.setProcessChannelMode(QProcess::MergedChannels);
   cupsd_.start(kCupsd, {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("cupsd.conf")),
                         QStringLiteral("-s"), path(QStringLiteral("cups-files.conf"))});
