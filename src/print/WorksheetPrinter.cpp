@@ -116,8 +116,6 @@ bool saveWorksheetPdf(const QString& path, const WorksheetPage& page) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-  printer.setFullPage(true);
   return renderWorksheet(printer, page) && QFileInfo(path).size() > 0;
 }
 
