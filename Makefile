@@ -34,6 +34,7 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/quillbee_bench
+	$(BENCH_DIR)/bench/worksheet_bench
 
 # The settings reader under libFuzzer: a million inputs at least, then it stops.
 fuzz: deps

@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # headless desktop for the end-to-end test and screenshots
   xvfb xdotool
+  # a print server, a PDF printer and PDF readers for the worksheet printing tests
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 # `install-deps.sh fuzz` adds what the fuzz target needs.

@@ -345,6 +345,7 @@ void frmTable::connectHandlers() {
   connect(cmdInfo, &ThreeDButton::clicked, this, &frmTable::cmdInfo_Click);
   connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);
   connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);
+  connect(cmdPrint, &ThreeDButton::clicked, this, &frmTable::cmdPrint_Click);
 }
 
 void frmTable::cmdHelp_Click() { OpenHelp(); }

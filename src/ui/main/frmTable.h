@@ -119,6 +119,7 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   void cmdInfo_Click();
   void cmdHelp_Click();
   void cmdExit_Click();
+  void cmdPrint_Click();
 
   // Practice: the run, the answers, the clock and the pause (src/practice).
   void cmdStart_Click();

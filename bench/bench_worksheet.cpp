@@ -1,0 +1,46 @@
+// Benchmarks: building the worksheet page and writing it as a PDF file (the goal is under 50 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+#include "platform/Fonts.h"
+#include "platform/Random.h"
+#include "print/WorksheetPage.h"
+#include "print/WorksheetPrinter.h"
+
+namespace {
+
+void BM_WorksheetPageToPdf(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("worksheet.pdf"));
+  quillbee::Randomize();
+  for (auto _ : state) {
+    const quillbee::WorksheetPage page = quillbee::makeWorksheetPage({true, true, true, true}, 4, -1);
+    if (!quillbee::saveWorksheetPdf(path, page)) {
+      state.SkipWithError("the PDF could not be written");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_WorksheetPageToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_WorksheetProblems(benchmark::State& state) {
+  quillbee::Randomize();
+  for (auto _ : state) benchmark::DoNotOptimize(quillbee::chooseWorksheetProblems({true, true, true, true}, 4, -1));
+}
+BENCHMARK(BM_WorksheetProblems)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);  // fonts and the PDF printer need the GUI side of Qt
+  quillbee::installFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace quillbee::test {
+
+// A CUPS server of the test's own: its configuration, spool, logs and socket in a scratch
+// folder, never the machine's server, with one cups-pdf queue "PDF" (US Letter) as its
+// default printer, writing into a folder of the scratch folder. The cups-pdf backend runs
+// only under a cupsd started as root.
+class PrintServer {
+ public:
+  PrintServer();
+  ~PrintServer();
+  PrintServer(const PrintServer&) = delete;
+  PrintServer& operator=(const PrintServer&) = delete;
+
+  // Starts the server and sets up the queue; false with the reason when that cannot be done.
+  bool start(QString* why);
+  void stop();
+
+  // What a client sets CUPS_SERVER to.
+  QString socket() const { return root_.filePath(QStringLiteral("cups.sock")); }
+  // The PPD file the queue was made from.
+  static QString ppd();
+
+  // Waits (at most `timeoutMs`) until the queue has finished every job and written a PDF file;
+  // the file, or empty with the reason.
+  QString waitForPdf(int timeoutMs, QString* why);
+
+  // The server's complaints, for a failure message.
+  QString errors() const;
+
+ private:
+  QString run(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
+  QString path(const QString& name) const { return root_.filePath(name); }
+
+  QTemporaryDir root_;
+  QString instance_;
+  QString instanceConfig_;
+  QProcess cupsd_;
+};
+
+}  // namespace quillbee::test
