@@ -14,6 +14,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # headless desktop for the end-to-end test and screenshots
   xvfb xdotool
+  x11-utils
 )
 
 missing=()

@@ -344,6 +344,7 @@ void frmTable::connectHandlers() {
   connect(cmdInfo, &ThreeDButton::clicked, this, &frmTable::cmdInfo_Click);
   connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);
   connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);
+  connect(picFactor, &PictureBox::mouseDown, this, &frmTable::picFactor_MouseDown);
 }
 
 void frmTable::cmdHelp_Click() { OpenHelp(); }

@@ -133,6 +133,7 @@ class frmTable : public QWidget {
   void cmdInfo_Click();
   void cmdHelp_Click();
   void cmdExit_Click();
+  void picFactor_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
 
   // ---- Procedures ----
   void DrawStudyTable();
