@@ -16,6 +16,7 @@ packages=(
   xvfb xdotool
   # a print server, a PDF printer and PDF readers for the worksheet printing tests
   cups printer-driver-cups-pdf poppler-utils
+  x11-utils
 )
 
 # `install-deps.sh fuzz` adds what the fuzz target needs.

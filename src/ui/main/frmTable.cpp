@@ -346,6 +346,7 @@ void frmTable::connectHandlers() {
   connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);
   connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);
   connect(cmdPrint, &ThreeDButton::clicked, this, &frmTable::cmdPrint_Click);
+  connect(picFactor, &PictureBox::mouseDown, this, &frmTable::picFactor_MouseDown);
 }
 
 void frmTable::cmdHelp_Click() { OpenHelp(); }

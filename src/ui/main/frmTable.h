@@ -135,6 +135,7 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   void cmdResults_Click();
   void ShowNextWrong();
   void EndReview();
+  void picFactor_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
 
   // ---- Procedures ----
   void DrawStudyTable();

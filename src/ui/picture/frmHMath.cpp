@@ -1,0 +1,275 @@
+#include "ui/picture/frmHMath.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/Globals.h"
+#include "app/Sound.h"
+#include "app/Startup.h"
+#include "platform/Controls.h"
+#include "platform/Format.h"
+#include "platform/Frame.h"
+#include "platform/Label.h"
+#include "platform/LineControl.h"
+#include "platform/PainterSurface.h"
+#include "platform/PixelSurface.h"
+#include "platform/PushButton.h"
+#include "platform/Random.h"
+#include "platform/Units.h"
+#include "ui/main/WindowLook.h"
+#include "ui/picture/FactObject.h"
+
+using namespace quillbee;
+
+namespace {
+
+const QString kArial = QStringLiteral("Arial");
+
+// The largest number the grid's nine columns and nine rows (and their labels) can show.
+constexpr std::int16_t kMostPerRow = 9;
+
+Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb text,
+             Rgb back, double points, Qt::Alignment alignment) {
+  auto* lb = new Label(parent);
+  lb->setObjectName(name);
+  placeTwips(lb, l, t, w, h);
+  lb->setCaption(caption);
+  setColours(lb, text, back);
+  setFontSpec(lb, kArial, points, false);
+  lb->setAlignment(alignment | Qt::AlignTop);
+  return lb;
+}
+
+// A line given in twips, from its start point to its end point.
+LineControl* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int pixels) {
+  auto* ln = new LineControl(parent);
+  ln->setObjectName(name);
+  ln->setBorderWidth(pixels);
+  ln->setBorderColour(look::kBlack);
+  ln->setLine(tw(x1), tw(y1), tw(x2), tw(y2));
+  return ln;
+}
+
+std::int16_t inGrid(std::int16_t n) { return std::clamp<std::int16_t>(n, 0, kMostPerRow); }
+
+}  // namespace
+
+frmHMath::frmHMath() : QWidget(nullptr, look::fixedWindowFlags()) {
+  setObjectName(QStringLiteral("frmHMath"));
+  setWindowTitle(QString());
+  setWindowIcon(QIcon());
+  setFixedSize(tw(5910), tw(4605));
+  move(tw(570), tw(1110));
+  setColours(this, look::kBlack, look::kWhite);
+  painter_ = std::make_unique<PainterSurface>(&image_, 1.0, 1.0, width(), height(), look::kWhite);
+  pixels_ = std::make_unique<PixelSurface>(*painter_);
+  createControls();
+}
+
+frmHMath::~frmHMath() = default;
+
+void frmHMath::createControls() {
+  // In their creation order: a control created later lies on top.
+  Frame1 = new Frame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  placeTwips(Frame1, 240, 240, 1695, 3615);
+  Frame1->setBackColour(look::kLightYellow);
+  // The rule of the column sum, heavier than the grid, as under a sum written on paper.
+  Line1 = line(Frame1, QStringLiteral("Line1"), 120, 2400, 1560, 2400, 3);
+  const int tutorTops[] = {360, 1320, 2520};
+  for (int i = 0; i < 3; ++i) {
+    lbltutor[static_cast<std::size_t>(i)] = label(Frame1, indexedName("lbltutor", i), 360, tutorTops[i], 975, 975,
+                                                  QString(), look::kRed, look::kLightYellow, 36, Qt::AlignRight);
+  }
+
+  Command1 = new PushButton(QStringLiteral("OK"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  placeTwips(Command1, 3720, 3840, 615, 495);
+  setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, false);
+  Command1->setAutoDefault(true);  // Enter presses it while it has the focus
+  Command1->setFocusPolicy(Qt::StrongFocus);
+  connect(Command1, &QPushButton::clicked, this, &frmHMath::Command1_Click);
+
+  for (int i = 0; i <= 8; ++i) {
+    lblFact[static_cast<std::size_t>(i)] =
+        label(this, indexedName("lblFact", i), 1680, 480 + 360 * i, 615, 375, QString::number(i + 1), look::kBlack,
+              look::kWhite, 14.25, Qt::AlignRight);
+    lblFact[static_cast<std::size_t>(i)]->hide();
+  }
+  lblFact[9] = label(this, indexedName("lblFact", 9), 2040, 120, 375, 375, QStringLiteral("0"), look::kBlack,
+                     look::kWhite, 14.25, Qt::AlignHCenter);
+
+  for (int i = 0; i <= 9; ++i) {
+    Line3[static_cast<std::size_t>(i)] =
+        line(this, indexedName("Line3", i), 2400 + 360 * i, 480, 2400 + 360 * i, 3720, 1);
+  }
+  for (int i = 0; i <= 9; ++i) {
+    Line2[static_cast<std::size_t>(i)] =
+        line(this, indexedName("Line2", i), 2400, 480 + 360 * i, 5640, 480 + 360 * i, 1);
+  }
+
+  lblFact1[0] = nullptr;
+  for (int k = 1; k <= 9; ++k) {
+    lblFact1[static_cast<std::size_t>(k)] =
+        label(this, indexedName("lblFact1", k), 2400 + 360 * (k - 1), 120, 375, 375, QString::number(k), look::kBlack,
+              look::kWhite, 14.25, Qt::AlignHCenter);
+    lblFact1[static_cast<std::size_t>(k)]->hide();
+  }
+
+  // Labels are painted on the window's own surface, beneath its frame, button and lines: the
+  // row numbers pass under the frame's edge, and the grid stays whole under the column numbers.
+  look::putLabelsAndImagesUnderneath(this);
+}
+
+void frmHMath::Form_Load() {
+  mPictureStarted = 0;
+  mSoundSingle = LoadWave(QStringLiteral("single.wav"));
+  mSoundBoing = LoadWave(QStringLiteral("boing.wav"));
+  centreOnScreen(*this);
+  mColours = {0, 12, 11, 10, 14};
+  mColStep = static_cast<std::int16_t>(Line3[1]->x1() - Line3[0]->x1());
+  mRowStep = static_cast<std::int16_t>(Line2[1]->y1() - Line2[0]->y1());
+}
+
+void frmHMath::Form_Activate() {
+  mPictureStarted = 1;
+  AnimatePicture();
+}
+
+void frmHMath::Command1_Click() {
+  // Closing ends the modal show; whoever showed the window destroys it and brings the main
+  // window back to the front.
+  hide();
+  if (modal_) modal_->quit();
+}
+
+void frmHMath::AnimatePicture() {
+  surface().clear();
+  showDrawn(rect());
+  for (Label* tutor : lbltutor) {
+    tutor->setCaption(QString());
+    tutor->Refresh();
+  }
+
+  // Shape and colour are drawn in this order, each one of four.
+  mShape = static_cast<std::int16_t>(factChoiceOfFour(Rnd()));
+  mColour = mColours[static_cast<std::size_t>(factChoiceOfFour(Rnd()))];
+
+  // The grid has room for nine of each; the study table never hands over more.
+  mPerRow = inGrid(gPicNumber);
+  mRows = inGrid(gPicFactor);
+  mProduct = static_cast<std::int16_t>(mPerRow * mRows);
+
+  // The first row, one object at a time, each with its sound.
+  DrawRow(1, 0);
+  lbltutor[0]->setCaption(formatNumber(mPerRow, u"0"));
+  lbltutor[0]->Refresh();
+
+  WaitSeconds(1);
+
+  // No rows at all: the first row goes again (its column numbers stay).
+  if (mRows == 0) {
+    surface().clear();
+    showDrawn(rect());
+  }
+
+  // Row after row, each with its number and a boing; the first pass redraws row 0 and adds its
+  // number.
+  for (std::int16_t i = 1; i <= mRows; ++i) {
+    Label* rowNumber = lblFact[static_cast<std::size_t>(i - 1)];
+    rowNumber->show();
+    rowNumber->Refresh();
+    DrawRow(0, static_cast<std::int16_t>(i - 1));
+    PlayWave(mSoundBoing, 0);
+  }
+
+  lbltutor[1]->setCaption(formatNumber(mRows, u"x 0"));
+  lbltutor[1]->Refresh();
+  lbltutor[2]->setCaption(formatNumber(mProduct, u"#0"));
+  lbltutor[2]->Refresh();
+
+  activateWindow();
+  Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {
+  int left = Line3[0]->x1();
+  const int top = Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]->y1();
+  foreColour_ = paletteColour(0);
+  fillColour_ = paletteColour(mColour);
+  for (std::int16_t k = 1; k <= inGrid(mPerRow); ++k) {
+    DrawObject(static_cast<std::int16_t>(top), static_cast<std::int16_t>(left));
+    Label* column = lblFact1[static_cast<std::size_t>(k)];
+    column->show();
+    column->Refresh();
+    if (withSound == 1) PlayWave(mSoundSingle, 0);
+    left += mColStep;
+  }
+}
+
+void frmHMath::DrawObject(std::int16_t top, std::int16_t left) {
+  drawFactObject(surface(), mShape, top, left, mColStep, mRowStep, fillColour_, foreColour_);
+  showDrawn(QRect(left, top, mColStep + 1, mRowStep + 1));
+}
+
+void frmHMath::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  if (isHidden()) return;
+  QEventLoop loop;
+  modal_ = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  modal_ = nullptr;
+}
+
+Surface& frmHMath::surface() {
+  if (other_) return *other_;
+  // The kept drawing has the window's size at the screen's pixel ratio.
+  const qreal dpr = devicePixelRatioF();
+  const QSize want = size() * dpr;
+  if (image_.size() != want || image_.devicePixelRatio() != dpr) {
+    QImage fresh(want, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(dpr);
+    fresh.fill(toQColor(look::kWhite));
+    if (!image_.isNull()) {
+      QPainter p(&fresh);
+      p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), image_);
+    }
+    image_ = fresh;
+  }
+  painter_->setScale(1.0, 1.0, width(), height());
+  return *pixels_;
+}
+
+void frmHMath::showDrawn(const QRect& area) {
+  if (isVisible()) repaint(area);
+}
+
+void frmHMath::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), toQColor(look::kWhite));
+  if (mPictureStarted != 0 && !image_.isNull()) p.drawImage(QRectF(rect()), image_);
+
+  // The picture is built once, as soon as the window is on the screen, and not inside this
+  // repaint: the building repaints the window as it goes.
+  if (!activationQueued_ && isVisible()) {
+    activationQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (isVisible() && mPictureStarted == 0) Form_Activate();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void frmHMath::closeEvent(QCloseEvent* event) {
+  // The title bar's close does what OK does.
+  event->accept();
+  Command1_Click();
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/Surface.h"
+
+class QEventLoop;
+class QPushButton;
+
+namespace quillbee {
+class Frame;
+class Label;
+class LineControl;
+class PainterSurface;
+class PixelSurface;
+}  // namespace quillbee
+
+// The fact picture window: one multiplication fact, number x factor, built as rows of shapes
+// with sounds. On the left the fact stands as a column sum; on the right the objects are laid
+// out in a grid of nine by nine cells, with row and column numbers. The window's coordinates
+// are pixels. It is created anew for every opening and destroyed by its OK button.
+class frmHMath : public QWidget {
+  Q_OBJECT
+ public:
+  // The window as laid out, before its load step.
+  frmHMath();
+  ~frmHMath() override;
+
+  // ---- Controls, as laid out ----
+  quillbee::Frame* Frame1;
+  quillbee::LineControl* Line1;
+  std::array<quillbee::Label*, 3> lbltutor;
+  QPushButton* Command1;
+  std::array<quillbee::Label*, 10> lblFact;      // [0..8] the row numbers 1..9, [9] the corner "0"
+  std::array<quillbee::LineControl*, 10> Line3;  // the vertical grid lines
+  std::array<quillbee::LineControl*, 10> Line2;  // the horizontal grid lines
+  std::array<quillbee::Label*, 10> lblFact1;     // [1..9] the column numbers; there is no [0]
+
+  // ---- Per-window state ----
+  std::int16_t mPictureStarted = 0;
+  std::array<std::int16_t, 5> mColours{};  // elements 1..4: palette colour numbers
+  std::int16_t mPerRow = 0;
+  std::int16_t mRows = 0;
+  std::int16_t mProduct = 0;
+  QByteArray mSoundSingle;
+  QByteArray mSoundBoing;
+  std::int16_t mShape = 0;
+  std::int16_t mColour = 0;
+  std::int16_t mColStep = 0;
+  std::int16_t mRowStep = 0;
+
+  // ---- Load step and handlers ----
+  void Form_Load();
+  // The window has come up on the screen: the picture is built, once.
+  void Form_Activate();
+  void Command1_Click();
+
+  // ---- Procedures ----
+  void AnimatePicture();
+  void DrawRow(std::int16_t withSound, std::int16_t row);
+  void DrawObject(std::int16_t top, std::int16_t left);
+
+  // Shows the window modally; returns when it has been closed.
+  void ShowModal();
+
+  // What has been drawn on the window (without its controls), kept for repainting.
+  const QImage& drawing() const { return image_; }
+  // Sends the drawing to another surface instead of the window (tests); nullptr: the window.
+  void drawOn(quillbee::Surface* surface) { other_ = surface; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void createControls();
+  quillbee::Surface& surface();
+  // Shows what has just been drawn at once: the program goes on drawing without returning
+  // to the event loop.
+  void showDrawn(const QRect& area);
+
+  QImage image_;
+  std::unique_ptr<quillbee::PainterSurface> painter_;
+  std::unique_ptr<quillbee::PixelSurface> pixels_;
+  quillbee::Surface* other_ = nullptr;
+  QEventLoop* modal_ = nullptr;
+  bool activationQueued_ = false;
+  // The window's drawing colours, set by DrawRow.
+  quillbee::Rgb foreColour_{0, 0, 0};
+  quillbee::Rgb fillColour_{0, 0, 0};
+};
