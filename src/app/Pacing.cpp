@@ -1,30 +1,9 @@
 #include "app/Pacing.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <limits>
 
 namespace quillbee {
-
-double waveSeconds(const QByteArray& image) {
-  if (image.size() < 12 || !image.startsWith("RIFF") || image.mid(8, 4) != "WAVE") return 0;
-  double byteRate = 0;
-  qsizetype at = 12;
-  while (at + 8 <= image.size()) {
-    const QByteArray id = image.mid(at, 4);
-    const quint32 size = qFromLittleEndian<quint32>(image.constData() + at + 4);
-    const qsizetype body = at + 8;
-    if (id == "fmt " && size >= 16 && body + 16 <= image.size()) {
-      byteRate = qFromLittleEndian<quint32>(image.constData() + body + 8);
-    } else if (id == "data") {
-      if (byteRate <= 0) return 0;
-      const qsizetype available = image.size() - body;
-      return static_cast<double>(std::min<qsizetype>(size, available)) / byteRate;
-    }
-    at = body + static_cast<qsizetype>(size) + (size & 1u);
-  }
-  return 0;
-}
 
 class RecordingPacing::FakeTicker : public Ticker {
  public:

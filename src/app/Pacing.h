@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/Wave.h"
+
 namespace quillbee {
 
 // A repeating tick, as an interval timer gives one: every `intervalMs` while it runs.
@@ -34,10 +36,6 @@ class Pacing {
   // A ticker that calls `onTick` on the user-interface thread; it is stopped when created.
   virtual std::unique_ptr<Ticker> ticker(std::function<void()> onTick) = 0;
 };
-
-// The length in seconds of a RIFF WAVE image (its data chunk over its byte rate), or 0 when it
-// is not one.
-double waveSeconds(const QByteArray& image);
 
 // A pacing with a clock of its own that only moves when told to: waits and waited sounds move
 // it at once (blocking, so the ticks due meanwhile are not made up), and advance() moves it

@@ -2,14 +2,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 
 namespace quillbee {
 
+struct SdlAudio;
+
 // Plays RIFF WAVE images from memory on the sound device, one sound at a time.
-// The device is opened once, on first use; where no sound device can be opened the player
-// falls back to a silent device that still plays in real time, so a sound played waiting
-// (DesktopPacing) takes its length on every machine.
+// The sound library is loaded, and the device opened, when the first sound plays, so the
+// program starts without them. The device takes the program's own sample format (16-bit mono
+// at 22050 Hz), so those sounds go to it as they are; others are converted first. Where no sound
+// device can be opened the player falls back to a silent device that still plays in real time
+// (and, without the sound library, to a clock), so a sound played waiting (DesktopPacing) takes
+// its length on every machine.
 class WavePlayer {
  public:
   static WavePlayer& instance();
@@ -33,13 +39,17 @@ class WavePlayer {
   WavePlayer() = default;
   ~WavePlayer();
   bool open();
+  void queueConverted(const QByteArray& image);
 
+  const SdlAudio* sdl_ = nullptr;
   std::uint32_t device_ = 0;
   bool triedOpen_ = false;
   std::uint16_t format_ = 0;
   int freq_ = 0;
   int channels_ = 0;
   int bytesPerSample_ = 0;
+  // Without any device: when the sound now "playing" ends.
+  std::chrono::steady_clock::time_point silentUntil_{};
 };
 
 }  // namespace quillbee

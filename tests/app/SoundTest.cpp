@@ -81,6 +81,10 @@ TEST_F(PacedSoundTest, PlayWaveAndWaitSecondsPassTimeOnlyThroughThePacing) {
 
 // The real player and the real clock, once each.
 TEST(SoundTest, TheRealPlayerCutsOffTheSoundPlayingAndAWaitedSoundTakesItsLength) {
+  // A sound in another format than the program's own is converted on the way.
+  WavePlayer::instance().play(silentWave(0.5, 8000));
+  EXPECT_GT(WavePlayer::instance().secondsLeft(), 0.3);  // the device plays on meanwhile
+  EXPECT_LE(WavePlayer::instance().secondsLeft(), 0.5 + 1e-6);
   PlayWave(silentWave(2.0), 1);  // "ding", not waited for
   EXPECT_TRUE(WavePlayer::instance().isPlaying());
   PlayWave(QByteArray(), 1);  // an empty sound stops nothing
