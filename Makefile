@@ -9,7 +9,7 @@ BENCH_DIR   := build/bench
 FUZZ_DIR    := build/fuzz
 FUZZ_RUNS   ?= 1000000
 
-.PHONY: all deps build run test bench fuzz format clean
+.PHONY: all deps build run test bench fuzz package format clean
 
 all: build
 
@@ -19,6 +19,11 @@ deps:
 build: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+# The Debian package: build/release/quillbee_<version>_<arch>.deb
+package: build
+	@bash scripts/install-deps.sh package
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 run: build
 	$(RELEASE_DIR)/stage/quillbee

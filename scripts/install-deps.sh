@@ -19,8 +19,10 @@ packages=(
   x11-utils
 )
 
-# `install-deps.sh fuzz` adds what the fuzz target needs.
+# `install-deps.sh fuzz` installs what the fuzz target needs.
 if [ "${1:-}" = fuzz ]; then packages=(clang libclang-rt-14-dev); fi
+# `install-deps.sh package` installs what building the Debian package needs.
+if [ "${1:-}" = package ]; then packages=(dpkg-dev file); fi
 
 missing=()
 for p in "${packages[@]}"; do
