@@ -74,13 +74,7 @@ void frmTable::cmdStart_Click() {
     roles->setCancel(cmdStart);
     if (gTimerMode > 0) Timer1->setEnabled(true);
     resetCounts();
-    if (gTimerMode == 1) {
-      mClock = 0;
-      ShowClock(mClock);
-    } else if (gTimerMode == 2) {
-      mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-      ShowClock(mClock);
-    }
+    ResetClock();
     fraKey->show();
     lblProblem->setCaption(QString());
     lblWrong->setCaption(QString());

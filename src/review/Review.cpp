@@ -95,11 +95,5 @@ void frmTable::EndReview() {
   roles->setDefault(cmdStart);  // Enter starts the next run
   lblPrint->show();
   cmdPrint->show();
-  if (gTimerMode == 1) {
-    mClock = 0;
-    ShowClock(mClock);
-  } else if (gTimerMode == 2) {
-    mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-    ShowClock(mClock);
-  }
+  ResetClock();
 }

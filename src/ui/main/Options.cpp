@@ -124,13 +124,7 @@ void frmTable::optMode_Click(int Index) {
     centreOver(fraChoice, picPractice);
     fraPractice->show();
     fraTimer->show();
-    if (gTimerMode == 1) {
-      mClock = 0;
-      ShowClock(mClock);
-    } else if (gTimerMode == 2) {
-      mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-      ShowClock(mClock);
-    }
+    ResetClock();
     fraDelay->show();
     GuardDivision(chkType[kDivisionCode]->isChecked(), gPracticeFactor);
   }

@@ -140,6 +140,9 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   // ---- Procedures ----
   void DrawStudyTable();
   void ShowClock(std::int16_t seconds);
+  // The clock as a run starts it: 0:00 counting up, the whole length counting down; with the
+  // timer off it is left as it is.
+  void ResetClock();
   void NextProblem();
   void DrawProblem(std::int16_t opIndex, float position, const QString& answerText, quillbee::Rgb answerColour);
 
