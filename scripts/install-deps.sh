@@ -13,10 +13,9 @@ packages=(
   # fonts the windows are laid out for
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # headless desktop for the end-to-end test and screenshots
-  xvfb xdotool
+  xvfb xdotool x11-utils imagemagick
   # a print server, a PDF printer and PDF readers for the worksheet printing tests
   cups printer-driver-cups-pdf poppler-utils
-  x11-utils
 )
 
 # `install-deps.sh fuzz` installs what the fuzz target needs.

@@ -4,33 +4,20 @@
 # centred, build the whole fact with its real sounds and pause (about 3.3 s) before the click
 # takes effect, sleep rather than spin meanwhile, and then be gone, with the main window still
 # there.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+need Xvfb xdotool xwininfo
 stage=$1
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "[  SKIPPED ] no Xvfb or xdotool"; exit 0; }
+copy_program "$stage" '0\r\n3,4\r\n0,0,1,0,-1\r\n0,4,1000\r\n'
+start_screen
 
-work=$(mktemp -d)
-trap 'kill "$app" "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -r "$stage"/. "$work/"
-printf '0\r\n3,4\r\n0,0,1,0,-1\r\n0,4,1000\r\n' > "$work/vordan.ini"
-
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 display <&3 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
-unset QT_QPA_PLATFORM
-export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0"
-
-fail() { echo "FAILED: $*"; exit 1; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
 now() { date +%s.%N; }
 
-"$work/quillbee" &
-app=$!
-about=$(timeout 15 xdotool search --sync --name '^About Quillbee$' | head -1) || fail "no start-up window"
+start_program
+about=$(window_named 'About Quillbee') || fail "no start-up window"
 xdotool windowfocus --sync "$about"
 xdotool key --clearmodifiers alt+o
-main=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quillbee$' | head -1) || fail "no main window after OK"
+main=$(window_named Quillbee 10) || fail "no main window after OK"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 
 # The fact 1 is the second cell of the top row of the study table (picFactor at 144, 48).
@@ -72,7 +59,5 @@ echo "built and closed in $took s, using $used s of processor time"
 # The main window works again: Exit ends the program cleanly.
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+x
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not end after Exit"
-wait "$app" || fail "the program ended with an error"
+expect_end
 echo "1 passed, 0 failed"
