@@ -346,7 +346,7 @@ void frmTable::connectHandlers() {
   connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);
 }
 
-void frmTable::cmdHelp_Click() { OpenHelp(); }
+void frmTable::cmdHelp_Click() { OpenHelp(this); }
 
 void frmTable::cmdExit_Click() { SaveSettingsAndEnd(this); }
 
