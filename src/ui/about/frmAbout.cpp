@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -128,6 +129,13 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+  // Whenever the program shows the window, the focus starts on the text box, the first stop of
+  // the tab order, so Enter and Esc press OK only once the child has moved to it.
+  if (!event->spontaneous()) Text2[0]->setFocus(Qt::OtherFocusReason);
+  QWidget::showEvent(event);
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {
