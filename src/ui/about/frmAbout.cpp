@@ -9,6 +9,7 @@
 
 #include "app/Startup.h"
 #include "platform/Controls.h"
+#include "platform/FocusMark.h"
 #include "platform/ImageBox.h"
 #include "platform/PainterSurface.h"
 #include "platform/PushButton.h"
@@ -47,6 +48,7 @@ frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedW
   move(tw(555), tw(1680));
   setColours(this, look::kBlack, rgbHex(0xC0C0C0));
   createControls();
+  FocusMark::attachAll(this);
   StartUp(*this, programFolder);
 }
 
