@@ -1,6 +1,7 @@
 #include "support/TmpfsMount.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -11,11 +12,24 @@
 
 namespace quillbee::test {
 
+namespace {
+
+// Gives the test process a mount namespace of its own, so that its mounts go with it even if
+// it dies before it unmounts. Mounts must not spread back to the machine's own namespace.
+bool ownMountNamespace() {
+  static const bool own =
+      ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return own;
+}
+
+}  // namespace
+
 TmpfsMount::TmpfsMount(const QString& folder, const QString& options) : folder_(folder) {
   if (geteuid() != 0) {
     why_ = QStringLiteral("mounting a small tmpfs needs root");
     return;
   }
+  ownMountNamespace();  // where it cannot be had, the destructor alone unmounts
   const QByteArray target = QFile::encodeName(folder);
   const QByteArray data = options.toLatin1();
   if (::mount("quillbee-test", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, data.constData()) != 0) {

@@ -5,7 +5,9 @@
 namespace quillbee::test {
 
 // A small tmpfs mounted over a folder for as long as the object lives, to give the program a
-// disk that really fills up. Mounting needs root; ok() says whether it worked and why not.
+// disk that really fills up. Mounting needs root; ok() says whether it worked and why not. The
+// mount is made in a mount namespace of the test process's own where the system allows it, so
+// it goes with the process even if the process dies before the object is destroyed.
 class TmpfsMount {
  public:
   // `options` as for mount -o, for example "size=64k" or "nr_inodes=4".
