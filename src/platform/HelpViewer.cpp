@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "app/Centring.h"
+#include "platform/FocusMark.h"
 #include "platform/PushButton.h"
 #include "platform/RegularFile.h"
 
@@ -81,6 +82,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   row->addWidget(close);
   layout->addLayout(row);
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+  FocusMark::attachAll(this);
 }
 
 void HelpViewer::load(const QString& path) {
