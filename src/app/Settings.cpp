@@ -1,7 +1,5 @@
 #include "app/Settings.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <charconv>
 #include <vector>
 
@@ -10,9 +8,6 @@
 namespace quillbee {
 
 namespace {
-
-// The largest settings file worth reading; a real one holds well under a hundred bytes.
-constexpr qint64 kMaxSettingsBytes = 1 << 20;
 
 bool isSeparator(char c) { return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -44,6 +39,8 @@ std::vector<std::optional<std::int16_t>> tokens(QByteArrayView text, std::size_t
 Settings defaultSettings() { return Settings{}; }
 
 Settings parseSettings(QByteArrayView text) {
+  // A text editor may begin the file with a UTF-8 byte-order mark.
+  if (text.startsWith(QByteArrayView("\xEF\xBB\xBF"))) text = text.sliced(3);
   Settings s = defaultSettings();
   const auto values = tokens(text, 11);
   auto take = [&](std::size_t index, std::int16_t& field, int lo, int hi) {
@@ -97,21 +94,10 @@ void settingsToGlobals(const Settings& s) {
   gDelay = s.delay;
 }
 
-void ReadSettings() {
-  QFile file(gAppPath + QLatin1String(kSettingsFileName));
-  QByteArray text;
-  if (file.open(QIODevice::ReadOnly)) text = file.read(kMaxSettingsBytes);
-  settingsToGlobals(parseSettings(text));
-}
+void ReadSettings() { settingsToGlobals(readSettingsFile(gAppPath + QLatin1String(kSettingsFileName))); }
 
 std::optional<QString> WriteSettings() {
-  const QString path = gAppPath + QLatin1String(kSettingsFileName);
-  QSaveFile file(path);
-  const QByteArray content = serializeSettings(settingsFromGlobals());
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-    return QStringLiteral("The settings could not be saved to \"%1\": %2.").arg(path, file.errorString());
-  }
-  return std::nullopt;
+  return writeSettingsFile(gAppPath + QLatin1String(kSettingsFileName), settingsFromGlobals());
 }
 
 }  // namespace quillbee

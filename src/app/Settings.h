@@ -37,12 +37,22 @@ QByteArray serializeSettings(const Settings& settings);
 Settings settingsFromGlobals();
 void settingsToGlobals(const Settings& settings);
 
-// Fills the globals from gAppPath + "vordan.ini"; a missing or unreadable file gives the defaults.
+// Reads the settings kept at `path`. A file that is missing or unreadable, or that is not a
+// regular file (nor a link to one), gives the defaults; a named pipe is never waited on.
+Settings readSettingsFile(const QString& path);
+
+// Replaces the file at `path` with `settings`. The old file is replaced only once the new one
+// is completely written, so a failed save leaves it as it was; where the folder cannot be
+// written but the file can, the file is rewritten in place (and put back as it was if that
+// fails). A path that is not a regular file (nor a link to one) is left alone. A link is
+// followed and stays a link. When the save fails, gives a message for the user that names the
+// file, says why in plain words and what became of the previous file.
+std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings);
+
+// Fills the globals from gAppPath + "vordan.ini".
 void ReadSettings();
 
-// Replaces gAppPath + "vordan.ini" with the globals' values. The old file is replaced only
-// once the new one is complete, so a failed save leaves it as it was. Returns a message
-// naming the file and the reason when the save fails.
+// Writes the globals' values to gAppPath + "vordan.ini"; gives the message when that fails.
 std::optional<QString> WriteSettings();
 
 }  // namespace quillbee

@@ -50,7 +50,7 @@ void StartUp(QWidget& startupWindow, const QString& programFolder) {
   gPracticeTypes[4] = 0;
 }
 
-void OpenHelp() { HelpViewer::instance().showContents(gAppPath + QLatin1String(kHelpFileName)); }
+void OpenHelp(QWidget* caller) { HelpViewer::instance().showContents(gAppPath + QLatin1String(kHelpFileName), caller); }
 
 void SaveSettingsAndEnd(QWidget* messageParent) {
   if (const auto error = WriteSettings()) {

@@ -17,8 +17,8 @@ void centreOnScreen(QWidget& window);
 // operations to multiplication.
 void StartUp(QWidget& startupWindow, const QString& programFolder);
 
-// The Help button: the help file at its contents page.
-void OpenHelp();
+// The Help button: the help file at its contents page, beside the window it was asked for from.
+void OpenHelp(QWidget* caller = nullptr);
 
 // The Exit button: saves the settings, then ends the program at once. When the save fails a
 // message names the file and the reason; the program ends all the same.

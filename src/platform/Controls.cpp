@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "platform/PainterSurface.h"
@@ -17,6 +18,20 @@ void setColours(QWidget* w, Rgb text, Rgb background) {
   for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, toQColor(background));
   w->setPalette(pal);
   w->setAutoFillBackground(true);
+}
+
+void usePlatformColours(QWidget* w) {
+  // Every role is set, so that none is inherited from the container.
+  const QPalette platform = QApplication::palette();
+  QPalette pal;
+  for (int g = 0; g < QPalette::NColorGroups; ++g) {
+    const auto group = static_cast<QPalette::ColorGroup>(g);
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      pal.setBrush(group, role, platform.brush(group, role));
+    }
+  }
+  w->setPalette(pal);
 }
 
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold) {

@@ -14,6 +14,10 @@ void placeTwips(QWidget* w, int left, int top, int width, int height);
 // Background and text colours of a control; the background is painted by the control itself.
 void setColours(QWidget* w, Rgb text, Rgb background);
 
+// The platform's own colours for a control (its button face and text, its scroll bar), none
+// of them taken from the window or frame it stands on.
+void usePlatformColours(QWidget* w);
+
 // A control's font from the layout: face, size in points, bold.
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold);
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/FocusMark.h"
 #include "platform/Units.h"
 
 namespace quillbee {
@@ -98,12 +99,10 @@ void PictureBox::Refresh() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (image_.isNull() || image_.size() != size() * devicePixelRatioF()) {
-    p.fillRect(rect(), toQColor(back_));
-    if (!image_.isNull()) p.drawImage(0, 0, image_);
-    return;
-  }
-  p.drawImage(0, 0, image_);
+  if (image_.isNull() || image_.size() != size() * devicePixelRatioF()) p.fillRect(rect(), toQColor(back_));
+  if (!image_.isNull()) p.drawImage(0, 0, image_);
+  // The focus is marked on the screen only, never in the kept drawing.
+  if (hasFocus()) drawFocusMark(p, rect().adjusted(1, 1, -1, -1), focusMarkColourOn(toQColor(back_)));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,10 @@
 #include "platform/PushButton.h"
 
+#include <QPainter>
 #include <QShortcutEvent>
+#include <QStyleOptionButton>
+
+#include "platform/FocusMark.h"
 
 namespace quillbee {
 
@@ -12,5 +16,15 @@ bool PushButton::pressOnShortcut(QAbstractButton* button, QEvent* event) {
 }
 
 bool PushButton::event(QEvent* event) { return pressOnShortcut(this, event) || QPushButton::event(event); }
+
+void PushButton::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  QPainter p(this);
+  drawFocusMark(p, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this),
+                palette().color(QPalette::ButtonText));
+}
 
 }  // namespace quillbee

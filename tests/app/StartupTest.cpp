@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -14,10 +13,14 @@
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "platform/HelpViewer.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
+#include "support/TmpfsMount.h"
 
 using namespace quillbee;
+using quillbee::test::runUnprivileged;
 using quillbee::test::TempFolder;
+using quillbee::test::TmpfsMount;
 
 namespace {
 
@@ -29,20 +32,6 @@ class StartupTest : public ::testing::Test {
     resetGlobals();
   }
 };
-
-// Runs `fn` in a child process without the rights of root, so a read-only folder stays
-// read-only; gives the child's exit code.
-template <typename Fn>
-int runUnprivileged(Fn fn) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
-    _exit(fn());
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 }  // namespace
 
@@ -124,6 +113,36 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   SaveSettingsAndEnd(nullptr);
   EXPECT_TRUE(shown.contains(QStringLiteral("no-such-folder/vordan.ini"))) << shown.toStdString();
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(StartupTest, OnAFullDiskExitSaysSoKeepsTheOldFileAndStillEnds) {
+  TempFolder folder;
+  TmpfsMount disk(folder.path(), QStringLiteral("size=64k"));
+  if (!disk.ok() && geteuid() != 0) GTEST_SKIP() << "needs a small tmpfs of its own: " << disk.why().toStdString();
+  ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+  const QByteArray old("1\r\n3,7\r\n0,0,1,0,-1\r\n2,10,1000\r\n");
+  folder.write(QStringLiteral("vordan.ini"), old);
+  QWidget window;
+  StartUp(window, folder.path());
+  gStudyFactor = 2;
+  ASSERT_TRUE(disk.fillBytes());
+
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  int ended = 0;
+  setEndProgram([&] { ++ended; });
+  SaveSettingsAndEnd(&window);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(folder.read(QStringLiteral("vordan.ini")), old);
+  EXPECT_EQ(shown.count(folder.file(QStringLiteral("vordan.ini"))), 1) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("no room left on the disk"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("have not been saved. The previous file is unchanged.")))
+      << shown.toStdString();
 }
 
 TEST_F(StartupTest, HelpOpensTheHelpFileAtItsContentsAndF1DoesTheSame) {

@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include "app/Startup.h"
 #include "platform/Controls.h"
+#include "platform/FocusMark.h"
 #include "platform/ImageBox.h"
 #include "platform/PainterSurface.h"
 #include "platform/PushButton.h"
@@ -46,6 +48,7 @@ frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedW
   move(tw(555), tw(1680));
   setColours(this, look::kBlack, rgbHex(0xC0C0C0));
   createControls();
+  FocusMark::attachAll(this);
   StartUp(*this, programFolder);
 }
 
@@ -128,6 +131,13 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+  // Whenever the program shows the window, the focus starts on the text box, the first stop of
+  // the tab order, so Enter and Esc press OK only once the child has moved to it.
+  if (!event->spontaneous()) Text2[0]->setFocus(Qt::OtherFocusReason);
+  QWidget::showEvent(event);
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

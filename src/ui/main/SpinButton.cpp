@@ -7,6 +7,7 @@
 
 #include "app/DesktopPacing.h"
 #include "platform/Bevel.h"
+#include "platform/FocusMark.h"
 
 namespace {
 constexpr int kFirstRepeatMs = 400;
@@ -86,9 +87,5 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setBrush(isEnabled() ? Qt::black : QColor(0x80, 0x80, 0x80));
     p.drawPolygon(tri);
   }
-  if (hasFocus()) {
-    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(2, 2, -3, -3));
-  }
+  if (hasFocus()) quillbee::drawFocusMark(p, rect().adjusted(2, 2, -2, -2), Qt::black);
 }

@@ -1,10 +1,9 @@
 #include "ui/main/ThreeDButton.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 #include "platform/Bevel.h"
+#include "platform/FocusMark.h"
 #include "platform/PushButton.h"
 
 ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
@@ -51,10 +50,5 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
     p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
 
-  if (hasFocus()) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = r.adjusted(4, 4, -5, -5);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-  }
+  if (hasFocus()) quillbee::drawFocusMark(p, r.adjusted(4, 4, -4, -4), Qt::black);
 }

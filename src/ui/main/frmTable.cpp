@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "platform/ButtonRoles.h"
 #include "platform/Controls.h"
+#include "platform/FocusMark.h"
 #include "platform/Frame.h"
 #include "platform/ImageBox.h"
 #include "platform/IntervalTimer.h"
@@ -76,6 +77,7 @@ QPushButton* push(QWidget* parent, const QString& name, int l, int t, int w, int
   setFontSpec(b, kSans, 9.75, false);
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::StrongFocus);
+  usePlatformColours(b);
   return b;
 }
 
@@ -142,6 +144,7 @@ frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
   createControls();
   setTabOrder();
   connectHandlers();
+  FocusMark::attachAll(this);
 }
 
 void frmTable::createControls() {
@@ -159,6 +162,7 @@ void frmTable::createControls() {
   hsbDelay->setPageStep(1000);
   hsbDelay->setValue(0);
   hsbDelay->setFocusPolicy(Qt::StrongFocus);
+  usePlatformColours(hsbDelay);
   lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, QStringLiteral("1.00 sec"), look::kRed,
                    look::kWhite, kSans, 12, true, true, true);
   fraDelay->hide();
@@ -265,6 +269,7 @@ void frmTable::createControls() {
     ThreeDButton* b = button3d(fraChoice, QLatin1String(commandNames[i]), commands[i].second.second, 240, 1095, 495);
     b->setText(QLatin1String(commands[i].second.first));
     setFontSpec(b, kSans, 8.25, true);
+    usePlatformColours(b);              // captions in the button text colour
     b->setFocusPolicy(Qt::ClickFocus);  // reached by mouse or access key, never by Tab
     *commands[i].first = b;
   }
@@ -349,7 +354,7 @@ void frmTable::connectHandlers() {
   connect(picFactor, &PictureBox::mouseDown, this, &frmTable::picFactor_MouseDown);
 }
 
-void frmTable::cmdHelp_Click() { OpenHelp(); }
+void frmTable::cmdHelp_Click() { OpenHelp(this); }
 
 void frmTable::cmdExit_Click() { SaveSettingsAndEnd(this); }
 

@@ -2,11 +2,16 @@
 // the build folder's screenshots/) and checks the colours at points the layout fixes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
 
+#include "platform/Frame.h"
 #include "platform/PictureBox.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
+#include "ui/main/ThreeDButton.h"
 #include "ui/main/frmTable.h"
 
 using namespace quillbee::test;
@@ -74,4 +79,44 @@ TEST(ScreenshotTest, AboutWindowColours) {
   EXPECT_EQ(at(shot, 200, 80), 0xC00000u);   // the publisher's panel
   EXPECT_EQ(at(shot, 460, 320), 0xFFFFFFu);  // the contact block
   EXPECT_EQ(at(shot, 16, 70), 0xFFFFFFu);    // the picture's white ground
+}
+
+// The buttons' captions and the delay bar are drawn in the platform's colours, not in the red
+// and yellow of the window they stand on.
+TEST(ScreenshotTest, ButtonCaptionsAndTheDelayBarTakeThePlatformsColours) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");
+  frmTable& w = windows.main();
+  w.fraResults->show();
+  w.fraReview->show();
+  const QPalette platform = QApplication::palette();
+  const QRgb caption = platform.color(QPalette::ButtonText).rgb() & 0xFFFFFF;
+  ASSERT_FALSE(reddish(caption));
+  for (QWidget* b :
+       std::initializer_list<QWidget*>{w.cmdInfo, w.cmdHelp, w.cmdExit, w.cmdResults, w.cmdRevNext, w.cmdRevStop}) {
+    const QImage shot = screenshot(*b, QStringLiteral("colours-") + b->objectName());
+    int red = 0, text = 0;  // pixels of the caption's colour, or nearly so where it is smoothed
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        red += reddish(shot.pixel(x, y)) ? 1 : 0;
+        const QRgb c = shot.pixel(x, y);
+        text += std::max({std::abs(qRed(c) - qRed(caption)), std::abs(qGreen(c) - qGreen(caption)),
+                          std::abs(qBlue(c) - qBlue(caption))}) < 64
+                    ? 1
+                    : 0;
+      }
+    }
+    EXPECT_EQ(red, 0) << b->objectName().toStdString();
+    EXPECT_GT(text, 10) << b->objectName().toStdString();
+  }
+
+  for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText, QPalette::Base,
+                    QPalette::Light, QPalette::Mid, QPalette::Dark, QPalette::Shadow}) {
+    EXPECT_EQ(w.hsbDelay->palette().color(role), platform.color(role)) << role;
+  }
+  const QImage bar = screenshot(*w.hsbDelay, QStringLiteral("colours-hsbDelay"));
+  for (int y = 0; y < bar.height(); ++y) {
+    for (int x = 0; x < bar.width(); ++x) {
+      ASSERT_FALSE(reddish(bar.pixel(x, y)) || at(bar, x, y) == 0xFFFF80u) << x << "," << y;
+    }
+  }
 }

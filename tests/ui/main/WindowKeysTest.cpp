@@ -188,6 +188,41 @@ TEST(WindowKeysTest, TheAboutWindowLeadsToTheMainWindowOnceAndShowsAgainModally)
   EXPECT_FALSE(about.isVisible());
 }
 
+// Keys sent to the window as the desktop sends them, to whatever has the focus.
+TEST(WindowKeysTest, TheAboutWindowOpensWithTheFocusOnItsTextSoEnterAndEscDoNotPressOk) {
+  ProgramWindows windows;
+  frmAbout& about = windows.about();
+  auto key = [&](Qt::Key k) { QTest::keyClick(about.windowHandle(), k); };
+
+  // At start-up, once the desktop has made the window active.
+  QApplication::setActiveWindow(&about);
+  EXPECT_EQ(QApplication::focusWidget(), about.Text2[0]);
+  key(Qt::Key_Return);
+  key(Qt::Key_Enter);
+  key(Qt::Key_Escape);
+  EXPECT_TRUE(about.isVisible());
+  EXPECT_FALSE(frmTable::exists());
+  key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), about.Command1);
+  key(Qt::Key_Return);
+  EXPECT_FALSE(about.isVisible());
+  ASSERT_TRUE(frmTable::exists());
+
+  // Shown again by Info, after OK had the focus.
+  for (Qt::Key ok : {Qt::Key_Escape, Qt::Key_Enter}) {
+    frmTable::instance().cmdInfo->click();
+    ASSERT_TRUE(about.isVisible());
+    QApplication::setActiveWindow(&about);
+    EXPECT_EQ(QApplication::focusWidget(), about.Text2[0]);
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
+    key(Qt::Key_Tab);
+    key(ok);
+    EXPECT_FALSE(about.isVisible());
+  }
+}
+
 TEST(WindowKeysTest, ExitSavesAndEndsWhileClosingTheWindowEndsWithoutSaving) {
   const QByteArray stored("1\r\n3,7\r\n0,0,1,0,-1\r\n2,10,1000\r\n");
   {

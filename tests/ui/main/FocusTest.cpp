@@ -1,0 +1,87 @@
+// The keyboard focus can be seen on every control that takes it, on every background.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "platform/Frame.h"
+#include "platform/PictureBox.h"
+#include "support/Windows.h"
+#include "ui/about/frmAbout.h"
+#include "ui/main/SpinButton.h"
+#include "ui/main/ThreeDButton.h"
+#include "ui/main/frmTable.h"
+
+using namespace quillbee;
+using namespace quillbee::test;
+
+namespace {
+
+// The pixels that change, and change strongly (by at least half the range in some channel),
+// when the control takes the focus.
+int strongChanges(const QImage& before, const QImage& after) {
+  if (before.size() != after.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
+      const int d =
+          std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+      if (d >= 128) ++n;
+    }
+  }
+  return n;
+}
+
+// Gives `control` the focus as a click would (no key has been used in the window, so a style
+// that marks the focus only after keys shows nothing), and tells how many pixels show it.
+int focusPixels(QWidget& window, QWidget* control, QWidget* elsewhere, const QString& name) {
+  QApplication::setActiveWindow(&window);
+  elsewhere->setFocus(Qt::MouseFocusReason);
+  const QImage before = control->grab().toImage();
+  control->setFocus(Qt::MouseFocusReason);
+  if (!control->hasFocus()) return -2;
+  const QImage after = control->grab().toImage();
+  screenshot(*control, QStringLiteral("focus-") + name);
+  return strongChanges(before, after);
+}
+
+}  // namespace
+
+TEST(FocusTest, EveryControlThatTakesTheFocusShowsIt) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");  // Practice, counting down
+  frmTable& w = windows.main();
+  w.fraType->show();  // never shown by the program, but its check boxes can take the focus
+  const char* names[] = {"optMode(1)", "optMode(0)",  "optFactor(0)", "optFactor(5)", "optTimer(2)",
+                         "chkType(2)", "picPractice", "cmdStart",     "spnTimer",     "hsbDelay",
+                         "cmdInfo",    "cmdResults",  "cmdRevNext"};
+  for (const char* name : names) {
+    if (QByteArray(name) == "cmdResults") {
+      w.fraResults->show();
+      w.fraReview->show();
+    }
+    QWidget* target = control<QWidget>(w, QLatin1String(name));
+    ASSERT_NE(target, nullptr) << name;
+    QWidget* elsewhere = target == w.optTimer[2] ? static_cast<QWidget*>(w.spnTimer) : w.optTimer[2];
+    // A dotted rectangle around a one-digit caption has some 20 dots.
+    EXPECT_GE(focusPixels(w, target, elsewhere, QLatin1String(name)), 12) << name;
+  }
+  w.fraType->hide();
+
+  // The study picture marks the focus on the screen, not in its kept drawing.
+  w.optMode[0]->click();
+  const QImage kept = w.picFactor->image();
+  EXPECT_GE(focusPixels(w, w.picFactor, w.optTimer[2], QStringLiteral("picFactor")), 12);
+  EXPECT_EQ(w.picFactor->image(), kept);
+
+  frmAbout& about = windows.about();
+  w.cmdInfo->click();
+  EXPECT_GE(focusPixels(about, about.Text2[0], about.Command1, QStringLiteral("Text2(0)")), 12);
+  EXPECT_GE(focusPixels(about, about.Command1, about.Text2[0], QStringLiteral("Command1")), 12);
+  about.Command1->click();
+}
