@@ -21,9 +21,20 @@ xdotool key --clearmodifiers alt+o
 main=$(window_named Quillbee 10) || fail "no main window after Alt+O"
 geometry "$main"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "193,164,638,439" ] || fail "main window at $X,$Y ($WIDTH x $HEIGHT), not centred"
-xwininfo -id "$about" | grep -q IsUnMapped || fail "the start-up window is still shown"
+xwininfo -id "$about" 2>/dev/null | grep -q IsViewable && fail "the start-up window is still shown"
 mx=$X
 my=$Y
+# Info shows the start-up window again, where it stood, until OK.
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers alt+i
+again=$(window_named 'About Quillbee' 10) || fail "Info did not show the about window"
+geometry "$again"
+[ "$X,$Y" = "278,216" ] || fail "the about window came back at $X,$Y"
+xdotool windowfocus --sync "$again"
+xdotool key --clearmodifiers alt+o
+for _ in $(seq 50); do xwininfo -id "$again" 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
+xwininfo -id "$again" 2>/dev/null | grep -q IsViewable && fail "OK did not close the about window"
+xdotool windowfocus --sync "$main"
 wait_pixel $((mx + 150)) $((my + 60)) 50 FFFFC0 || fail "no study table"
 
 # Study mode: the factor 2 redraws the table.

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QTimer>
 
 #include "app/Startup.h"
 #include "platform/Controls.h"
@@ -13,6 +13,7 @@
 #include "platform/ImageBox.h"
 #include "platform/PainterSurface.h"
 #include "platform/PushButton.h"
+#include "platform/TextBox.h"
 #include "platform/Units.h"
 #include "ui/main/ThreeDPanel.h"
 #include "ui/main/WindowLook.h"
@@ -43,13 +44,14 @@ frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedW
   theAboutWindow = this;
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About Quillbee"));
-  setWindowIcon(look::programIcon());
   setFixedSize(tw(7035), tw(5055));
   move(tw(555), tw(1680));
   setColours(this, look::kBlack, rgbHex(0xC0C0C0));
   createControls();
   FocusMark::attachAll(this);
   StartUp(*this, programFolder);
+  // The icon is drawn once the window is on the screen: nothing in the window waits for it.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(look::programIcon()); });
 }
 
 frmAbout::~frmAbout() {
@@ -67,21 +69,12 @@ void frmAbout::createControls() {
   Command1->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
 
-  Text2[0] = new QTextEdit(this);
+  Text2[0] = new TextBox(this);
   Text2[0]->setObjectName(indexedName("Text2", 0));
   placeTwips(Text2[0], 2880, 2760, 4095, 2175);
   Text2[0]->setPlainText(kContactBlock);
-  Text2[0]->setReadOnly(true);
-  Text2[0]->setTabChangesFocus(true);
-  Text2[0]->setFocusPolicy(Qt::StrongFocus);
-  Text2[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text2[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Text2[0]->document()->setDocumentMargin(3);
   setFontSpec(Text2[0], QStringLiteral("Times New Roman"), 12, true);
-  QPalette pal = Text2[0]->palette();
-  pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0xC0));
-  pal.setColor(QPalette::Base, Qt::white);
-  Text2[0]->setPalette(pal);
+  Text2[0]->setColours(QColor(0x00, 0x00, 0xC0), Qt::white);
 
   const struct {
     int top, height;
@@ -112,6 +105,8 @@ void frmAbout::createControls() {
 
 void frmAbout::Command1_Click() {
   hide();
+  // Hidden, the window gives back its screen buffer; Info makes a new one.
+  destroy();
   setWindowModality(Qt::NonModal);
   frmTable::ShowMain();
 }

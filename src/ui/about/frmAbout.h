@@ -4,12 +4,12 @@
 #include <array>
 
 class QPushButton;
-class QTextEdit;
 class ThreeDPanel;
 
 namespace quillbee {
 class ImageBox;
-}
+class TextBox;
+}  // namespace quillbee
 
 // The start-up window, which is also the about box: the title, the publisher's word, its
 // contact block and picture, and OK, which leads to (or back to) the main window.
@@ -24,7 +24,7 @@ class frmAbout : public QWidget {
   static frmAbout* instance();
 
   QPushButton* Command1;
-  std::array<QTextEdit*, 1> Text2;
+  std::array<quillbee::TextBox*, 1> Text2;
   std::array<ThreeDPanel*, 2> SSPanel1;
   quillbee::ImageBox* Image1;
 

@@ -33,9 +33,12 @@ Qt::WindowFlags fixedWindowFlags(bool closeButton) {
 }
 
 QIcon programIcon() {
-  QIcon icon;
-  const Picture p = picture("icon.svg");
-  for (int size : {16, 32, 48, 64}) icon.addPixmap(p.pixmap(QSize(size, size), 1.0));
+  static const QIcon icon = [] {
+    QIcon drawn;
+    const Picture p = picture("icon.svg");
+    for (int size : {16, 32, 48, 64}) drawn.addPixmap(p.pixmap(QSize(size, size), 1.0));
+    return drawn;
+  }();
   return icon;
 }
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextEdit>
+#include "platform/TextBox.h"
 
 #include "platform/Frame.h"
 #include "platform/PictureBox.h"

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTextEdit>
+#include "platform/TextBox.h"
 
 #include "platform/Fonts.h"
 #include "platform/Frame.h"

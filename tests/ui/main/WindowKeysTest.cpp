@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextEdit>
+#include "platform/TextBox.h"
 
 #include "app/Globals.h"
 #include "platform/ButtonRoles.h"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace quillbee {
+
+// A multi-line text box that shows a fixed text: a white box with a sunken edge and the text's
+// lines from the top left, in the box's font. It takes the focus (and shows it), Tab moves on,
+// and Ctrl+C copies the whole text. Nothing about it is measured or laid out until it is first
+// painted, so a window with one comes up at once.
+class TextBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TextBox(QWidget* parent = nullptr);
+
+  // Lines end in "\r\n" or "\n".
+  void setPlainText(const QString& text);
+  QString toPlainText() const { return text_; }
+  void setColours(const QColor& text, const QColor& base);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString text_;
+  QColor textColour_{Qt::black};
+  QColor base_{Qt::white};
+};
+
+}  // namespace quillbee
