@@ -7,12 +7,11 @@
 
 namespace quillbee {
 
-Frame::Frame(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+Frame::Frame(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void Frame::setCaption(const QString& caption) {
   caption_ = caption;
+  if (!caption.isEmpty()) setAccessibleName(QString(caption).remove(u'&'));
   update();
 }
 

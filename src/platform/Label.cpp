@@ -12,6 +12,16 @@ Label::Label(QWidget* parent) : QLabel(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void Label::setCaption(const QString& caption) {
+  setText(caption);
+  setAccessibleName(caption.isEmpty() ? purpose_ : QString());
+}
+
+void Label::setPurpose(const QString& purpose) {
+  purpose_ = purpose;
+  setAccessibleName(text().isEmpty() ? purpose_ : QString());
+}
+
 void Label::setSingleBorder(bool on) {
   border_ = on;
   setContentsMargins(on ? 1 : 0, on ? 1 : 0, on ? 1 : 0, on ? 1 : 0);

@@ -13,10 +13,13 @@ class Label : public QLabel {
  public:
   explicit Label(QWidget* parent = nullptr);
 
-  void setCaption(const QString& caption) { setText(caption); }
+  void setCaption(const QString& caption);
   QString caption() const { return text(); }
   void setSingleBorder(bool on);
   bool singleBorder() const { return border_; }
+  // What the label is for: its accessible name while its caption is empty (otherwise a screen
+  // reader reads the caption).
+  void setPurpose(const QString& purpose);
   // Repaints at once, so the text is on the screen while the program goes on working.
   void Refresh() { repaint(); }
 
@@ -29,6 +32,7 @@ class Label : public QLabel {
 
  private:
   bool border_ = false;
+  QString purpose_;
 };
 
 }  // namespace quillbee

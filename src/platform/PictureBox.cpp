@@ -89,6 +89,7 @@ void PictureBox::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outli
 
 void PictureBox::clear() {
   surface().clear();
+  setAccessibleDescription(QString());  // nothing shown, nothing to say
   update();
 }
 

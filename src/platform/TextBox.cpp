@@ -22,6 +22,7 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
 
 void TextBox::setPlainText(const QString& text) {
   text_ = text;
+  setAccessibleDescription(QString(text).remove(u'\r'));
   update();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "practice/ProblemDrawing.h"
 #include "ui/main/frmTable.h"
 
 using namespace quillbee;
@@ -52,6 +53,7 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   picPractice->fillBox(mCellX, mCellY, mCellX + w, mCellY + h, picPractice->backColour(), std::nullopt);
   picPractice->printText(mCellX, mCellY, digit, picPractice->foreColour());
   picPractice->Refresh();
+  picPractice->setAccessibleDescription(problemText(mOpIndex, mFirst, mSecond) + QStringLiteral(" = ") + mTyped);
   mCellX = toInt16(mCellX + w);
   if (!answerComplete()) return;
 

@@ -68,6 +68,7 @@ void frmTable::cmdStart_Click() {
     cmdPrint->hide();
     lblPrint->hide();
     lblStart->setCaption(QStringLiteral("Stop Practice"));
+    cmdStart->setAccessibleName(lblStart->caption());
     cmdStart->setPicture(imgButton[1]->picture());
     // Enter started the run; Esc stops it.
     roles->clearDefault(cmdStart);
@@ -102,12 +103,14 @@ void frmTable::cmdStart_Click() {
   for (std::size_t i = 0; i < lines.size(); ++i) lblResults[i]->setCaption(lines[i]);
 
   imgResults->setPicture(Picture());
+  imgResults->setAccessibleDescription(QString());
   const double inner = picPractice->scaleHeight();
   fraResults->resize(fraResults->width(), pixels(0.45 * inner));
   const int percent = percentCorrect(mTried, mWrongCount);
   if (const auto reward = rewardFor(mTried, percent)) {
     fraResults->resize(fraResults->width(), pixels(inner));
     imgResults->setPicture(imgReward[static_cast<std::size_t>(*reward)]->picture());
+    imgResults->setAccessibleDescription(imgReward[static_cast<std::size_t>(*reward)]->accessibleName());
   }
   if (mWrongCount == 0) {
     cmdResults->setText(QStringLiteral("&OK"));
@@ -138,6 +141,7 @@ void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& 
   mTyped.clear();
   picPractice->setForeColour(answerColour);
   const auto cell = drawProblem(*picPractice, opIndex, position, mFirst, mSecond, answerText, answerColour);
+  picPractice->setAccessibleDescription(problemText(opIndex, mFirst, mSecond));
   picPractice->setForeColour(kBlack);
   if (cell) {
     mCellX = toInt16(cell->x);

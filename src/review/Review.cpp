@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Units.h"
+#include "practice/ProblemDrawing.h"
 #include "ui/main/ThreeDButton.h"
 #include "ui/main/frmTable.h"
 
@@ -68,6 +69,10 @@ void frmTable::ShowNextWrong() {
   const std::int16_t op = operationNumber(entry.op);
   DrawProblem(op, 0.225f, formatNumber(entry.given, u"#0"), kRed);
   DrawProblem(op, 0.725f, correct, kBlack);
+  picPractice->setAccessibleDescription(QStringLiteral("%1: your answer %2, correct %3")
+                                            .arg(problemText(op, mFirst, mSecond))
+                                            .arg(entry.given)
+                                            .arg(correct));
   if (mReviewPos == reviewCount()) {
     cmdRevNext->hide();
     placeLeft(cmdRevStop, leftCentredOn(0.5, twipsOf(fraReview->width()), twipsOf(cmdRevNext->width())));
@@ -91,6 +96,7 @@ void frmTable::EndReview() {
   setHeading(lblProblem, false);
   setHeading(lblWrong, false);
   lblStart->setCaption(QStringLiteral("Start Practice"));
+  cmdStart->setAccessibleName(lblStart->caption());
   cmdStart->setPicture(imgButton[0]->picture());
   roles->setDefault(cmdStart);  // Enter starts the next run
   lblPrint->show();

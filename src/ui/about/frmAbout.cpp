@@ -99,6 +99,8 @@ void frmAbout::createControls() {
   Image1->setStretch(false);
   Image1->setPicture(look::aboutPicture());
   Image1->lower();
+  Image1->setAccessibleName(QStringLiteral("Brightleaf"));
+  Text2[0]->setAccessibleName(QStringLiteral("Contact"));
 
   QWidget::setTabOrder(Text2[0], Command1);
 }

@@ -10,4 +10,5 @@ using namespace quillbee;
 void frmTable::DrawStudyTable() {
   gPicFactor = gStudyFactor;
   drawStudyTable(*picFactor, gStudyType, gPicFactor, look::kRed);
+  picFactor->setAccessibleDescription(studyTableText(gStudyType, gPicFactor));
 }

@@ -1,6 +1,7 @@
 #include "ui/main/StudyTable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include "app/Operation.h"
 #include "platform/Format.h"
@@ -96,6 +97,23 @@ void drawStudyTable(Surface& s, int studyType, int factor, Rgb textColour) {
     else
       drawColumnFact(s, cell, columnFact(*op, i, factor), textColour);
   }
+}
+
+QString studyTableText(int studyType, int factor) {
+  const auto op = operationFromNumber(studyType);
+  if (!op) return {};
+  QStringList facts;
+  for (int i = 0; i < kFacts; ++i) {
+    // Subtraction and division are written backwards from the answer, as the table shows them.
+    int upper = i;
+    int answer = operationResult(*op, i, factor);
+    if (*op == Operation::Subtraction || *op == Operation::Division) {
+      upper = *op == Operation::Subtraction ? i + factor : i * factor;
+      answer = i;
+    }
+    facts << QStringLiteral("%1 %2 %3 = %4").arg(upper).arg(operationSign(*op)).arg(factor).arg(answer);
+  }
+  return facts.join(QStringLiteral(", "));
 }
 
 int studyFactAt(double x, double y, double scaleWidth, double scaleHeight) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/Surface.h"
 
 namespace quillbee {
@@ -10,6 +12,10 @@ namespace quillbee {
 // other value leaves the grid empty. The surface is cleared first; text is drawn in
 // `textColour` in whatever font the surface has.
 void drawStudyTable(Surface& s, int studyType, int factor, Rgb textColour);
+
+// The ten facts as a screen reader says them: "0 x 7 = 0, 1 x 7 = 7, ..." (empty for no
+// operation).
+QString studyTableText(int studyType, int factor);
 
 // The fact (0..4 on the top row, 5..9 on the bottom row) under the point (x, y) of a table
 // drawn on a surface of the given scale. A point on the row boundary belongs to the top row.

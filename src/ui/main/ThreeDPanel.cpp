@@ -12,6 +12,7 @@ ThreeDPanel::ThreeDPanel(QWidget* parent) : QWidget(parent) { setAttribute(Qt::W
 
 void ThreeDPanel::setCaption(const QString& caption) {
   caption_ = caption;
+  setAccessibleName(caption);
   update();
 }
 

@@ -291,10 +291,35 @@ void frmTable::createControls() {
   // Labels and images are painted on their container's own surface, beneath its frames,
   // picture boxes and buttons.
   look::putLabelsAndImagesUnderneath(this);
+  nameForScreenReaders();
 
   roles = new ButtonRoles(this);
   roles->setDefault(cmdResults);
   roles->setCancel(cmdRevStop);
+}
+
+void frmTable::nameForScreenReaders() {
+  // What a screen reader says of the controls without a caption of their own; the others are
+  // named by their captions.
+  fraStudy->setAccessibleName(QStringLiteral("Study"));
+  fraChoice->setAccessibleName(QStringLiteral("Commands"));
+  fraKey->setAccessibleName(QStringLiteral("Keypad"));
+  fraReview->setAccessibleName(QStringLiteral("Review"));
+  hsbDelay->setAccessibleName(QStringLiteral("Delay"));
+  spnTimer->setAccessibleName(QStringLiteral("Count-down length"));
+  cmdStart->setAccessibleName(lblStart->caption());
+  cmdPrint->setAccessibleName(lblPrint->caption());
+  picFactor->setAccessibleName(QStringLiteral("Study table"));
+  picPractice->setAccessibleName(QStringLiteral("Practice problem"));
+  lblProblem->setPurpose(QStringLiteral("Problems tried"));
+  lblWrong->setPurpose(QStringLiteral("Problems correct"));
+  for (std::size_t k = 0; k < lblKey.size(); ++k) lblKey[k]->setAccessibleName(QStringLiteral("Type %1").arg(k));
+  imgButton[0]->setAccessibleName(QStringLiteral("Start picture"));
+  imgButton[1]->setAccessibleName(QStringLiteral("Stop picture"));
+  const char* ribbons[] = {"First place ribbon", "Second place ribbon", "Third place ribbon",
+                           "Honorable mention ribbon"};
+  for (std::size_t i = 0; i < imgReward.size(); ++i) imgReward[i]->setAccessibleName(QLatin1String(ribbons[i]));
+  imgResults->setAccessibleName(QStringLiteral("Reward"));
 }
 
 void frmTable::setTabOrder() {

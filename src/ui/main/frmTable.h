@@ -156,6 +156,7 @@ class frmTable : public QWidget, public quillbee::PracticeState {
 
  private:
   void createControls();
+  void nameForScreenReaders();
   void GuardDivision(bool division, std::int16_t& factor);
   void setTabOrder();
   void connectHandlers();

@@ -119,6 +119,15 @@ void frmHMath::createControls() {
     lblFact1[static_cast<std::size_t>(k)]->hide();
   }
 
+  // What a screen reader says of the controls without a caption of their own.
+  setAccessibleName(QStringLiteral("Fact picture"));
+  Frame1->setAccessibleName(QStringLiteral("The fact"));
+  const char* tutors[] = {"Top number", "Second number", "Product"};
+  for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(QLatin1String(tutors[i]));
+  Line1->setAccessibleName(QStringLiteral("Rule"));
+  for (LineControl* grid : Line3) grid->setAccessibleName(QStringLiteral("Grid line"));
+  for (LineControl* grid : Line2) grid->setAccessibleName(QStringLiteral("Grid line"));
+
   // Labels are painted on the window's own surface, beneath its frame, button and lines: the
   // row numbers pass under the frame's edge, and the grid stays whole under the column numbers.
   look::putLabelsAndImagesUnderneath(this);
@@ -162,6 +171,7 @@ void frmHMath::AnimatePicture() {
   mPerRow = inGrid(gPicNumber);
   mRows = inGrid(gPicFactor);
   mProduct = static_cast<std::int16_t>(mPerRow * mRows);
+  setAccessibleDescription(QStringLiteral("%1 rows of %2: %2 x %1 = %3").arg(mRows).arg(mPerRow).arg(mProduct));
 
   // The first row, one object at a time, each with its sound.
   DrawRow(1, 0);
