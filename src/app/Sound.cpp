@@ -1,23 +1,25 @@
 #include "app/Sound.h"
 
-#include <QFile>
-
 #include "app/DesktopPacing.h"
 #include "app/Globals.h"
+#include "platform/RegularFile.h"
 
 namespace quillbee {
 
+namespace {
+
+// A sound far longer than any the program plays (several minutes); a larger file is taken as
+// no sound rather than read into memory.
+constexpr qint64 kLongestSoundBytes = 16 << 20;
+
+}  // namespace
+
 QByteArray LoadWave(const QString& fileName) {
-  QFile file(gAppPath + fileName);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QByteArray content;
-  for (;;) {
-    const QByteArray block = file.read(1024);
-    if (block.isEmpty()) break;
-    content += block;
-  }
-  if (file.error() != QFileDevice::NoError) return {};
-  return content;
+  // Only a regular file is read: a named pipe or a device under a sound's name would otherwise
+  // hold up the window that loads it.
+  const FileRead file = readRegularFile(gAppPath + fileName, kLongestSoundBytes);
+  if (file.status != FileRead::Status::Read || file.truncated) return {};
+  return file.data;
 }
 
 void PlayWave(const QByteArray& sound, std::int16_t mode) {

@@ -6,7 +6,8 @@
 
 namespace quillbee {
 
-// The whole content of gAppPath + fileName, or an empty sound when it cannot be read.
+// The whole content of gAppPath + fileName, or an empty sound when it cannot be read, is not a
+// regular file, or is larger than any sound (16 MB).
 QByteArray LoadWave(const QString& fileName);
 
 // Plays an in-memory wave image after stopping the sound now playing. mode 0 waits until the

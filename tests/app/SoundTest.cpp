@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QFile>
 #include <QtEndian>
 #include <chrono>
 #include <ctime>
@@ -9,6 +11,7 @@
 #include "app/Pacing.h"
 #include "app/Sound.h"
 #include "platform/WavePlayer.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 
 using namespace quillbee;
@@ -47,6 +50,21 @@ class PacedSoundTest : public ::testing::Test {
 
 TEST(SoundTest, LoadWaveReadsTheWholeFileOrGivesAnEmptySound) {
   TempFolder folder;
+  // A named pipe or a huge file under a sound's name is no sound, and never holds the program up.
+  ASSERT_EQ(mkfifo(folder.file(QStringLiteral("ding.wav")).toLocal8Bit().constData(), 0644), 0);
+  {
+    QFile huge(folder.file(QStringLiteral("uhoh.wav")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(17 << 20));
+  }
+  EXPECT_EQ(
+      quillbee::test::runInChild(
+          [] {
+            return LoadWave(QStringLiteral("ding.wav")).isEmpty() && LoadWave(QStringLiteral("uhoh.wav")).isEmpty() ? 0
+                                                                                                                    : 1;
+          },
+          10),
+      0);
   QByteArray big = silentWave(0.25);  // well over one 1024-byte block
   big[100] = '\x7f';
   folder.write(QStringLiteral("tada.wav"), big);
