@@ -38,8 +38,7 @@ test: deps
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	$(BENCH_DIR)/bench/quillbee_bench
-	$(BENCH_DIR)/bench/worksheet_bench
+	bash bench/figures.sh $(BENCH_DIR)
 
 # The settings reader under libFuzzer: a million inputs at least, then it stops.
 fuzz: deps
