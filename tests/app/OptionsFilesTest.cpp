@@ -49,9 +49,9 @@ QByteArray savedAfter(const QByteArray& read) {
   return serializeSettings(s);
 }
 
-// Start-up reads the options, the child picks the study factor 5, and Exit saves them. Run
+// Start-up reads the options, the study factor 5 is chosen, and Exit saves them, in a process
 // without the rights of root, so that folders without write permission stay so. Gives 0 when the
-// factor read and the outcome of the save are as expected.
+// factor read and the outcome of the save are as expected (see kOutcomes).
 int readPickAndSave(int expectedFactor, const QString& failureMustName, const QString& failureReason) {
   return runUnprivileged([&] {
     ReadSettings();
@@ -63,6 +63,10 @@ int readPickAndSave(int expectedFactor, const QString& failureMustName, const QS
     return message->count(failureMustName) == 1 && message->contains(failureReason) ? 0 : 4;
   });
 }
+
+constexpr const char* kOutcomes =
+    "10 + n: the factor n was read; 2: the save failed; 3: the save did not fail; 4: the message does not name the "
+    "file once or does not say why";
 
 }  // namespace
 
@@ -191,7 +195,7 @@ TEST(OptionsFilesTest, StartUpReadsAndExitSavesWhereTheOptionsLive) {
     ScopedEnv configVar("XDG_CONFIG_HOME", nullptr);
 
     const QString failure = c.saved != Saved::Nowhere ? QString() : c.block == Block::None ? beside : users;
-    EXPECT_EQ(readPickAndSave(c.factorRead, failure, QLatin1String(c.reason)), 0);
+    EXPECT_EQ(readPickAndSave(c.factorRead, failure, QLatin1String(c.reason)), 0) << kOutcomes;
 
     const QByteArray read = c.factorRead == 7 ? kUsers : kShipped;
     EXPECT_EQ(readAll(beside), c.saved == Saved::Beside ? savedAfter(read) : kShipped);

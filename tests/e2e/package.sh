@@ -125,9 +125,9 @@ sleep 0.3
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+x
 expect_end
-chosen=$(printf '1\r\n3,1\r\n0,0,1,0,0\r\n0,4,1000\r\n')
+printf '1\r\n3,1\r\n0,0,1,0,0\r\n0,4,1000\r\n' >"$work/chosen"
 [ -f "$saved" ] || fail "no options in $saved; the home holds: $(find "$home" | tr '\n' ' ')"
-[ "$(cat "$saved")" = "$chosen" ] || fail "saved options: $(od -c "$saved" | head -3)"
+cmp -s "$saved" "$work/chosen" || fail "saved options: $(od -c "$saved" | head -3)"
 [ "$(stat -c %U "$saved")" = "$user" ] || fail "the saved options do not belong to $user"
 find "$program_dir" -exec stat -c '%n %s %Y %a' {} + | sort | cmp -s - "$work/program-before" ||
   fail "the program folder changed"
@@ -139,7 +139,7 @@ wait_pixel $((mx + 150)) $((my + 250)) 50 $practice || fail "the second run does
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+x
 expect_end
-[ "$(cat "$saved")" = "$chosen" ] || fail "options after the second run: $(od -c "$saved" | head -3)"
+cmp -s "$saved" "$work/chosen" || fail "options after the second run: $(od -c "$saved" | head -3)"
 find "$program_dir" -exec stat -c '%n %s %Y %a' {} + | sort | cmp -s - "$work/program-before" ||
   fail "the program folder changed"
 echo "1 passed, 0 failed"
