@@ -16,6 +16,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   # a print server, a PDF printer and PDF readers for the worksheet printing tests
   cups printer-driver-cups-pdf poppler-utils
+  # the package test: cpack's dependency scan, the metainfo and desktop entry checks
+  dpkg-dev file appstream desktop-file-utils
 )
 
 # `install-deps.sh fuzz` installs what the fuzz target needs.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/OptionsFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Units.h"
 #include "ui/about/frmAbout.h"
@@ -8,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillbee"));
+  QApplication::setApplicationName(QLatin1String(quillbee::kApplicationName));
   if (QScreen* screen = QGuiApplication::primaryScreen()) quillbee::setLogicalDpi(screen->logicalDotsPerInchX());
   quillbee::installFontSubstitutions();
 

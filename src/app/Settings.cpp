@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "app/OptionsFiles.h"
 
 namespace quillbee {
 
@@ -94,10 +95,12 @@ void settingsToGlobals(const Settings& s) {
   gDelay = s.delay;
 }
 
-void ReadSettings() { settingsToGlobals(readSettingsFile(gAppPath + QLatin1String(kSettingsFileName))); }
+void ReadSettings() { settingsToGlobals(readSettingsFile(optionsFiles().read)); }
 
 std::optional<QString> WriteSettings() {
-  return writeSettingsFile(gAppPath + QLatin1String(kSettingsFileName), settingsFromGlobals());
+  const OptionsFiles files = optionsFiles();
+  return files.inUserFolder ? writeSettingsFileMakingFolder(files.write, settingsFromGlobals())
+                            : writeSettingsFile(files.write, settingsFromGlobals());
 }
 
 }  // namespace quillbee

@@ -49,10 +49,16 @@ Settings readSettingsFile(const QString& path);
 // file, says why in plain words and what became of the previous file.
 std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings);
 
-// Fills the globals from gAppPath + "vordan.ini".
+// The same, after making the folder that holds `path` (and the folders above it) where missing.
+// When the folder cannot be made, the message says why.
+std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings);
+
+// Fills the globals from "vordan.ini" beside the program in gAppPath, or from the user's
+// configuration folder where the program's folder cannot be written (app/OptionsFiles.h).
 void ReadSettings();
 
-// Writes the globals' values to gAppPath + "vordan.ini"; gives the message when that fails.
+// Writes the globals' values to "vordan.ini" where the options live; gives the message when that
+// fails.
 std::optional<QString> WriteSettings();
 
 }  // namespace quillbee

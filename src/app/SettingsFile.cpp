@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include "app/Settings.h"
 #include "platform/RegularFile.h"
@@ -111,6 +113,25 @@ QString openReason(const QString& folder, const QString& target, bool exists, in
   return writeReason(error, systemText);
 }
 
+// Why the folder that should hold the file could not be made, in plain words.
+QString folderReason(int error, const QString& systemText) {
+  switch (error) {
+    case EEXIST:
+    case ENOTDIR:
+      return QStringLiteral("The folder that should hold it cannot be made: a file is in its way.");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("Quillbee is not allowed to make the folder that should hold it.");
+    case EROFS:
+      return readOnlyDisk();
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("There is no room left on the disk.");
+    default:
+      return QStringLiteral("The folder that should hold it cannot be made. The system reported: %1.").arg(systemText);
+  }
+}
+
 struct Attempt {
   bool saved = false;
   bool opened = false;
@@ -186,6 +207,16 @@ std::optional<QString> writeSettingsFile(const QString& path, const Settings& se
   const bool restored = old.status == FileRead::Status::Read && !old.truncated && putBack(target, old.data);
   return failureMessage(path, writeReason(a.error, a.systemText),
                         restored ? Previous::Unchanged : Previous::MayBeIncomplete);
+}
+
+std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings) {
+  const QString folder = QFileInfo(path).absolutePath();
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+  if (error) {
+    return failureMessage(path, folderReason(error.value(), QString::fromStdString(error.message())), Previous::None);
+  }
+  return writeSettingsFile(path, settings);
 }
 
 }  // namespace quillbee

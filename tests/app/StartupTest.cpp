@@ -14,11 +14,13 @@
 #include "app/Startup.h"
 #include "platform/HelpViewer.h"
 #include "support/Processes.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TmpfsMount.h"
 
 using namespace quillbee;
 using quillbee::test::runUnprivileged;
+using quillbee::test::ScopedEnv;
 using quillbee::test::TempFolder;
 using quillbee::test::TmpfsMount;
 
@@ -88,9 +90,12 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   gAppPath = folder.path();
   gMode = 0;
   gStudyFactor = 2;
+  // Neither the program's folder and file nor the home (the same folder here) may be written.
+  ScopedEnv home("HOME", QFile::encodeName(folder.path()).constData());
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   ASSERT_TRUE(QFile::setPermissions(
       folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-  const QString path = folder.file(QStringLiteral("vordan.ini"));
+  const QString path = folder.file(QStringLiteral(".config/Quillbee/vordan.ini"));
   const int code = runUnprivileged([&] {
     const auto error = WriteSettings();
     return error && error->contains(path) ? 0 : 1;
@@ -101,6 +106,8 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
 
   // The Exit button shows the reason in a message box, and the program ends all the same.
   gAppPath = folder.path() + QStringLiteral("no-such-folder/");
+  folder.write(QStringLiteral("home"), "a file, not a folder");
+  ScopedEnv fileHome("HOME", QFile::encodeName(folder.file(QStringLiteral("home"))).constData());
   QString shown;
   QTimer::singleShot(0, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -111,7 +118,7 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   int ended = 0;
   setEndProgram([&] { ++ended; });
   SaveSettingsAndEnd(nullptr);
-  EXPECT_TRUE(shown.contains(QStringLiteral("no-such-folder/vordan.ini"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("home/.config/Quillbee/vordan.ini"))) << shown.toStdString();
   EXPECT_EQ(ended, 1);
 }
 

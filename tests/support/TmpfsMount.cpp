@@ -71,4 +71,9 @@ bool TmpfsMount::fillFiles() const {
   return false;
 }
 
+bool TmpfsMount::remountReadOnly() const {
+  return mounted_ && ::mount(nullptr, QFile::encodeName(folder_).constData(), nullptr,
+                             MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+}
+
 }  // namespace quillbee::test

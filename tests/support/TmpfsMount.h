@@ -25,6 +25,8 @@ class TmpfsMount {
   // Makes empty files until no file more can be made (bytes may still fit); use a mount with
   // few inodes ("nr_inodes=8").
   bool fillFiles() const;
+  // Makes the file system one that can only be read, as a CD or a system image is.
+  bool remountReadOnly() const;
 
  private:
   QString folder_;
