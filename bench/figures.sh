@@ -14,32 +14,40 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 rows=()
-row() { rows+=("$(printf '| %-46s | %14s | %-22s |' "$1" "$2" "$3")"); }
+row() { rows+=("$(printf '| %-46s | %-32s | %-22s |' "$1" "$2" "$3")"); }
 
 # Google Benchmark's rows: the time of one iteration, or the counters a benchmark reports.
 goal_of() {
   case $1 in
     BM_FirstDigitKeyToScreen*) echo "under 2 ms" ;;
     BM_LastDigitKeyToNextProblem*) echo "under 2 ms" ;;
-    BM_WorksheetToPdfFile*) echo "under 50 ms" ;;
+    BM_WorksheetPageToPdf*) echo "under 50 ms" ;;
     BM_WaitSecondsCpuShare*) echo "under 1 % of a core" ;;
     *) echo "" ;;
   esac
 }
 for program in quillbee_bench worksheet_bench; do
-  "$bench/$program" --benchmark_format=csv 2>/dev/null >"$work/$program.csv"
+  "$bench/$program" --benchmark_format=json 2>/dev/null >"$work/$program.json"
+  # One line a result: the name, then the time of one iteration or the counters it reports.
   while IFS=$'\t' read -r name value; do
     row "$name" "$value" "$(goal_of "$name")"
-  done < <(awk -F, '
-    NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); col[i] = $i } next }
+  done < <(awk '
+    function flush() { if (name != "") print name "\t" (extra != "" ? substr(extra, 2) : sprintf("%.3g %s", t, unit)) }
+    /"benchmarks"/ { on = 1; next }
+    !on { next }
+    /^ *\{/ { name = ""; extra = ""; next }
+    /^ *\}/ { flush(); name = ""; next }
     {
-      name = $1; gsub(/"/, "", name); sub(/\/.*/, "", name)
-      if ($9 != "") { print name "\t" "error"; next }
-      extra = ""
-      for (i = 11; i <= NF; i++) if ($i != "") extra = extra sprintf(" %s=%.2f", col[i], $i)
-      if (extra != "") print name "\t" substr(extra, 2)
-      else printf "%s\t%.3g %s\n", name, $3, $5
-    }' "$work/$program.csv")
+      line = $0; gsub(/^ *"|",?$|,$/, "", line)
+      key = line; sub(/".*/, "", key)
+      value = line; sub(/^[^:]*: *"?/, "", value)
+      if (key == "name") { name = value; sub(/\/.*/, "", name) }
+      else if (key == "real_time") t = value
+      else if (key == "time_unit") unit = value
+      else if (key == "error_message") extra = " error: " value
+      else if (key !~ /^(family_index|per_family_instance_index|run_name|run_type|repetitions|repetition_index|threads|iterations|cpu_time|error_occurred|aggregate_name|aggregate_unit|label)$/)
+        extra = extra sprintf(" %s=%.2f", key, value)
+    }' "$work/$program.json")
 done
 
 # A virtual screen for the yardstick and the program.
@@ -82,6 +90,6 @@ row "  over the bare window" "$(times "$run_anon" "$bare_anon")" "within 2x"
 
 printf '\nQuillbee figures on %s (%s cores), %s\n\n' "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')" \
   "$(nproc)" "$(date -u +%Y-%m-%d)"
-printf '| %-46s | %14s | %-22s |\n' figure value goal
-printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 48))" "$(printf -- '-%.0s' $(seq 16))" "$(printf -- '-%.0s' $(seq 24))"
+printf '| %-46s | %-32s | %-22s |\n' figure value goal
+printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 48))" "$(printf -- '-%.0s' $(seq 34))" "$(printf -- '-%.0s' $(seq 24))"
 printf '%s\n' "${rows[@]}"

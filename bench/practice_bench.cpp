@@ -100,7 +100,7 @@ BENCHMARK(BM_NextProblem);
 // The program's memory after a whole practice run, read by the process itself from
 // /proc/self/status: the peak resident size (VmHWM), and the resident size split into its
 // anonymous part (the program's own data) and its file-backed part (mostly shared libraries).
-void BM_MemoryAfterAPracticeRun(benchmark::State& state) {
+void BM_MemoryAfterAPracticeRunOffscreen(benchmark::State& state) {
   long peak = 0, rss = 0, anon = 0, file = 0;
   for (auto _ : state) {
     const QByteArray command = QByteArray(QUILLBEE_PRACTICE_PROBE) + " " + QUILLBEE_STAGE_DIR;
@@ -117,6 +117,6 @@ void BM_MemoryAfterAPracticeRun(benchmark::State& state) {
   state.counters["anon_MB"] = anon / 1024.0;
   state.counters["file_MB"] = file / 1024.0;
 }
-BENCHMARK(BM_MemoryAfterAPracticeRun)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MemoryAfterAPracticeRunOffscreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
