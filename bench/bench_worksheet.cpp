@@ -33,14 +33,3 @@ void BM_WorksheetProblems(benchmark::State& state) {
 BENCHMARK(BM_WorksheetProblems)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);  // fonts and the PDF printer need the GUI side of Qt
-  quillbee::installFontSubstitutions();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

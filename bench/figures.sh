@@ -26,7 +26,7 @@ goal_of() {
     *) echo "" ;;
   esac
 }
-for program in quillbee_bench worksheet_bench; do
+for program in quillbee_bench; do
   "$bench/$program" --benchmark_format=json 2>/dev/null >"$work/$program.json"
   # One line a result: the name, then the time of one iteration or the counters it reports.
   while IFS=$'\t' read -r name value; do

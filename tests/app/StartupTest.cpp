@@ -26,6 +26,16 @@ using quillbee::test::TmpfsMount;
 
 namespace {
 
+// The message box that the next step shows is read into `text` and closed with OK.
+void acceptTheMessageToCome(QString& text) {
+  QTimer::singleShot(0, [&text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+}
+
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override { resetGlobals(); }
@@ -109,12 +119,7 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   folder.write(QStringLiteral("home"), "a file, not a folder");
   ScopedEnv fileHome("HOME", QFile::encodeName(folder.file(QStringLiteral("home"))).constData());
   QString shown;
-  QTimer::singleShot(0, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
-  });
+  acceptTheMessageToCome(shown);
   int ended = 0;
   setEndProgram([&] { ++ended; });
   SaveSettingsAndEnd(nullptr);
@@ -135,12 +140,7 @@ TEST_F(StartupTest, OnAFullDiskExitSaysSoKeepsTheOldFileAndStillEnds) {
   ASSERT_TRUE(disk.fillBytes());
 
   QString shown;
-  QTimer::singleShot(0, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
-  });
+  acceptTheMessageToCome(shown);
   int ended = 0;
   setEndProgram([&] { ++ended; });
   SaveSettingsAndEnd(&window);

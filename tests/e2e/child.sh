@@ -46,16 +46,7 @@ if cmp -s <(convert "$work/fours.png" rgb:-) <(convert "$work/twos.png" rgb:-); 
 
 # The fact 1 x 2 (second cell of the top row) opens its picture, which builds itself.
 xdotool mousemove --sync $((mx + 291)) $((my + 128)) click 1
-picture=
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    [ "$w" = "$main" ] && continue
-    if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 394x307'; then picture=$w; break; fi
-  done
-  [ -n "$picture" ] && break
-  sleep 0.05
-done
-[ -n "$picture" ] || fail "no picture window after a click on a fact"
+picture=$(picture_window "$main") || fail "no picture window after a click on a fact"
 geometry "$picture"
 [ "$X,$Y" = "315,230" ] || fail "picture window at $X,$Y, not centred"
 # One object a row, two rows: the second row's cell fills after the one-second pause and the

@@ -52,6 +52,20 @@ window_named() {
   timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 
+# The fact picture window (394 x 307) once it is there, other than the window $1; waits up to
+# five seconds.
+picture_window() {
+  local w
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      [ "$w" = "$1" ] && continue
+      if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 394x307'; then echo "$w"; return 0; fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
 # X and Y of a window's top-left corner, WIDTH and HEIGHT, as shell variables.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 

@@ -22,16 +22,7 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 
 # The fact 1 is the second cell of the top row of the study table (picFactor at 144, 48).
 xdotool mousemove --sync $((X + 144 + 98 + 49)) $((Y + 48 + 80)) click 1
-picture=
-for _ in $(seq 100); do
-  for w in $(xdotool search --name '' 2>/dev/null); do
-    [ "$w" = "$main" ] && continue
-    if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 394x307'; then picture=$w; break; fi
-  done
-  [ -n "$picture" ] && break
-  sleep 0.05
-done
-[ -n "$picture" ] || fail "no picture window after a click on the study table"
+picture=$(picture_window "$main") || fail "no picture window after a click on the study table"
 opened=$(now)
 ticks0=$(cpu_ticks)
 eval "$(xdotool getwindowgeometry --shell "$picture")"
