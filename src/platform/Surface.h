@@ -62,4 +62,12 @@ class Surface {
   virtual void clear() = 0;
 };
 
+// Text centred on (x, y): its top-left corner half its width to the left and half its height up.
+void printCentred(Surface& s, double x, double y, const QString& text, Rgb colour);
+
+// A number written as on paper: its last character centred on (x, y), each further one a
+// character's width to the left, so the units of numbers on the same column line up. Gives the
+// top-left corner of the leftmost character ((x, y) for an empty text).
+PointF printRightAligned(Surface& s, double x, double y, const QString& text, Rgb colour);
+
 }  // namespace quillbee

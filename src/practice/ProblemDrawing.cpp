@@ -10,24 +10,6 @@ namespace {
 constexpr Rgb kInk{0, 0, 0};
 constexpr double kRulePen = 4;
 
-// Text centred on (x, y).
-void printCentred(Surface& s, double x, double y, const QString& text, Rgb colour) {
-  s.printText(x - s.textWidth(text) / 2, y - s.textHeight(text) / 2, text, colour);
-}
-
-// A number whose last character is centred on (x, y), each further one a character's width to
-// the left. Gives the top-left corner of the last character printed, the leftmost.
-PointF printRightAligned(Surface& s, double x, double y, const QString& text, Rgb colour) {
-  PointF cell{x, y};
-  for (qsizetype k = 1; k <= text.size(); ++k) {
-    const QString c = text.at(text.size() - k);
-    const double w = s.textWidth(c);
-    cell = {x - static_cast<double>(k - 1) * w - w / 2, y - s.textHeight(c) / 2};
-    s.printText(cell.x, cell.y, c, colour);
-  }
-  return cell;
-}
-
 }  // namespace
 
 std::optional<PointF> drawProblem(Surface& s, int opIndex, double position, int first, int second,

@@ -52,30 +52,17 @@ struct Box {
   double atY(double fraction) const { return y + fraction * kBoxHeight; }
 };
 
-void printCentred(Surface& s, double x, double y, const QString& text) {
-  s.printText(x - 0.5 * s.textWidth(text), y - 0.5 * s.textHeight(text), text, kInk);
-}
-
-// A number printed digit by digit, its last digit centred on (x, y) and each further digit one
-// digit width to the left, so that the units of numbers on the same anchor line up.
-void printRightAligned(Surface& s, double x, double y, const QString& text) {
-  for (qsizetype j = 1; j <= text.size(); ++j) {
-    const QString digit = text.at(text.size() - j);
-    printCentred(s, x - static_cast<double>(j - 1) * s.textWidth(digit), y, digit);
-  }
-}
-
 void drawStacked(Surface& s, const Box& box, const QString& sign, const QString& a, const QString& b) {
-  printRightAligned(s, box.atX(0.65), box.atY(0.2), a);
-  printCentred(s, box.atX(0.65), box.atY(0.4), b);
+  printRightAligned(s, box.atX(0.65), box.atY(0.2), a, kInk);
+  printCentred(s, box.atX(0.65), box.atY(0.4), b, kInk);
   s.printText(box.atX(0.375) - 0.5 * s.textWidth(sign), box.atY(0.4) - 0.5 * s.textHeight(QStringLiteral("0")), sign,
               kInk);
   s.drawLine(box.atX(0.325), box.atY(0.525), box.atX(0.725), box.atY(0.525), kPen, kInk);
 }
 
 void drawDivision(Surface& s, const Box& box, const QString& a, const QString& b) {
-  printRightAligned(s, box.atX(0.7), box.atY(0.65), a);
-  printCentred(s, box.atX(0.3), box.atY(0.65), b);
+  printRightAligned(s, box.atX(0.7), box.atY(0.65), a, kInk);
+  printCentred(s, box.atX(0.3), box.atY(0.65), b, kInk);
   s.drawLine(box.atX(0.45), box.atY(0.725), box.atX(0.45), box.atY(0.525), kPen, kInk);
   s.drawLine(box.atX(0.45), box.atY(0.525), box.atX(0.8), box.atY(0.525), kPen, kInk);
 }

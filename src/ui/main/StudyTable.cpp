@@ -28,22 +28,6 @@ struct Cell {
   double atY(double fraction) const { return y + fraction * h; }
 };
 
-// A number whose last digit is centred on the anchor, its other digits stepping left one
-// character at a time, so the units of numbers at the same anchor line up.
-void printRightAligned(Surface& s, const Cell& cell, double anchor, double middle, const QString& text, Rgb colour) {
-  for (qsizetype j = 1; j <= text.size(); ++j) {
-    const QString digit = text.at(text.size() - j);
-    const double w = s.textWidth(digit);
-    const double h = s.textHeight(digit);
-    const double x = cell.atX(anchor) - static_cast<double>(j - 1) * w - 0.5 * w;
-    s.printText(x, cell.atY(middle) - 0.5 * h, digit, colour);
-  }
-}
-
-void printCentred(Surface& s, const Cell& cell, double anchor, double middle, const QString& text, Rgb colour) {
-  s.printText(cell.atX(anchor) - 0.5 * s.textWidth(text), cell.atY(middle) - 0.5 * s.textHeight(text), text, colour);
-}
-
 struct ColumnFact {
   int upper, lower, answer;
   QString upperPattern, answerPattern;
@@ -57,22 +41,22 @@ ColumnFact columnFact(Operation op, int i, int f) {
 }
 
 void drawColumnFact(Surface& s, const Cell& cell, const ColumnFact& fact, Rgb colour) {
-  printRightAligned(s, cell, 0.75, 0.16, formatNumber(fact.upper, fact.upperPattern), colour);
-  printCentred(s, cell, 0.75, 0.45, formatNumber(fact.lower, u"0"), colour);
+  printRightAligned(s, cell.atX(0.75), cell.atY(0.16), formatNumber(fact.upper, fact.upperPattern), colour);
+  printCentred(s, cell.atX(0.75), cell.atY(0.45), formatNumber(fact.lower, u"0"), colour);
   // The sign sits on the lower number's line, centred on the height of a digit.
   const double signX = cell.atX(0.25) - 0.5 * s.textWidth(fact.sign);
   s.printText(signX, cell.atY(0.45) - 0.5 * s.textHeight(QStringLiteral("0")), fact.sign, colour);
   s.drawLine(cell.atX(0.05), cell.atY(0.62), cell.atX(0.95), cell.atY(0.62), kBarPen, paletteColour(kInkColour));
-  printRightAligned(s, cell, 0.75, 0.81, formatNumber(fact.answer, fact.answerPattern), colour);
+  printRightAligned(s, cell.atX(0.75), cell.atY(0.81), formatNumber(fact.answer, fact.answerPattern), colour);
 }
 
 void drawDivisionFact(Surface& s, const Cell& cell, int i, int f, Rgb colour) {
-  printRightAligned(s, cell, 0.825, 0.75, formatNumber(i * f, u"#0"), colour);
-  printCentred(s, cell, 0.175, 0.75, formatNumber(f, u"0"), colour);
+  printRightAligned(s, cell.atX(0.825), cell.atY(0.75), formatNumber(i * f, u"#0"), colour);
+  printCentred(s, cell.atX(0.175), cell.atY(0.75), formatNumber(f, u"0"), colour);
   const Rgb ink = paletteColour(kInkColour);
   s.drawLine(cell.atX(0.35), cell.atY(0.95), cell.atX(0.35), cell.atY(0.5), kBracketPen, ink);
   s.drawLine(cell.atX(0.35), cell.atY(0.5), cell.atX(0.95), cell.atY(0.5), kBracketPen, ink);
-  printRightAligned(s, cell, 0.825, 0.3, formatNumber(i, u"0"), colour);
+  printRightAligned(s, cell.atX(0.825), cell.atY(0.3), formatNumber(i, u"0"), colour);
 }
 
 }  // namespace
