@@ -8,13 +8,10 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "practice/ProblemDrawing.h"
+#include "ui/main/WindowLook.h"
 #include "ui/main/frmTable.h"
 
 using namespace quillbee;
-
-namespace {
-constexpr Rgb kBlack{0, 0, 0};
-}
 
 void frmTable::keyArrived(std::int16_t KeyAscii) {
   if (handlingKey_) {
@@ -67,7 +64,7 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   WaitSeconds(static_cast<float>(hsbDelay->value()) / 1000.0f);
   NextProblem();
   picPractice->clear();
-  DrawProblem(mOpIndex, 0.5f, questionMarks(), kBlack);
+  DrawProblem(mOpIndex, 0.5f, questionMarks(), look::kBlack);
 }
 
 void frmTable::lblKey_Click(int Index) {

@@ -17,18 +17,10 @@
 #include "practice/ProblemDrawing.h"
 #include "ui/main/SpinButton.h"
 #include "ui/main/ThreeDButton.h"
+#include "ui/main/WindowLook.h"
 #include "ui/main/frmTable.h"
 
 using namespace quillbee;
-
-namespace {
-
-constexpr Rgb kBlack{0, 0, 0};
-
-// A height in twips given to a control measured in pixels.
-int pixels(double twips) { return twipsToPixels(twips, logicalDpi()); }
-
-}  // namespace
 
 void frmTable::connectPractice() {
   connect(cmdStart, &ThreeDButton::clicked, this, &frmTable::cmdStart_Click);
@@ -83,7 +75,7 @@ void frmTable::cmdStart_Click() {
     lblWrong->Refresh();
     NextProblem();
     picPractice->clear();
-    DrawProblem(mOpIndex, 0.5f, questionMarks(), kBlack);
+    DrawProblem(mOpIndex, 0.5f, questionMarks(), look::kBlack);
     return;
   }
 
@@ -105,10 +97,10 @@ void frmTable::cmdStart_Click() {
   imgResults->setPicture(Picture());
   imgResults->setAccessibleDescription(QString());
   const double inner = picPractice->scaleHeight();
-  fraResults->resize(fraResults->width(), pixels(0.45 * inner));
+  fraResults->resize(fraResults->width(), tw(0.45 * inner));
   const int percent = percentCorrect(mTried, mWrongCount);
   if (const auto reward = rewardFor(mTried, percent)) {
-    fraResults->resize(fraResults->width(), pixels(inner));
+    fraResults->resize(fraResults->width(), tw(inner));
     imgResults->setPicture(imgReward[static_cast<std::size_t>(*reward)]->picture());
     imgResults->setAccessibleDescription(imgReward[static_cast<std::size_t>(*reward)]->accessibleName());
   }
@@ -142,7 +134,7 @@ void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& 
   picPractice->setForeColour(answerColour);
   const auto cell = drawProblem(*picPractice, opIndex, position, mFirst, mSecond, answerText, answerColour);
   picPractice->setAccessibleDescription(problemText(opIndex, mFirst, mSecond));
-  picPractice->setForeColour(kBlack);
+  picPractice->setForeColour(look::kBlack);
   if (cell) {
     mCellX = toInt16(cell->x);
     mCellY = toInt16(cell->y);

@@ -37,16 +37,13 @@ void frmTable::optTimer_Click(int Index) {
   }
 }
 
-void frmTable::spnTimer_SpinUp() {
-  if (const auto limit = spinTimeLimit(gTimeLimit, true)) {
-    gTimeLimit = *limit;
-    mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-    ShowClock(mClock);
-  }
-}
+void frmTable::spnTimer_SpinUp() { stepTimeLimit(true); }
 
-void frmTable::spnTimer_SpinDown() {
-  if (const auto limit = spinTimeLimit(gTimeLimit, false)) {
+void frmTable::spnTimer_SpinDown() { stepTimeLimit(false); }
+
+void frmTable::stepTimeLimit(bool up) {
+  // At a limit a press does nothing at all.
+  if (const auto limit = spinTimeLimit(gTimeLimit, up)) {
     gTimeLimit = *limit;
     mClock = static_cast<std::int16_t>(30 * gTimeLimit);
     ShowClock(mClock);

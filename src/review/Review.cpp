@@ -11,14 +11,12 @@
 #include "platform/Units.h"
 #include "practice/ProblemDrawing.h"
 #include "ui/main/ThreeDButton.h"
+#include "ui/main/WindowLook.h"
 #include "ui/main/frmTable.h"
 
 using namespace quillbee;
 
 namespace {
-
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
 
 // The review's headings stand out while it runs.
 void setHeading(Label* label, bool on) {
@@ -28,7 +26,7 @@ void setHeading(Label* label, bool on) {
 }
 
 // Moves a button of the review frame to a left edge given in twips.
-void placeLeft(QPushButton* button, double twips) { button->move(twipsToPixels(twips, logicalDpi()), button->y()); }
+void placeLeft(QPushButton* button, double twips) { button->move(tw(twips), button->y()); }
 
 double twipsOf(int pixels) { return pixelsToTwips(pixels, logicalDpi()); }
 
@@ -67,8 +65,8 @@ void frmTable::ShowNextWrong() {
   mSecond = entry.second;
   const QString correct = correctAnswerText(entry);
   const std::int16_t op = operationNumber(entry.op);
-  DrawProblem(op, 0.225f, formatNumber(entry.given, u"#0"), kRed);
-  DrawProblem(op, 0.725f, correct, kBlack);
+  DrawProblem(op, 0.225f, formatNumber(entry.given, u"#0"), look::kRed);
+  DrawProblem(op, 0.725f, correct, look::kBlack);
   picPractice->setAccessibleDescription(QStringLiteral("%1: your answer %2, correct %3")
                                             .arg(problemText(op, mFirst, mSecond))
                                             .arg(entry.given)

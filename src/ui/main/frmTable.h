@@ -161,6 +161,8 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   void setTabOrder();
   void connectHandlers();
   void connectPractice();
+  // One press of the spin button: the count-down length a step longer or shorter.
+  void stepTimeLimit(bool up);
   // A key typed (or a keypad key clicked) while another is being handled waits for it to
   // finish, so digits are always taken in the order they came.
   void keyArrived(std::int16_t KeyAscii);
