@@ -11,11 +11,11 @@
 #include <chrono>
 #include <ctime>
 
-#include "app/Globals.h"
-#include "app/Settings.h"
-#include "app/Sound.h"
-#include "platform/Fonts.h"
-#include "platform/Units.h"
+#include "core/options/Globals.h"
+#include "core/options/Settings.h"
+#include "core/sound/Sound.h"
+#include "support/Headless.h"
+#include "ui/desktop/Startup.h"
 
 extern char** environ;
 
@@ -88,11 +88,9 @@ BENCHMARK(BM_WriteSettings)->Unit(benchmark::kMicrosecond);
 
 // One application for the benchmarks that need windows; offscreen unless a display is asked for.
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  quillbee::test::useHeadlessDefaults();
   QApplication app(argc, argv);
-  quillbee::setLogicalDpi(96.0);
-  quillbee::installFontSubstitutions();
+  quillbee::prepareProgram();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

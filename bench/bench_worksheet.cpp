@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/Fonts.h"
-#include "platform/Random.h"
-#include "print/WorksheetPage.h"
-#include "print/WorksheetPrinter.h"
+#include "core/base/Random.h"
+#include "core/worksheet/WorksheetPage.h"
+#include "ui/desktop/WorksheetPrinter.h"
+#include "ui/widgets/Fonts.h"
 
 namespace {
 

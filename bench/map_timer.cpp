@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
   }
   double startMs = -1;
   while (xcb_generic_event_t* e = xcb_wait_for_event(x)) {
-    const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY &&
-                        !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect;
+    const bool mapped =
+        (e->response_type & 0x7f) == XCB_MAP_NOTIFY && !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect;
     std::free(e);
     if (mapped) {
       startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

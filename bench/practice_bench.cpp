@@ -11,15 +11,18 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/DesktopPacing.h"
-#include "app/Startup.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
-#include "practice/PracticeState.h"
-#include "practice/ProblemDrawing.h"
+#include "core/base/Random.h"
+#include "core/practice/PracticeState.h"
+#include "core/practice/ProblemDrawing.h"
+#include "support/RecordingPacing.h"
+#include "support/Scopes.h"
+#include "support/ScriptedRandom.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/ThreeDButton.h"
+#include "ui/app/Program.h"
+#include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ThreeDButton.h"
 
 namespace {
 
@@ -30,18 +33,13 @@ struct PracticeWindow {
     QFile ini(dir.path() + QStringLiteral("/vordan.ini"));
     if (ini.open(QIODevice::WriteOnly)) ini.write("1\r\n3,7\r\n0,0,1,0,8\r\n0,4,0\r\n");
     ini.close();
-    quillbee::setPacing(&pacing);
     quillbee::setEndProgram([] {});
-    about = std::make_unique<frmAbout>(dir.path());
-    about->Command1->click();
-    w = &frmTable::instance();
+    program = std::make_unique<quillbee::Program>(dir.path());
+    program->about().Command1->click();
+    w = program->main();
     w->cmdStart->click();
   }
-  ~PracticeWindow() {
-    frmTable::destroyInstance();
-    about.reset();
-    quillbee::setPacing(nullptr);
-  }
+  ~PracticeWindow() { program.reset(); }
   void key(char c) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QString(QLatin1Char(c)));
     QCoreApplication::sendEvent(w->picPractice, &press);
@@ -49,7 +47,8 @@ struct PracticeWindow {
   }
   QTemporaryDir dir;
   quillbee::RecordingPacing pacing;
-  std::unique_ptr<frmAbout> about;
+  quillbee::test::ScopedPacing installed{pacing};
+  std::unique_ptr<quillbee::Program> program;
   frmTable* w = nullptr;
 };
 

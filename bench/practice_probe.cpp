@@ -8,12 +8,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/Startup.h"
-#include "platform/Fonts.h"
-#include "platform/Units.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/ThreeDButton.h"
+#include "ui/app/Program.h"
+#include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ThreeDButton.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ long statusKb(const QByteArray& status, const char* field) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) quillbee::setLogicalDpi(screen->logicalDotsPerInchX());
-  quillbee::installFontSubstitutions();
+  quillbee::prepareProgram();
 
   // The program folder: the staged one's sounds and help, with options of its own.
   QTemporaryDir dir;
@@ -41,11 +39,11 @@ int main(int argc, char* argv[]) {
   ini.close();
   quillbee::setEndProgram([] {});
 
-  frmAbout about(dir.path());
-  about.show();
+  quillbee::Program program(dir.path());
+  program.about().show();
   QCoreApplication::processEvents();
-  about.Command1->click();
-  frmTable& w = frmTable::instance();
+  program.about().Command1->click();
+  frmTable& w = *program.main();
   QCoreApplication::processEvents();
 
   w.cmdStart->click();
@@ -70,6 +68,5 @@ int main(int argc, char* argv[]) {
   const QByteArray s = status.readAll();
   std::printf("%ld %ld %ld %ld\n", statusKb(s, "VmHWM:"), statusKb(s, "VmRSS:"), statusKb(s, "RssAnon:"),
               statusKb(s, "RssFile:"));
-  frmTable::destroyInstance();
   return 0;
 }

@@ -3,15 +3,15 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/Fonts.h"
-#include "platform/Units.h"
 #include "ui/about/frmAbout.h"
+#include "ui/app/Program.h"
+#include "ui/desktop/Startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) quillbee::setLogicalDpi(screen->logicalDotsPerInchX());
-  quillbee::installFontSubstitutions();
-  frmAbout about(QString::fromLocal8Bit(argc > 1 ? argv[1] : "."));
+  quillbee::prepareProgram();
+  quillbee::Program program(QString::fromLocal8Bit(argc > 1 ? argv[1] : "."));
+  frmAbout& about = program.about();
   about.show();
   about.repaint();  // painted before the event loop would have done it
   QTimer::singleShot(0, &app, &QCoreApplication::quit);

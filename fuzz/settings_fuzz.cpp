@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/Settings.h"
+#include "core/options/Settings.h"
 
 namespace {
 

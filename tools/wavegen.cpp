@@ -28,9 +28,7 @@ constexpr double kNyquistGuard = 0.45 * kRate;  // partials above this are dropp
 
 using Buffer = std::vector<double>;
 
-std::size_t samples_for(double seconds) {
-  return static_cast<std::size_t>(std::lround(seconds * kRate));
-}
+std::size_t samples_for(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
 double db_to_gain(double db) { return std::pow(10.0, db / 20.0); }
 
@@ -59,9 +57,9 @@ struct Envelope {
 };
 
 struct Note {
-  double start;     // seconds from the beginning of the buffer
-  double length;    // seconds, including the release
-  double gain;      // linear
+  double start;   // seconds from the beginning of the buffer
+  double length;  // seconds, including the release
+  double gain;    // linear
   Envelope env;
   std::vector<Partial> partials;
   // Instantaneous fundamental frequency in Hz at time t (seconds into the note).
@@ -128,8 +126,7 @@ void finish(Buffer& buf, double peak_db, double tail) {
 
 // A bright, slightly brassy voice: mostly harmonic, upper partials fading first.
 const std::vector<Partial> kBrass = {
-    {1.0, 1.00, 1.0}, {2.0, 0.55, 1.4}, {3.0, 0.32, 1.9},
-    {4.0, 0.16, 2.5}, {5.0, 0.08, 3.2}, {6.0, 0.04, 4.0},
+    {1.0, 1.00, 1.0}, {2.0, 0.55, 1.4}, {3.0, 0.32, 1.9}, {4.0, 0.16, 2.5}, {5.0, 0.08, 3.2}, {6.0, 0.04, 4.0},
 };
 
 // Two quick pickup notes, then a C major chord that rings out.
@@ -162,7 +159,10 @@ Buffer make_tada() {
 Buffer make_uhoh() {
   Buffer buf;
   const std::vector<Partial> woody = {
-      {1.0, 1.00, 1.0}, {2.0, 0.30, 2.0}, {3.0, 0.10, 3.0}, {4.0, 0.04, 4.0},
+      {1.0, 1.00, 1.0},
+      {2.0, 0.30, 2.0},
+      {3.0, 0.10, 3.0},
+      {4.0, 0.04, 4.0},
   };
   const auto wobbly = [](double hz, double glide) {
     // Vibrato of about 12 cents at 5.5 Hz; `glide` bends the pitch down by
@@ -187,8 +187,7 @@ Buffer make_ding() {
   Buffer buf;
   // Bell-like, inharmonic partial set; higher partials die away much faster.
   const std::vector<Partial> bell = {
-      {1.00, 1.00, 1.0}, {2.00, 0.45, 1.5}, {2.76, 0.35, 2.2},
-      {4.07, 0.18, 3.0}, {5.40, 0.10, 4.0},
+      {1.00, 1.00, 1.0}, {2.00, 0.45, 1.5}, {2.76, 0.35, 2.2}, {4.07, 0.18, 3.0}, {5.40, 0.10, 4.0},
   };
   const double e6 = 1318.51;
   add_note(buf, {0.000, 0.150, 1.0, {0.003, 0.045, 0.040}, bell, steady(e6)});
@@ -213,7 +212,9 @@ Buffer make_single() {
 Buffer make_boing() {
   Buffer buf;
   const std::vector<Partial> twang = {
-      {1.0, 1.00, 1.0}, {2.0, 0.35, 1.6}, {3.0, 0.15, 2.2},
+      {1.0, 1.00, 1.0},
+      {2.0, 0.35, 1.6},
+      {3.0, 0.15, 2.2},
   };
   const auto spring = [](double t) {
     const double base = 200.0 + 90.0 * smooth_step(t / 0.45);
@@ -282,8 +283,7 @@ bool write_file(const std::filesystem::path& path, const std::vector<unsigned ch
   if (!out) {
     return false;
   }
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
   return static_cast<bool>(out);
 }

@@ -11,14 +11,15 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Globals.h"
-#include "platform/Random.h"
+#include "core/base/Random.h"
+#include "core/options/Globals.h"
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
-#include "print/WorksheetPrinter.h"
+#include "support/ScriptedRandom.h"
 #include "support/Windows.h"
-#include "ui/main/ThreeDButton.h"
+#include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
 using namespace quillbee::test;

@@ -6,19 +6,17 @@
 #include <QtTest/QTest>
 #include <cstdlib>
 
-#include "platform/Fonts.h"
-#include "platform/Units.h"
 #include "print/ModalAnswerer.h"
+#include "support/Headless.h"
 #include "support/Windows.h"
-#include "ui/main/ThreeDButton.h"
+#include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ThreeDButton.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  quillbee::test::useHeadlessDefaults();
   QApplication app(argc, argv);
-  quillbee::setLogicalDpi(96.0);
-  quillbee::installFontSubstitutions();
+  quillbee::prepareProgram();
 
   using quillbee::test::ModalAnswerer;
   int code = 0;

@@ -7,17 +7,15 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "platform/Fonts.h"
-#include "platform/Units.h"
+#include "support/Headless.h"
+#include "ui/desktop/Startup.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  quillbee::test::useHeadlessDefaults();
   const QByteArray nowhere = QDir::tempPath().toLocal8Bit() + "/quillbee-no-print-server/cups.sock";
   setenv("CUPS_SERVER", nowhere.constData(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  quillbee::setLogicalDpi(96.0);
-  quillbee::installFontSubstitutions();
+  quillbee::prepareProgram();
   return RUN_ALL_TESTS();
 }

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "platform/PictureBox.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/PictureBox.h"
 
 namespace quillbee::test {
 

@@ -4,15 +4,13 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "platform/Fonts.h"
-#include "platform/Units.h"
+#include "support/Headless.h"
+#include "ui/desktop/Startup.h"
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+  quillbee::test::useHeadlessDefaults();
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
-  quillbee::setLogicalDpi(96.0);
-  quillbee::installFontSubstitutions();
+  quillbee::prepareProgram();
   return RUN_ALL_TESTS();
 }

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#include "app/Globals.h"
+#include "core/options/Globals.h"
 
 namespace quillbee::test {
 
@@ -24,8 +24,16 @@ QByteArray silentWave(double seconds, int rate) {
   const auto samples = static_cast<quint32>(seconds * rate);
   const quint32 dataBytes = samples * 2;
   QByteArray w;
-  auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); w.append(b, 4); };
-  auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); w.append(b, 2); };
+  auto u32 = [&](quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    w.append(b, 4);
+  };
+  auto u16 = [&](quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    w.append(b, 2);
+  };
   w += "RIFF";
   u32(36 + dataBytes);
   w += "WAVEfmt ";

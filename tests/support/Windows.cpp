@@ -6,40 +6,36 @@
 #include <QImage>
 #include <QPushButton>
 
-#include "app/DesktopPacing.h"
-#include "app/Globals.h"
-#include "app/Startup.h"
-#include "platform/HelpViewer.h"
+#include "core/options/Globals.h"
 #include "ui/about/frmAbout.h"
+#include "ui/app/Program.h"
+#include "ui/desktop/HelpViewer.h"
 #include "ui/main/frmTable.h"
 
 namespace quillbee::test {
 
 ProgramWindows::ProgramWindows(const QByteArray& settings) {
   resetGlobals();
-  setPacing(&pacing_);
   QFile shipped(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/vordan.ini"));
   const QByteArray content = !settings.isEmpty()                 ? settings
                              : shipped.open(QIODevice::ReadOnly) ? shipped.readAll()
                                                                  : QByteArray("0\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
   folder_.write(QStringLiteral("vordan.ini"), content);
-  setEndProgram([this] { ++ended_; });
-  about_ = std::make_unique<frmAbout>(folder_.path().chopped(1));
-  about_->show();
+  program_ = std::make_unique<Program>(folder_.path().chopped(1));
+  program_->about().show();
 }
 
 ProgramWindows::~ProgramWindows() {
-  frmTable::destroyInstance();
-  about_.reset();
+  program_.reset();
   HelpViewer::instance().hide();
-  setEndProgram(nullptr);
-  setPacing(nullptr);
   resetGlobals();
 }
 
+frmAbout& ProgramWindows::about() { return program_->about(); }
+
 frmTable& ProgramWindows::main() {
-  if (!frmTable::exists()) about_->Command1->click();
-  return frmTable::instance();
+  if (!program_->main()) about().Command1->click();
+  return *program_->main();
 }
 
 QImage screenshot(QWidget& w, const QString& name) {

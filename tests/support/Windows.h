@@ -4,11 +4,16 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/Pacing.h"
+#include "support/RecordingPacing.h"
+#include "support/Scopes.h"
 #include "support/TempFolder.h"
 
 class frmAbout;
 class frmTable;
+
+namespace quillbee {
+class Program;
+}
 
 namespace quillbee::test {
 
@@ -21,7 +26,8 @@ class ProgramWindows {
   explicit ProgramWindows(const QByteArray& settings = QByteArray());
   ~ProgramWindows();
 
-  frmAbout& about() { return *about_; }
+  Program& program() { return *program_; }
+  frmAbout& about();
   frmTable& main();  // presses OK on the about window first if needed
   TempFolder& folder() { return folder_; }
   RecordingPacing& pacing() { return pacing_; }
@@ -29,9 +35,11 @@ class ProgramWindows {
 
  private:
   RecordingPacing pacing_;
-  TempFolder folder_;
-  std::unique_ptr<frmAbout> about_;
+  ScopedPacing pacingInstalled_{pacing_};
   int ended_ = 0;
+  ScopedEndProgram endInstalled_{[this] { ++ended_; }};
+  TempFolder folder_;
+  std::unique_ptr<Program> program_;
 };
 
 // Finds a control by its layout name ("optFactor(3)").

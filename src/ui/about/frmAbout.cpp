@@ -7,23 +7,20 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include "app/Startup.h"
-#include "platform/Controls.h"
-#include "platform/FocusMark.h"
-#include "platform/ImageBox.h"
-#include "platform/PainterSurface.h"
-#include "platform/PushButton.h"
-#include "platform/TextBox.h"
-#include "platform/Units.h"
-#include "ui/main/ThreeDPanel.h"
-#include "ui/main/WindowLook.h"
-#include "ui/main/frmTable.h"
+#include "core/base/Units.h"
+#include "ui/desktop/Startup.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/ImageBox.h"
+#include "ui/widgets/PainterSurface.h"
+#include "ui/widgets/PushButton.h"
+#include "ui/widgets/TextBox.h"
+#include "ui/widgets/ThreeDPanel.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 
 namespace {
-
-frmAbout* theAboutWindow = nullptr;
 
 const QString kPublisherWord = QStringLiteral(
     "Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  "
@@ -41,7 +38,6 @@ const QString kContactBlock = QStringLiteral(
 }  // namespace
 
 frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedWindowFlags(false)) {
-  theAboutWindow = this;
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About Quillbee"));
   setFixedSize(tw(7035), tw(5055));
@@ -54,11 +50,7 @@ frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedW
   QTimer::singleShot(0, this, [this] { setWindowIcon(look::programIcon()); });
 }
 
-frmAbout::~frmAbout() {
-  if (theAboutWindow == this) theAboutWindow = nullptr;
-}
-
-frmAbout* frmAbout::instance() { return theAboutWindow; }
+frmAbout::~frmAbout() = default;
 
 void frmAbout::createControls() {
   Command1 = new PushButton(QStringLiteral("&OK"), this);
@@ -110,7 +102,8 @@ void frmAbout::Command1_Click() {
   // Hidden, the window gives back its screen buffer; Info makes a new one.
   destroy();
   setWindowModality(Qt::NonModal);
-  frmTable::ShowMain();
+  ledToMain_ = true;
+  emit okClicked();
 }
 
 void frmAbout::ShowModal() {
@@ -140,7 +133,7 @@ void frmAbout::showEvent(QShowEvent* event) {
 void frmAbout::closeEvent(QCloseEvent* event) {
   // A desktop may offer to close the window anyway: before the main window exists that ends
   // the program; afterwards it is taken as OK.
-  if (!frmTable::exists()) {
+  if (!ledToMain_) {
     event->accept();
     EndProgram();
     return;

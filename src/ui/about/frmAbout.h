@@ -20,9 +20,6 @@ class frmAbout : public QWidget {
   explicit frmAbout(const QString& programFolder);
   ~frmAbout() override;
 
-  // The program's one start-up window while it exists.
-  static frmAbout* instance();
-
   QPushButton* Command1;
   std::array<quillbee::TextBox*, 1> Text2;
   std::array<ThreeDPanel*, 2> SSPanel1;
@@ -32,6 +29,10 @@ class frmAbout : public QWidget {
   // Shown again from the main window: modal, until OK.
   void ShowModal();
 
+ signals:
+  // OK was pressed and the window is hidden: the main window comes (back) up.
+  void okClicked();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -39,4 +40,6 @@ class frmAbout : public QWidget {
 
  private:
   void createControls();
+  // Once OK has led to the main window, closing this window leads back to it too.
+  bool ledToMain_ = false;
 };

@@ -3,19 +3,19 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/Globals.h"
-#include "app/Operation.h"
-#include "app/Sound.h"
-#include "app/Startup.h"
-#include "platform/ButtonRoles.h"
-#include "platform/Format.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
-#include "practice/ClockText.h"
-#include "ui/main/ThreeDButton.h"
+#include "core/base/Format.h"
+#include "core/base/Operation.h"
+#include "core/base/Random.h"
+#include "core/options/Globals.h"
+#include "core/practice/ClockText.h"
+#include "core/sound/Sound.h"
+#include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ButtonRoles.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
 

@@ -1,9 +1,9 @@
 // The study table in picFactor.
-#include "app/Globals.h"
-#include "platform/PictureBox.h"
-#include "ui/main/StudyTable.h"
-#include "ui/main/WindowLook.h"
+#include "core/options/Globals.h"
+#include "core/study/StudyTable.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 

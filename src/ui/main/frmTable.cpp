@@ -6,28 +6,25 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "app/Startup.h"
-#include "platform/ButtonRoles.h"
-#include "platform/Controls.h"
-#include "platform/FocusMark.h"
-#include "platform/Frame.h"
-#include "platform/ImageBox.h"
-#include "platform/IntervalTimer.h"
-#include "platform/Label.h"
-#include "platform/OptionGroup.h"
-#include "platform/PictureBox.h"
-#include "platform/PushButton.h"
-#include "platform/Units.h"
-#include "ui/about/frmAbout.h"
-#include "ui/main/SpinButton.h"
-#include "ui/main/ThreeDButton.h"
-#include "ui/main/WindowLook.h"
+#include "core/base/Units.h"
+#include "ui/desktop/Startup.h"
+#include "ui/widgets/ButtonRoles.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/ImageBox.h"
+#include "ui/widgets/IntervalTimer.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/OptionGroup.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PushButton.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/ThreeDButton.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 
 namespace {
-
-frmTable* theMainWindow = nullptr;
 
 const QString kSans = QStringLiteral("MS Sans Serif");
 const QString kArial = QStringLiteral("Arial");
@@ -108,31 +105,6 @@ PictureBox* picture(QWidget* parent, const QString& name, int l, int t, int w, i
 }
 
 }  // namespace
-
-frmTable& frmTable::instance() {
-  if (!theMainWindow) {
-    theMainWindow = new frmTable;
-    theMainWindow->Form_Load();
-  }
-  return *theMainWindow;
-}
-
-bool frmTable::exists() { return theMainWindow != nullptr; }
-
-void frmTable::destroyInstance() {
-  delete theMainWindow;
-  theMainWindow = nullptr;
-}
-
-void frmTable::ShowMain() {
-  if (theMainWindow) {
-    theMainWindow->show();
-    theMainWindow->raise();
-    theMainWindow->activateWindow();
-    return;
-  }
-  instance();  // the load step shows it
-}
 
 frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
   setObjectName(QStringLiteral("frmTable"));
@@ -390,6 +362,4 @@ void frmTable::closeEvent(QCloseEvent* event) {
   EndProgram();
 }
 
-void frmTable::cmdInfo_Click() {
-  if (frmAbout* about = frmAbout::instance()) about->ShowModal();
-}
+void frmTable::cmdInfo_Click() { emit infoClicked(); }

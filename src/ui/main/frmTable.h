@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Surface.h"
-#include "practice/PracticeState.h"
+#include "core/drawing/Surface.h"
+#include "core/practice/PracticeState.h"
 
 class QCheckBox;
 class QPushButton;
@@ -34,15 +34,7 @@ class PictureBox;
 class frmTable : public QWidget, public quillbee::PracticeState {
   Q_OBJECT
  public:
-  // The program's one main window, created (and loaded, which shows it) on first use.
-  static frmTable& instance();
-  static bool exists();
-  static void destroyInstance();  // for tests
-
-  // Brings the main window up: the first time through its load step, later just to the front.
-  static void ShowMain();
-
-  // A window as laid out, before its load step has run (the program uses instance()).
+  // A window as laid out, before its load step has run.
   frmTable();
 
   // ---- Controls, as laid out ----
@@ -150,6 +142,10 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   // also when the option is already selected or the box already has that value.
   void setValue(QRadioButton* option);
   void setValue(QCheckBox* box, bool ticked);
+
+ signals:
+  // Info was pressed: the about window is to be shown again, modally.
+  void infoClicked();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

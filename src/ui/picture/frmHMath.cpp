@@ -6,21 +6,21 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "app/Globals.h"
-#include "app/Sound.h"
-#include "app/Startup.h"
-#include "platform/Controls.h"
-#include "platform/Format.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/LineControl.h"
-#include "platform/PainterSurface.h"
-#include "platform/PixelSurface.h"
-#include "platform/PushButton.h"
-#include "platform/Random.h"
-#include "platform/Units.h"
-#include "ui/main/WindowLook.h"
-#include "ui/picture/FactObject.h"
+#include "core/base/Format.h"
+#include "core/base/Random.h"
+#include "core/base/Units.h"
+#include "core/drawing/PixelSurface.h"
+#include "core/options/Globals.h"
+#include "core/picture/FactObject.h"
+#include "core/sound/Sound.h"
+#include "ui/desktop/Startup.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/LineControl.h"
+#include "ui/widgets/PainterSurface.h"
+#include "ui/widgets/PushButton.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Surface.h"
+#include "core/drawing/Surface.h"
 
 class QEventLoop;
 class QPushButton;

@@ -6,19 +6,20 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/Frame.h"
-#include "platform/ImageBox.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
-#include "platform/TextBox.h"
+#include "core/base/Random.h"
 #include "support/Practice.h"
+#include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/ThreeDButton.h"
-#include "ui/main/ThreeDPanel.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/ImageBox.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TextBox.h"
+#include "ui/widgets/ThreeDButton.h"
+#include "ui/widgets/ThreeDPanel.h"
 
 using namespace quillbee;
 using namespace quillbee::test;

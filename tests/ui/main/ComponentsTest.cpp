@@ -4,11 +4,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/DesktopPacing.h"
-#include "ui/main/SpinButton.h"
-#include "ui/main/ThreeDButton.h"
-#include "ui/main/ThreeDPanel.h"
-#include "ui/main/WindowLook.h"
+#include "support/RecordingPacing.h"
+#include "support/Scopes.h"
+#include "ui/desktop/DesktopPacing.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/ThreeDButton.h"
+#include "ui/widgets/ThreeDPanel.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 
@@ -44,7 +46,7 @@ TEST(ComponentsTest, ThreeDButtonClicksByMouseAndAccessKeyAndShowsANewPictureAtO
 
 TEST(ComponentsTest, SpinButtonRaisesOneEventPerPressAndRepeatsWhileHeld) {
   RecordingPacing clock;
-  setPacing(&clock);
+  test::ScopedPacing installed(clock);
   SpinButton spin;
   spin.resize(17, 41);
   spin.show();
@@ -66,7 +68,6 @@ TEST(ComponentsTest, SpinButtonRaisesOneEventPerPressAndRepeatsWhileHeld) {
   clock.advance(1.0);
   EXPECT_EQ(up.count(), 6);  // the repeat stops with the button
   EXPECT_EQ(down.count(), 2);
-  setPacing(nullptr);
 }
 
 TEST(ComponentsTest, ThreeDPanelWrapsItsCaptionInItsColours) {

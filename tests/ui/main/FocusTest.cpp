@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include "platform/TextBox.h"
 
-#include "platform/Frame.h"
-#include "platform/PictureBox.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/SpinButton.h"
-#include "ui/main/ThreeDButton.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/SpinButton.h"
+#include "ui/widgets/TextBox.h"
+#include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
 using namespace quillbee::test;

@@ -10,19 +10,19 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include "platform/TextBox.h"
 
-#include "platform/Fonts.h"
-#include "platform/Frame.h"
-#include "platform/ImageBox.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
-#include "platform/IntervalTimer.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/ThreeDButton.h"
-#include "ui/main/ThreeDPanel.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/ImageBox.h"
+#include "ui/widgets/IntervalTimer.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TextBox.h"
+#include "ui/widgets/ThreeDButton.h"
+#include "ui/widgets/ThreeDPanel.h"
 
 using namespace quillbee;
 using namespace quillbee::test;
@@ -66,9 +66,11 @@ const Placed kMainWindow[] = {
     {"cmdResults", "fraResults", 3840, 720, 1215, 495, true, "&Review", "MS Sans Serif", 9.75, false},
     {"imgResults", "fraResults", 1440, 1800, 2430, 2655, true, nullptr, nullptr, 0, false},
     {"lblResults(0)", "fraResults", 120, 360, 3855, 375, true, "Problems Tried: 123", "MS Sans Serif", 12, true},
-    {"lblResults(1)", "fraResults", 120, 720, 3855, 375, true, "Problems Correct: 123 (88%)", "MS Sans Serif", 12, true},
+    {"lblResults(1)", "fraResults", 120, 720, 3855, 375, true, "Problems Correct: 123 (88%)", "MS Sans Serif", 12,
+     true},
     {"lblResults(2)", "fraResults", 120, 1080, 3855, 375, true, "Elapsed Time: 20:22", "MS Sans Serif", 12, true},
-    {"lblResults(3)", "fraResults", 120, 1440, 4335, 375, true, "Time Per Problem: 10.22 sec", "MS Sans Serif", 12, true},
+    {"lblResults(3)", "fraResults", 120, 1440, 4335, 375, true, "Time Per Problem: 10.22 sec", "MS Sans Serif", 12,
+     true},
     {"fraKey", "picPractice", -120, 3600, 5415, 975, false, "", "MS Sans Serif", 9.75, true},
     {"lblKey(1)", "fraKey", 240, 240, 495, 495, true, "1", "Arial", 18, true},
     {"lblKey(2)", "fraKey", 720, 240, 495, 495, true, "2", "Arial", 18, true},
@@ -172,7 +174,8 @@ TEST(LayoutTest, MainWindowAsLaidOut) {
   checkLayout(window, std::begin(kMainWindow), std::end(kMainWindow));
 
   // Nothing is chosen until the load step applies the settings.
-  for (QRadioButton* o : window.findChildren<QRadioButton*>()) EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
+  for (QRadioButton* o : window.findChildren<QRadioButton*>())
+    EXPECT_FALSE(o->isChecked()) << o->objectName().toStdString();
   for (QCheckBox* c : window.findChildren<QCheckBox*>()) EXPECT_FALSE(c->isChecked()) << c->objectName().toStdString();
   EXPECT_FALSE(window.Timer1->isEnabled());
   EXPECT_EQ(window.Timer1->interval(), 1000);
@@ -187,7 +190,8 @@ TEST(LayoutTest, MainWindowAsLaidOut) {
   for (ImageBox* reward : window.imgReward) EXPECT_FALSE(reward->picture().isNull());
   for (auto* single : {window.lblDelay, window.lblTimer, window.lblKey[0], window.lblKey[5]})
     EXPECT_TRUE(single->singleBorder()) << single->objectName().toStdString();
-  for (auto* centred : {window.Label1, window.lblDelay, window.lblTimer, window.lblStart, window.lbltitle, window.lblWrong})
+  for (auto* centred :
+       {window.Label1, window.lblDelay, window.lblTimer, window.lblStart, window.lbltitle, window.lblWrong})
     EXPECT_TRUE(centred->alignment() & Qt::AlignHCenter) << centred->objectName().toStdString();
 
   // Labels lie beneath the frames of their container; later frames lie above earlier ones.
@@ -210,7 +214,7 @@ TEST(LayoutTest, AboutWindowAsLaidOut) {
   EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quillbee"));
   EXPECT_EQ(about.size(), QSize(469, 337));
   EXPECT_FALSE(about.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                                       Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint));
   checkLayout(about, std::begin(kAboutWindow), std::end(kAboutWindow));
 
   const QString contact = about.Text2[0]->toPlainText();
@@ -290,7 +294,8 @@ TEST(LayoutTest, TheDelayMovesBy50OnAnArrowAnd1000InTheTrackWithinItsLimits) {
   option.pageStep = bar->pageStep();
   option.upsideDown = false;
   option.state |= QStyle::State_Horizontal;
-  const QRect rightArrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
+  const QRect rightArrow =
+      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, bar);
   const QRect track = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddPage, bar);
 
   QTest::mouseClick(bar, Qt::LeftButton, {}, rightArrow.center());

@@ -6,13 +6,13 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "app/Globals.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/PictureBox.h"
+#include "core/options/Globals.h"
 #include "support/Windows.h"
-#include "ui/main/SpinButton.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/SpinButton.h"
 
 using namespace quillbee;
 using namespace quillbee::test;

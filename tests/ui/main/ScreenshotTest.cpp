@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "platform/Frame.h"
-#include "platform/PictureBox.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/ThreeDButton.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee::test;
 

@@ -7,19 +7,21 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include "platform/TextBox.h"
 
-#include "app/Globals.h"
-#include "platform/ButtonRoles.h"
-#include "platform/Frame.h"
-#include "platform/HelpViewer.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
+#include "core/base/Random.h"
+#include "core/options/Globals.h"
 #include "support/Practice.h"
+#include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
-#include "ui/main/ThreeDButton.h"
+#include "ui/app/Program.h"
+#include "ui/desktop/HelpViewer.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ButtonRoles.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/TextBox.h"
+#include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
 using namespace quillbee::test;
@@ -156,11 +158,11 @@ TEST(WindowKeysTest, EnterAndEscPressTheDefaultAndCancelButtonsAndTheRolesMove) 
 TEST(WindowKeysTest, TheAboutWindowLeadsToTheMainWindowOnceAndShowsAgainModally) {
   ProgramWindows windows("0\r\n3,4\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
   frmAbout& about = windows.about();
-  EXPECT_FALSE(frmTable::exists());  // Start: the main window does not exist yet
+  EXPECT_FALSE(windows.program().main());  // Start: the main window does not exist yet
   QApplication::setActiveWindow(&about);
   alt(about, 'O');
-  ASSERT_TRUE(frmTable::exists());
-  frmTable* main = &frmTable::instance();
+  ASSERT_TRUE(windows.program().main());
+  frmTable* main = windows.program().main();
   EXPECT_FALSE(about.isVisible());
   EXPECT_TRUE(main->isVisible());
 
@@ -172,7 +174,7 @@ TEST(WindowKeysTest, TheAboutWindowLeadsToTheMainWindowOnceAndShowsAgainModally)
   about.Command1->click();
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(&frmTable::instance(), main);  // the same window, not loaded again
+  EXPECT_EQ(windows.program().main(), main);  // the same window, not loaded again
   EXPECT_TRUE(main->optFactor[10]->isChecked());
   EXPECT_EQ(gStudyFactor, 9);
 
@@ -201,16 +203,16 @@ TEST(WindowKeysTest, TheAboutWindowOpensWithTheFocusOnItsTextSoEnterAndEscDoNotP
   key(Qt::Key_Enter);
   key(Qt::Key_Escape);
   EXPECT_TRUE(about.isVisible());
-  EXPECT_FALSE(frmTable::exists());
+  EXPECT_FALSE(windows.program().main());
   key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), about.Command1);
   key(Qt::Key_Return);
   EXPECT_FALSE(about.isVisible());
-  ASSERT_TRUE(frmTable::exists());
+  ASSERT_TRUE(windows.program().main());
 
   // Shown again by Info, after OK had the focus.
   for (Qt::Key ok : {Qt::Key_Escape, Qt::Key_Enter}) {
-    frmTable::instance().cmdInfo->click();
+    windows.program().main()->cmdInfo->click();
     ASSERT_TRUE(about.isVisible());
     QApplication::setActiveWindow(&about);
     EXPECT_EQ(QApplication::focusWidget(), about.Text2[0]);

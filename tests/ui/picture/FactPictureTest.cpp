@@ -16,17 +16,19 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "platform/Frame.h"
-#include "platform/Label.h"
-#include "platform/LineControl.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
-#include "platform/RecordingSurface.h"
+#include "core/base/Random.h"
+#include "core/options/Globals.h"
+#include "core/picture/FactObject.h"
+#include "support/RecordingPacing.h"
+#include "support/RecordingSurface.h"
+#include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
-#include "ui/picture/FactObject.h"
 #include "ui/picture/frmHMath.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/LineControl.h"
+#include "ui/widgets/PictureBox.h"
 
 using namespace quillbee;
 using namespace quillbee::test;

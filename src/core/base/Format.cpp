@@ -1,0 +1,76 @@
+#include "core/base/Format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quillbee {
+
+namespace {
+
+bool isPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+
+}  // namespace
+
+double roundHalfEven(double value) {
+  const double floor = std::floor(value);
+  const double diff = value - floor;
+  if (diff > 0.5) return floor + 1.0;
+  if (diff < 0.5) return floor;
+  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+std::int16_t toInt16(double value) {
+  if (std::isnan(value)) return 0;
+  const double r = roundHalfEven(value);
+  if (r >= std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+  if (r <= std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+  return static_cast<std::int16_t>(r);
+}
+
+QString signSpaced(long long value) {
+  return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
+}
+
+QString formatNumber(double value, QStringView pattern) {
+  // Find the numeric section: the first run of placeholders with at most one decimal point.
+  qsizetype start = 0;
+  while (start < pattern.size() && !isPlaceholder(pattern[start]) && pattern[start] != u'.') ++start;
+  qsizetype end = start;
+  bool seenPoint = false;
+  while (end < pattern.size() && (isPlaceholder(pattern[end]) || (pattern[end] == u'.' && !seenPoint))) {
+    if (pattern[end] == u'.') seenPoint = true;
+    ++end;
+  }
+  const QStringView prefix = pattern.first(start);
+  const QStringView numeric = pattern.sliced(start, end - start);
+  const QStringView suffix = pattern.sliced(end);
+
+  const qsizetype point = numeric.indexOf(u'.');
+  const QStringView intPart = point < 0 ? numeric : numeric.first(point);
+  const QStringView fracPart = point < 0 ? QStringView() : numeric.sliced(point + 1);
+  const int intZeros = static_cast<int>(intPart.count(u'0'));
+  const int decimals = static_cast<int>(fracPart.size());
+
+  const double scale = std::pow(10.0, decimals);
+  const double scaled = std::round(std::fabs(value) * scale);  // half away from zero
+  const bool negative = value < 0 && scaled != 0.0;
+
+  QString digits = QString::number(scaled, 'f', 0);
+  while (digits.size() < decimals + 1) digits.prepend(u'0');
+  QString whole = digits.first(digits.size() - decimals);
+  QString frac = digits.sliced(digits.size() - decimals);
+  // Drop trailing optional decimals ("#") that are zero.
+  for (qsizetype i = decimals - 1; i >= 0 && fracPart[i] == u'#' && frac.endsWith(u'0'); --i) frac.chop(1);
+
+  if (whole == u"0" && intZeros == 0) whole.clear();
+  while (whole.size() < intZeros) whole.prepend(u'0');
+
+  QString out = prefix.toString();
+  if (negative) out += u'-';
+  out += whole;
+  if (point >= 0) out += u'.' + frac;
+  out += suffix;
+  return out;
+}
+
+}  // namespace quillbee

@@ -1,0 +1,164 @@
+#include "ui/desktop/HelpViewer.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <cstring>
+
+#include "core/base/Centring.h"
+#include "core/base/RegularFile.h"
+#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/PushButton.h"
+
+namespace quillbee {
+
+namespace {
+
+QString helpFile;
+
+// The size the window opens at, and the smallest it is made to fit beside another window.
+constexpr QSize kOpeningSize(560, 480);
+constexpr QSize kSmallestSize(320, 240);
+
+// Watches the whole program for F1.
+class HelpKeyFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        !helpFile.isEmpty() && watched->isWidgetType()) {
+      HelpViewer::instance().showContents(helpFile, static_cast<QWidget*>(watched)->window());
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// Why a help file cannot be shown, or nothing when it can.
+QString unshowable(const FileRead& file) {
+  switch (file.status) {
+    case FileRead::Status::Read:
+      if (file.truncated) return QStringLiteral("is too large to be a help file");
+      if (file.data.contains('\0')) return QStringLiteral("is not a help file that this viewer can show");
+      return {};
+    case FileRead::Status::Missing:
+      return QStringLiteral("could not be found");
+    case FileRead::Status::NotRegular:
+      return QStringLiteral("is not a file");
+    case FileRead::Status::Failed:
+      break;
+  }
+  return QStringLiteral("could not be opened: %1").arg(QString::fromLocal8Bit(std::strerror(file.error)));
+}
+
+}  // namespace
+
+HelpViewer& HelpViewer::instance() {
+  static HelpViewer* viewer = new HelpViewer;  // lives as long as the program
+  return *viewer;
+}
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+  setObjectName(QStringLiteral("helpViewer"));
+  setWindowTitle(QStringLiteral("Quillbee Help"));
+  resize(kOpeningSize);
+  auto* layout = new QVBoxLayout(this);
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(false);
+  layout->addWidget(browser_);
+  auto* contents = new PushButton(QStringLiteral("&Contents"), this);
+  contents->setObjectName(QStringLiteral("helpContents"));
+  connect(contents, &QPushButton::clicked, this, [this] { showContents(file_, this); });
+  auto* close = new PushButton(QStringLiteral("Cl&ose"), this);
+  close->setObjectName(QStringLiteral("helpClose"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  auto* row = new QHBoxLayout;
+  row->addWidget(contents);
+  row->addStretch();
+  row->addWidget(close);
+  layout->addLayout(row);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+  FocusMark::attachAll(this);
+}
+
+void HelpViewer::load(const QString& path) {
+  file_ = path;
+  const FileRead file = readRegularFile(path, kMaxHelpBytes);
+  const QString why = unshowable(file);
+  loaded_ = why.isEmpty();
+  if (loaded_) {
+    browser_->setHtml(QString::fromUtf8(file.data));
+  } else {
+    browser_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>")
+                          .arg(path.toHtmlEscaped(), why.toHtmlEscaped()));
+  }
+  // The contents page is the top of the file.
+  browser_->moveCursor(QTextCursor::Start);
+  browser_->scrollToAnchor(QStringLiteral("contents"));
+}
+
+void HelpViewer::showContents(const QString& path, QWidget* caller) {
+  const bool opening = !isVisible();
+  load(path);
+  if (!caller) caller = QApplication::activeWindow();
+  if (caller) caller = caller->window();
+  QWidget* modal = QApplication::activeModalWidget();
+  stayUsableOver(modal != this ? modal : nullptr);
+  if (caller && caller != this && (opening || frameGeometry().intersects(caller->frameGeometry()))) {
+    placeBeside(caller);
+  } else if (opening && !caller) {
+    resize(kOpeningSize);
+    if (QScreen* s = screen()) move(centredOrigin(s->availableGeometry(), frameGeometry().size()));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpViewer::placeBeside(QWidget* caller) {
+  QScreen* screen = caller->screen() ? caller->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // Window frames count: the frame is what would cover the other window.
+  const QSize frame = frameGeometry().size() - size();
+  const QRect at =
+      placedBeside(screen->availableGeometry(), caller->frameGeometry(), kOpeningSize + frame, kSmallestSize + frame);
+  resize(at.size() - frame);
+  move(at.topLeft());
+}
+
+void HelpViewer::stayUsableOver(QWidget* modal) {
+  // A modal window blocks every window but its own transient ones: help opened from it (or
+  // showing when it opens) becomes one, so it can still be read, scrolled and closed.
+  if (!windowHandle()) create();
+  QWindow* over = modal ? modal->windowHandle() : nullptr;
+  if (windowHandle() && windowHandle()->transientParent() != over) windowHandle()->setTransientParent(over);
+}
+
+bool HelpViewer::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) stayUsableOver(modal);
+        },
+        Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
+}
+
+void registerHelpFile(const QString& path) {
+  static HelpKeyFilter* filter = nullptr;
+  helpFile = path;
+  if (!filter && qApp) {
+    filter = new HelpKeyFilter(qApp);
+    qApp->installEventFilter(filter);
+  }
+}
+
+QString registeredHelpFile() { return helpFile; }
+
+}  // namespace quillbee

@@ -1,0 +1,76 @@
+#include "ui/desktop/Startup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <utility>
+
+#include "core/base/Centring.h"
+#include "core/base/Units.h"
+#include "core/options/Globals.h"
+#include "core/options/OptionsFiles.h"
+#include "core/options/Settings.h"
+#include "ui/desktop/DesktopPacing.h"
+#include "ui/desktop/HelpViewer.h"
+#include "ui/widgets/Fonts.h"
+
+namespace quillbee {
+
+namespace {
+
+void endNow() {
+  // The windows simply disappear with the program: none of them runs its closing steps.
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QCoreApplication::exit(0);
+}
+
+std::function<void()>& endProgramHook() {
+  static std::function<void()> hook = endNow;
+  return hook;
+}
+
+}  // namespace
+
+std::function<void()> setEndProgram(std::function<void()> end) {
+  return std::exchange(endProgramHook(), end ? std::move(end) : endNow);
+}
+void EndProgram() { endProgramHook()(); }
+
+void prepareProgram() {
+  QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+  if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
+  installFontSubstitutions();
+  setPacing(&desktopPacing());
+}
+
+void centreOnScreen(QWidget& window) {
+  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  window.move(centredOrigin(screen->geometry(), window.frameGeometry().size()));
+}
+
+void StartUp(QWidget& startupWindow, const QString& programFolder) {
+  centreOnScreen(startupWindow);
+  gAppPath = programFolder.endsWith(u'/') ? programFolder : programFolder + u'/';
+  registerHelpFile(gAppPath + QLatin1String(kHelpFileName));
+  ReadSettings();
+  // This program studies and practises multiplication only, whatever the file holds.
+  gStudyType = 3;
+  gPracticeTypes[1] = 0;
+  gPracticeTypes[2] = 0;
+  gPracticeTypes[3] = 1;
+  gPracticeTypes[4] = 0;
+}
+
+void OpenHelp(QWidget* caller) { HelpViewer::instance().showContents(gAppPath + QLatin1String(kHelpFileName), caller); }
+
+void SaveSettingsAndEnd(QWidget* messageParent) {
+  if (const auto error = WriteSettings()) {
+    QMessageBox::warning(messageParent, QStringLiteral("Quillbee"), *error);
+  }
+  EndProgram();
+}
+
+}  // namespace quillbee

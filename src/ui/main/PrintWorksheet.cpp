@@ -1,0 +1,41 @@
+// The worksheet button: confirm, choose the problems and print the page.
+#include <QCheckBox>
+#include <QMessageBox>
+
+#include "core/options/Globals.h"
+#include "core/worksheet/WorksheetPage.h"
+#include "ui/desktop/WorksheetPrinter.h"
+#include "ui/main/frmTable.h"
+
+using namespace quillbee;
+
+namespace {
+
+// The message box shows each carriage return as a line break.
+bool confirmWorksheet(QWidget* parent, const QString& text) {
+  QString shown = text;
+  shown.replace(u'\r', u'\n');
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Print Worksheet"), shown,
+                  QMessageBox::Ok | QMessageBox::Cancel, parent);
+  box.setObjectName(QStringLiteral("confirmWorksheet"));
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Cancel);
+  return box.exec() == QMessageBox::Ok;
+}
+
+}  // namespace
+
+void frmTable::cmdPrint_Click() {
+  std::array<bool, 4> ticked{};
+  QStringList captions;
+  for (std::size_t i = 0; i < chkType.size(); ++i) {
+    ticked[i] = chkType[i]->isChecked();
+    if (ticked[i]) captions << chkType[i]->text();
+  }
+  WorksheetPage page;
+  page.heading = worksheetHeading();
+  page.subtitle = worksheetSubtitle(ticked, gPracticeFactor);
+  if (!confirmWorksheet(this, worksheetConfirmation(captions, gPracticeFactor))) return;
+  page.problems = chooseWorksheetProblems(ticked, mTypeCount, gPracticeFactor);
+  printWorksheet(this, page);
+}

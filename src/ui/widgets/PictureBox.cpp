@@ -1,0 +1,125 @@
+#include "ui/widgets/PictureBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "core/base/Units.h"
+#include "ui/widgets/FocusMark.h"
+
+namespace quillbee {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(&image_, 1, 1, 0, 0, back_) {
+  setAttribute(Qt::WA_StaticContents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAutoFillBackground(false);
+}
+
+void PictureBox::setBackColour(Rgb colour) {
+  back_ = colour;
+  surface_.setBackground(colour);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, toQColor(colour));
+  setPalette(pal);
+}
+
+PainterSurface& PictureBox::surface() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize want = size() * dpr;
+  if (image_.size() != want || image_.devicePixelRatio() != dpr) {
+    QImage fresh(want, QImage::Format_RGB32);
+    fresh.setDevicePixelRatio(dpr);
+    fresh.fill(toQColor(back_));
+    if (!image_.isNull()) {
+      QPainter p(&fresh);
+      p.drawImage(0, 0, image_);
+    }
+    image_ = fresh;
+  }
+  const double k = logicalDpi() / kTwipsPerInch;
+  surface_.setScale(k, k, width() / k, height() / k);
+  return surface_;
+}
+
+double PictureBox::scaleWidth() const { return pixelsToTwips(width(), logicalDpi()); }
+double PictureBox::scaleHeight() const { return pixelsToTwips(height(), logicalDpi()); }
+
+void PictureBox::setFont(const FontSpec& font) {
+  surface_.setFont(font);
+  QWidget::setFont(toQFont(font));
+}
+
+double PictureBox::textWidth(const QString& text) const {
+  return const_cast<PictureBox*>(this)->surface().textWidth(text);
+}
+double PictureBox::textHeight(const QString& text) const {
+  return const_cast<PictureBox*>(this)->surface().textHeight(text);
+}
+
+void PictureBox::printText(double x, double y, const QString& text, Rgb colour) {
+  surface().printText(x, y, text, colour);
+  update();
+}
+
+void PictureBox::drawLine(double x1, double y1, double x2, double y2, double penWidth, Rgb colour) {
+  surface().drawLine(x1, y1, x2, y2, penWidth, colour);
+  update();
+}
+
+void PictureBox::drawBox(double x1, double y1, double x2, double y2, Rgb colour) {
+  surface().drawBox(x1, y1, x2, y2, colour);
+  update();
+}
+
+void PictureBox::fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) {
+  surface().fillBox(x1, y1, x2, y2, fill, outline);
+  update();
+}
+
+void PictureBox::fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) {
+  surface().fillCircle(cx, cy, radius, fill, outline);
+  update();
+}
+
+void PictureBox::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) {
+  surface().fillPolygon(points, fill, outline);
+  update();
+}
+
+void PictureBox::clear() {
+  surface().clear();
+  setAccessibleDescription(QString());  // nothing shown, nothing to say
+  update();
+}
+
+void PictureBox::Refresh() {
+  surface();
+  repaint();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (image_.isNull() || image_.size() != size() * devicePixelRatioF()) p.fillRect(rect(), toQColor(back_));
+  if (!image_.isNull()) p.drawImage(0, 0, image_);
+  // The focus is marked on the screen only, never in the kept drawing.
+  if (hasFocus()) drawFocusMark(p, rect().adjusted(1, 1, -1, -1), focusMarkColourOn(toQColor(back_)));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  const double k = logicalDpi() / kTwipsPerInch;
+  emit mouseDown(event->button(), event->modifiers(), event->position().x() / k, event->position().y() / k);
+  QWidget::mousePressEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).unicode() < 256 && !(event->modifiers() & Qt::AltModifier)) {
+    event->accept();
+    emit keyPress(text.at(0).unicode());
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace quillbee

@@ -1,0 +1,66 @@
+#include "ui/widgets/TextBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/FocusMark.h"
+
+namespace quillbee {
+
+namespace {
+constexpr int kEdge = 2;    // the sunken edge
+constexpr int kMargin = 3;  // between the edge and the text
+}  // namespace
+
+TextBox::TextBox(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TextBox::setPlainText(const QString& text) {
+  text_ = text;
+  setAccessibleDescription(QString(text).remove(u'\r'));
+  update();
+}
+
+void TextBox::setColours(const QColor& text, const QColor& base) {
+  textColour_ = text;
+  base_ = base;
+  update();
+}
+
+void TextBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), base_);
+  drawBevel(p, rect(), kEdge, QColor(0x80, 0x80, 0x80), QColor(0xDF, 0xDF, 0xDF));
+  const QRect inside = rect().adjusted(kEdge + kMargin, kEdge + kMargin, -kEdge - kMargin, -kEdge - kMargin);
+  p.setClipRect(rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
+  p.setFont(font());
+  p.setPen(textColour_);
+  const QFontMetrics fm(font());
+  int y = inside.top();
+  QString text = text_;
+  text.remove(u'\r');
+  for (const QString& line : text.split(u'\n')) {
+    if (y > inside.bottom()) break;
+    p.drawText(QRect(inside.left(), y, inside.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, line);
+    y += fm.lineSpacing();
+  }
+  p.setClipping(false);
+  if (hasFocus()) drawFocusMark(p, rect().adjusted(kEdge, kEdge, -kEdge, -kEdge), textColour_);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QString text = text_;
+    QGuiApplication::clipboard()->setText(text.remove(u'\r'));
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace quillbee

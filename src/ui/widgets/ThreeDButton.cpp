@@ -1,0 +1,54 @@
+#include "ui/widgets/ThreeDButton.h"
+
+#include <QPainter>
+
+#include "ui/widgets/Bevel.h"
+#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/PushButton.h"
+
+ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ThreeDButton::setPicture(const quillbee::Picture& picture) {
+  picture_ = picture;
+  repaint();
+}
+
+QSize ThreeDButton::sizeHint() const { return {73, 33}; }
+
+bool ThreeDButton::event(QEvent* event) {
+  return quillbee::PushButton::pressOnShortcut(this, event) || QAbstractButton::event(event);
+}
+
+void ThreeDButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  const bool down = isDown();
+  const QColor face(0xC0, 0xC0, 0xC0);
+  p.fillRect(r, face);
+
+  // Two-pixel bevel: light on the top and left, shadow on the bottom and right, swapped
+  // while the button is held down; a black outline around it.
+  const QColor light = down ? QColor(0x80, 0x80, 0x80) : Qt::white;
+  const QColor shadow = down ? Qt::white : QColor(0x80, 0x80, 0x80);
+  p.setPen(Qt::black);
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 2, light, shadow);
+
+  const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
+  if (!picture_.isNull()) {
+    const QSize size = picture_.naturalSize();
+    const QPoint at = QPoint((r.width() - size.width()) / 2, (r.height() - size.height()) / 2) + shift;
+    if (!isEnabled()) p.setOpacity(0.45);
+    p.drawPixmap(at, picture_.pixmap(size, devicePixelRatioF()));
+    p.setOpacity(1.0);
+  } else if (!text().isEmpty()) {
+    p.setFont(font());
+    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+    p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+  }
+
+  if (hasFocus()) quillbee::drawFocusMark(p, r.adjusted(4, 4, -4, -4), Qt::black);
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "core/base/Format.h"
+
+using namespace quillbee;
+
+TEST(FormatTest, PatternsAsTheWindowsAndThePageUseThem) {
+  struct Case {
+    double value;
+    const char* pattern;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {7, "0", "7"},
+      {0, "0", "0"},
+      {12, "0", "12"},  // never cut short
+      {5, "00", "05"},
+      {0, "00", "00"},
+      {59, "00", "59"},
+      {0, "#0", "0"},
+      {81, "#0", "81"},
+      {9, "#0", "9"},
+      {88, "##0", "88"},
+      {100, "##0", "100"},
+      {0, "##0", "0"},
+      {3, "###0", "3"},
+      {12345, "###0", "12345"},
+      {1.0, "0.00", "1.00"},
+      {0.25, "0.00", "0.25"},
+      {0.05, "0.00", "0.05"},
+      {5.0, "0.00", "5.00"},
+      {6.25, "#0.00", "6.25"},
+      {7.5, "#0.00", "7.50"},
+      {10.2222, "#0.00", "10.22"},
+      {0.125, "#0.00", "0.13"},  // a half rounds away from zero on screen
+      {2.5, "0", "3"},
+      {4, "x 0", "x 4"},
+      {0, "x 0", "x 0"},
+      {-3, "#0", "-3"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+        << c.value << " with " << c.pattern;
+  }
+}
+
+TEST(FormatTest, SignSpaceAndStoringRealsIntoIntegers) {
+  EXPECT_EQ(QStringLiteral("Factor:") + signSpaced(7), QStringLiteral("Factor: 7"));
+  EXPECT_EQ(signSpaced(0), QStringLiteral(" 0"));
+  EXPECT_EQ(signSpaced(-1), QStringLiteral("-1"));
+
+  struct Case {
+    double value;
+    int expected;
+  };
+  const Case cases[] = {{12.5, 12}, {87.5, 88},  {0.5, 0},    {1.5, 2},      {2.5, 2},       {-2.5, -2},
+                        {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {88.8889, 89}, {40000, 32767}, {-40000, -32768}};
+  for (const Case& c : cases) EXPECT_EQ(toInt16(c.value), c.expected) << c.value;
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/base/Random.h"
+#include "core/practice/PracticeState.h"
+#include "support/ScriptedRandom.h"
+
+using namespace quillbee;
+
+namespace {
+
+constexpr std::array<bool, 4> kOnly(Operation op) {
+  std::array<bool, 4> t{};
+  t[static_cast<std::size_t>(operationCode(op))] = true;
+  return t;
+}
+
+}  // namespace
+
+TEST(ProblemTest, EachOperationIsBuiltAroundTheFactorWithNoNegativeOrFractionalAnswer) {
+  struct Case {
+    Operation op;
+    int factor;
+    int first[10], answer[10];  // for d = 0..9
+  };
+  const Case cases[] = {
+      {Operation::Multiplication, 7, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 7, 14, 21, 28, 35, 42, 49, 56, 63}},
+      {Operation::Subtraction, 9, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {Operation::Division, 3, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {Operation::Addition, 5, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+  };
+  for (const Case& c : cases) {
+    for (int d = 0; d < 10; ++d) {
+      ScriptedRandom script({0.0, (d + 0.5) / 10});  // the operation's draw, then the digit's
+      const Problem p = chooseProblem(c.factor, kOnly(c.op), 1);
+      SCOPED_TRACE(testing::Message() << operationNumber(c.op) << " d=" << d);
+      EXPECT_EQ(p.op, c.op);
+      EXPECT_EQ(p.first, c.first[d]);
+      EXPECT_EQ(p.second, c.factor);
+      EXPECT_EQ(p.answer, c.answer[d]);
+      EXPECT_EQ(operationResult(p.op, p.first, p.second), p.answer);
+      EXPECT_EQ(script.drawsTaken(), 2u);  // no factor drawn for a fixed factor
+    }
+  }
+  // The digits to type: 9 and 0 one, 10 two.
+  EXPECT_EQ(digitsOf(9), 1);
+  EXPECT_EQ(digitsOf(0), 1);
+  EXPECT_EQ(digitsOf(10), 2);
+  EXPECT_EQ(digitsOf(81), 2);
+}
+
+TEST(ProblemTest, ADrawnFactorComesFirstAndAvoidsZeroOnlyWhileDivisionIsTicked) {
+  // Random without division: factor, operation, digit, in that order; 0..9.
+  {
+    ScriptedRandom script({0.05, 0.0, 0.35});
+    const Problem p = chooseProblem(-1, kOnly(Operation::Multiplication), 1);
+    EXPECT_EQ(p.second, 0);  // 3 x 0 can come
+    EXPECT_EQ(p.first, 3);
+    EXPECT_EQ(script.drawsTaken(), 3u);
+  }
+  {
+    ScriptedRandom script({0.999, 0.0, 0.0});
+    EXPECT_EQ(chooseProblem(-1, kOnly(Operation::Multiplication), 1).second, 9);
+  }
+  // With division ticked the factor is 1..9, whatever this problem's operation is.
+  std::array<bool, 4> both{};
+  both[2] = both[3] = true;
+  for (const auto& [r, factor] : {std::pair{0.0, 1}, std::pair{0.5, 5}, std::pair{0.999, 9}}) {
+    ScriptedRandom script({r, 0.1, 0.25});  // k = 1: multiplication
+    const Problem p = chooseProblem(-1, both, 2);
+    EXPECT_EQ(p.op, Operation::Multiplication);
+    EXPECT_EQ(p.second, factor);
+  }
+}
+
+TEST(ProblemTest, TheKthTickedOperationIsChosen) {
+  std::array<bool, 4> addAndDivide{};
+  addAndDivide[0] = addAndDivide[3] = true;
+  for (const auto& [r, op] : {std::pair{0.0, Operation::Addition}, std::pair{0.49, Operation::Addition},
+                              std::pair{0.5, Operation::Division}, std::pair{0.99, Operation::Division}}) {
+    ScriptedRandom script({r, 0.45});
+    EXPECT_EQ(chooseProblem(6, addAndDivide, 2).op, op) << r;
+  }
+  // Over many problems each of two ticked operations comes about half the time.
+  Randomize();
+  int additions = 0;
+  for (int i = 0; i < 4000; ++i) additions += chooseProblem(6, addAndDivide, 2).op == Operation::Addition;
+  EXPECT_NEAR(additions, 2000, 200);
+}
+
+TEST(PracticeStateTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
+  PracticeState run;
+  run.mWrong[1].given = 99;  // left over from an earlier run
+  run.resetCounts();
+  for (int i = 0; i < 120; ++i) {
+    ScriptedRandom script({0.0, (i % 10 + 0.5) / 10});
+    run.setProblem(chooseProblem(8, kOnly(Operation::Multiplication), 1));
+    run.mTyped = QString::number(run.mAnswer + 1);
+    EXPECT_FALSE(run.answerIsRight());
+    run.countAnswer(false);
+  }
+  run.mTyped = QString::number(run.mAnswer);
+  EXPECT_TRUE(run.answerIsRight());
+  run.countAnswer(true);
+  EXPECT_EQ(run.mTried, 121);
+  EXPECT_EQ(run.mWrongCount, 120);
+  EXPECT_EQ(run.reviewCount(), 100);
+  for (int k = 1; k <= 100; ++k) {
+    const WrongAnswer& e = run.wrongAt(k);
+    EXPECT_EQ(e.first, (k - 1) % 10);
+    EXPECT_EQ(e.second, 8);
+    EXPECT_EQ(e.given, e.first * 8 + 1);
+    EXPECT_EQ(e.op, Operation::Multiplication);
+  }
+  EXPECT_EQ(run.triedLine(), QStringLiteral("Tried: 121"));
+  EXPECT_EQ(run.correctLine(), QStringLiteral("Correct: 1"));
+  // A leading 0 counts as a digit: 0 then 7 is 7.
+  run.mAnswer = 12;
+  run.mTyped = QStringLiteral("07");
+  EXPECT_FALSE(run.answerIsRight());
+}
+
+TEST(PracticeStateTest, TheResultsOfARun) {
+  struct Case {
+    int tried, wrong, timerMode, clock, timeLimit;
+    const char* lines[4];
+    std::optional<int> reward;
+  };
+  const Case cases[] = {
+      {4, 0, 0, 0, 4, {"Problems Tried: 4", "Problems Correct: 4 (100%)", "Timer Off", ""}, std::nullopt},
+      {8,
+       1,
+       1,
+       125,
+       4,
+       {"Problems Tried: 8", "Problems Correct: 7 (88%)", "Elapsed Time: 2:05", "Time Per Problem: 15.63 sec"},
+       1},
+      {8,
+       7,
+       1,
+       65,
+       4,
+       {"Problems Tried: 8", "Problems Correct: 1 (12%)", "Elapsed Time: 1:05", "Time Per Problem: 8.13 sec"},
+       3},
+      {5, 1, 0, 0, 4, {"Problems Tried: 5", "Problems Correct: 4 (80%)", "Timer Off", ""}, 1},
+      {4,
+       0,
+       2,
+       0,
+       1,
+       {"Problems Tried: 4", "Problems Correct: 4 (100%)", "Elapsed Time: 0:30", "Time Per Problem: 7.50 sec"},
+       std::nullopt},
+      {20,
+       2,
+       2,
+       1675,
+       60,
+       {"Problems Tried: 20", "Problems Correct: 18 (90%)", "Elapsed Time: 2:05", "Time Per Problem: 6.25 sec"},
+       0},
+      {10, 3, 0, 0, 4, {"Problems Tried: 10", "Problems Correct: 7 (70%)", "Timer Off", ""}, 2},
+      {10, 4, 0, 0, 4, {"Problems Tried: 10", "Problems Correct: 6 (60%)", "Timer Off", ""}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines[1]);
+    const int elapsed = elapsedSeconds(c.timerMode, c.clock, c.timeLimit);
+    const auto lines = resultsLines(c.tried, c.wrong, c.timerMode, elapsed);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(lines[i], QLatin1String(c.lines[i]));
+    EXPECT_EQ(rewardFor(c.tried, percentCorrect(c.tried, c.wrong)), c.reward);
+  }
+  EXPECT_EQ(percentCorrect(8, 1), 88);  // 87.5: a half to even
+  EXPECT_EQ(percentCorrect(8, 7), 12);  // 12.5
+}
+
+TEST(PracticeStateTest, TheClockAndTheCountDownLengthStopAtTheirLimits) {
+  EXPECT_EQ(tickClock(true, 0).clock, 1);
+  EXPECT_FALSE(tickClock(true, 1798).stop);
+  EXPECT_TRUE(tickClock(true, 1799).stop);
+  EXPECT_EQ(tickClock(true, 1799).clock, 1800);
+  EXPECT_EQ(tickClock(false, 30).clock, 29);
+  EXPECT_FALSE(tickClock(false, 2).stop);
+  EXPECT_TRUE(tickClock(false, 1).stop);
+  EXPECT_EQ(tickClock(false, 1).clock, 0);
+
+  EXPECT_EQ(spinTimeLimit(59, true), 60);
+  EXPECT_EQ(spinTimeLimit(60, true), std::nullopt);
+  EXPECT_EQ(spinTimeLimit(2, false), 1);
+  EXPECT_EQ(spinTimeLimit(1, false), std::nullopt);
+}
+
+TEST(PracticeStateTest, TheReviewWritesTheCorrectAnswerOfEachEntry) {
+  EXPECT_EQ(correctAnswerText({7, 8, 54, Operation::Multiplication}), QStringLiteral("56"));
+  EXPECT_EQ(correctAnswerText({24, 4, 5, Operation::Division}), QStringLiteral("6"));
+  EXPECT_EQ(correctAnswerText({12, 3, 8, Operation::Subtraction}), QStringLiteral("9"));
+  EXPECT_EQ(correctAnswerText({3, 2, 7, Operation::Addition}), QStringLiteral("5"));
+  // The review's buttons centred on the quarter, half and three-quarter points of their frame.
+  EXPECT_DOUBLE_EQ(leftCentredOn(0.25, 2535, 975), 146.25);
+  EXPECT_DOUBLE_EQ(leftCentredOn(0.75, 2535, 975), 1413.75);
+  EXPECT_DOUBLE_EQ(leftCentredOn(0.5, 2535, 975), 780);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "core/drawing/Surface.h"
+
+namespace quillbee {
+
+// A surface that draws nothing and records every call, with fixed text metrics: every
+// character is `charWidth` wide and every line `lineHeight` high. Tests compare what a
+// drawing routine did with the positions the layout prescribes.
+class RecordingSurface : public Surface {
+ public:
+  enum class Kind { Text, Line, Box, FilledBox, Circle, Polygon, Clear, Font };
+  struct Op {
+    Kind kind = Kind::Clear;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // text: top-left; circle: centre and radius in x2
+    QString text;
+    Rgb colour;  // text, line and outline colour
+    Rgb fill;
+    bool outlined = false;
+    double penWidth = 0;
+    std::vector<PointF> points;
+    FontSpec font;
+  };
+
+  RecordingSurface(double scaleWidth, double scaleHeight, double charWidth = 100, double lineHeight = 200);
+
+  double scaleWidth() const override { return width_; }
+  double scaleHeight() const override { return height_; }
+  void setFont(const FontSpec& font) override;
+  double textWidth(const QString& text) const override { return charWidth_ * static_cast<double>(text.size()); }
+  double textHeight(const QString&) const override { return lineHeight_; }
+  void printText(double x, double y, const QString& text, Rgb colour) override;
+  void drawLine(double x1, double y1, double x2, double y2, double penWidth, Rgb colour) override;
+  void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override;
+  void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) override;
+  void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) override;
+  void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) override;
+  void clear() override;
+
+  const std::vector<Op>& ops() const { return ops_; }
+  std::vector<Op> opsOf(Kind kind) const;
+  void reset() { ops_.clear(); }
+
+ private:
+  double width_, height_, charWidth_, lineHeight_;
+  std::vector<Op> ops_;
+};
+
+}  // namespace quillbee

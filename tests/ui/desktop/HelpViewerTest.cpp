@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "support/TempFolder.h"
+#include "support/Windows.h"
+#include "ui/about/frmAbout.h"
+#include "ui/desktop/HelpViewer.h"
+#include "ui/desktop/Startup.h"
+#include "ui/main/frmTable.h"
+#include "ui/widgets/ThreeDButton.h"
+
+using namespace quillbee;
+
+TEST(HelpViewerTest, AMissingFileIsReportedByTheViewer) {
+  quillbee::test::TempFolder folder;
+  HelpViewer& viewer = HelpViewer::instance();
+  const QString missing = folder.file(QStringLiteral("vordan.hlp"));
+  viewer.showContents(missing);
+  EXPECT_TRUE(viewer.isVisible());
+  EXPECT_FALSE(viewer.loaded());
+  EXPECT_TRUE(viewer.browser()->toPlainText().contains(missing));
+  viewer.hide();
+}
+
+TEST(HelpViewerTest, TheProgramsHelpFileHasItsContentsAndTheTopics) {
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showContents(QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
+  ASSERT_TRUE(viewer.loaded());
+  const QString text = viewer.browser()->toPlainText();
+  for (const char* topic : {"Quillbee Help", "Study", "Practice", "timer", "delay", "worksheet", "Keys"})
+    EXPECT_TRUE(text.contains(QLatin1String(topic), Qt::CaseInsensitive)) << topic;
+  // The contents page the viewer opens at is an anchor of the file.
+  QFile file(QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray html = file.readAll();
+  EXPECT_TRUE(html.contains("name=\"contents\"") || html.contains("id=\"contents\""));
+  viewer.hide();
+}
+
+TEST(HelpViewerTest, ItOpensAtTheContentsAnchorWhereverItStands) {
+  quillbee::test::TempFolder folder;
+  QByteArray html("<html><body><h1>Preface</h1>");
+  for (int i = 0; i < 80; ++i) html += "<p>A long preface, line " + QByteArray::number(i) + ".</p>";
+  html += "<h2><a name=\"contents\"></a>The contents</h2><p>Study, Practice.</p>";
+  for (int i = 0; i < 80; ++i) html += "<p>More " + QByteArray::number(i) + ".</p>";
+  html += "</body></html>";
+  folder.write(QStringLiteral("vordan.hlp"), html);
+
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showContents(folder.file(QStringLiteral("vordan.hlp")));
+  ASSERT_TRUE(viewer.loaded());
+  QTextBrowser* browser = viewer.browser();
+  EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+  // The heading with the anchor stands at the top of what is shown.
+  const QTextCursor heading = browser->document()->find(QStringLiteral("The contents"));
+  ASSERT_FALSE(heading.isNull());
+  const QRect at = browser->cursorRect(heading);
+  EXPECT_GE(at.top(), -2);
+  EXPECT_LT(at.top(), 40);
+  viewer.hide();
+}
+
+TEST(HelpViewerTest, AFileTooLargeOrNotTextOrNotAFileShowsTheNotAvailablePage) {
+  quillbee::test::TempFolder folder;
+  const QByteArray page("<html><body><a name=\"contents\"></a><h1>Help</h1>");
+  QByteArray atLimit = page + QByteArray(HelpViewer::kMaxHelpBytes - page.size() - 14, ' ') + "</body></html>";
+  ASSERT_EQ(atLimit.size(), HelpViewer::kMaxHelpBytes);
+  const struct {
+    const char* name;
+    QByteArray content;  // empty: a folder of that name
+    const char* why;
+  } cases[] = {
+      {"one byte too large", atLimit + ' ', "too large"},
+      {"huge", QByteArray(8 << 20, 'x'), "too large"},
+      {"binary", QByteArray("?_\x03\x00\x0c\x00\x00\x00\xff\xff\xff\xff", 12) + page, "not a help file"},
+      {"a folder", QByteArray(), "is not a file"},
+  };
+  HelpViewer& viewer = HelpViewer::instance();
+  for (const auto& c : cases) {
+    const QString name = QStringLiteral("%1.hlp").arg(QLatin1String(c.name));
+    if (c.content.isEmpty()) {
+      ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+    } else {
+      folder.write(name, c.content);
+    }
+    viewer.showContents(folder.file(name));
+    EXPECT_TRUE(viewer.isVisible()) << c.name;
+    EXPECT_FALSE(viewer.loaded()) << c.name;
+    const QString shown = viewer.browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Help is not available")) && shown.contains(QLatin1String(c.why)))
+        << c.name << ": " << shown.left(200).toStdString();
+  }
+  // A file of exactly the limit is still shown.
+  folder.write(QStringLiteral("vordan.hlp"), atLimit);
+  viewer.showContents(folder.file(QStringLiteral("vordan.hlp")));
+  EXPECT_TRUE(viewer.loaded());
+  viewer.hide();
+}
+
+TEST(HelpViewerTest, EscAndItsCloseButtonsAccessKeyCloseIt) {
+  HelpViewer& viewer = HelpViewer::instance();
+  auto* close = viewer.findChild<QPushButton*>(QStringLiteral("helpClose"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), QStringLiteral("Cl&ose"));
+  for (const auto& key : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_O, Qt::AltModifier}}) {
+    viewer.showContents(QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
+    QApplication::setActiveWindow(&viewer);
+    QTest::keyClick(viewer.windowHandle(), key.first, key.second);
+    EXPECT_FALSE(viewer.isVisible()) << key.first;
+  }
+}
+
+// The about window shown again with Info is modal; help asked for from it (or already showing)
+// is a window of its own that the modal window does not block, and it opens beside the window
+// it was called from.
+TEST(HelpViewerTest, HelpIsNotBlockedByTheModalAboutWindowAndDoesNotCoverIt) {
+  quillbee::test::ProgramWindows windows;
+  frmTable& main = windows.main();
+  frmAbout& about = windows.about();
+  HelpViewer& viewer = HelpViewer::instance();
+  auto* close = viewer.findChild<QPushButton*>(QStringLiteral("helpClose"));
+  auto clickClose = [&] {
+    QTest::mouseClick(viewer.windowHandle(), Qt::LeftButton, {}, close->mapTo(&viewer, close->rect().center()));
+  };
+
+  about.move(0, 0);  // so that the screen has room beside it
+  main.cmdInfo->click();
+  ASSERT_EQ(QApplication::activeModalWidget(), &about);
+  QTest::keyClick(about.windowHandle(), Qt::Key_F1);
+  ASSERT_TRUE(viewer.isVisible());
+  EXPECT_FALSE(viewer.frameGeometry().intersects(about.frameGeometry()))
+      << "help " << viewer.frameGeometry().x() << "," << viewer.frameGeometry().width() << " about "
+      << about.frameGeometry().width();
+  EXPECT_TRUE(about.screen()->availableGeometry().contains(viewer.frameGeometry()));
+  clickClose();
+  EXPECT_FALSE(viewer.isVisible()) << "the modal about window blocks help";
+  QTest::mouseClick(about.windowHandle(), Qt::LeftButton, {}, about.Command1->geometry().center());
+  EXPECT_FALSE(about.isVisible());
+
+  // Help already showing when the about window is shown again stays usable too.
+  OpenHelp(&main);
+  ASSERT_TRUE(viewer.isVisible());
+  main.cmdInfo->click();
+  QCoreApplication::sendPostedEvents();
+  clickClose();
+  EXPECT_FALSE(viewer.isVisible()) << "the modal about window blocks help that was open before it";
+  about.Command1->click();
+
+  // Where no side has room, help opens in the middle of the screen.
+  centreOnScreen(main);
+  OpenHelp(&main);
+  const QRect screen = main.screen()->availableGeometry();
+  EXPECT_LE(std::abs(viewer.frameGeometry().center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(viewer.frameGeometry().center().y() - screen.center().y()), 1);
+  viewer.hide();
+}

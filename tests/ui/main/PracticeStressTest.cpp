@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <random>
+
+#include "support/Windows.h"
+#include "ui/main/frmTable.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ThreeDButton.h"
+
+using namespace quillbee;
+using namespace quillbee::test;
+
+namespace {
+
+// What the child has answered, counted beside the program from the problems it put up.
+struct Shadow {
+  int tried = 0, wrong = 0;
+  std::vector<WrongAnswer> list;  // the first hundred wrong answers
+};
+
+}  // namespace
+
+// Ten thousand random keys (digits, letters, Enter, Esc, keypad clicks) into practice runs with
+// no pause: the counts on the screen, the results and the review always agree with what was
+// answered, and the review never goes past the wrong answers it has.
+TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheReviewTrue) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n1,4,0\r\n");
+  frmTable& w = windows.main();
+  QApplication::setActiveWindow(&w);
+  std::mt19937 random(20261222);
+  Shadow shadow;
+  int runs = 0, reviews = 0, judged = 0;
+
+  for (int i = 0; i < 10000; ++i) {
+    const int roll = static_cast<int>(random() % 100);
+    const bool running = w.mRunning == 1;
+    if (roll < 70) {
+      const int digit = static_cast<int>(random() % 10);
+      if (running) {
+        // Judged when this digit completes the answer.
+        const QString typed = w.mTyped + QString::number(digit);
+        if (w.mDigitPos == w.mDigitsNeeded) {
+          ++shadow.tried;
+          ++judged;
+          if (typed.toInt() != w.mAnswer) {
+            ++shadow.wrong;
+            if (shadow.list.size() < 100)
+              shadow.list.push_back({w.mFirst, w.mSecond, static_cast<std::int16_t>(typed.toInt()), w.operation()});
+          }
+        }
+      }
+      if (roll < 10)
+        QTest::mouseClick(w.lblKey[static_cast<std::size_t>(digit)], Qt::LeftButton);
+      else
+        QTest::keyClick(w.picPractice, static_cast<char>('0' + digit));
+    } else if (roll < 85) {
+      QTest::keyClick(w.picPractice, static_cast<char>('a' + random() % 26));
+    } else if (roll < 95) {
+      if (!running && !w.fraResults->isVisible() && !w.fraReview->isVisible()) {
+        shadow = {};  // Enter in the idle view starts a run
+        ++runs;
+      }
+      if (w.fraResults->isVisible() && w.mReviewPending == 1) ++reviews;
+      QTest::keyClick(&w, Qt::Key_Return);
+    } else {
+      QTest::keyClick(&w, Qt::Key_Escape);
+    }
+
+    // What the window shows agrees with what was answered.
+    SCOPED_TRACE(i);
+    ASSERT_EQ(w.mTried, shadow.tried);
+    ASSERT_EQ(w.mWrongCount, shadow.wrong);
+    if (w.mRunning == 1 && shadow.tried > 0) {
+      ASSERT_EQ(w.lblProblem->caption(), QStringLiteral("Tried: %1").arg(shadow.tried));
+      ASSERT_EQ(w.lblWrong->caption(), QStringLiteral("Correct: %1").arg(shadow.tried - shadow.wrong));
+    }
+    if (w.fraResults->isVisible()) {
+      ASSERT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: %1").arg(shadow.tried));
+      ASSERT_TRUE(w.lblResults[1]->caption().startsWith(
+          QStringLiteral("Problems Correct: %1 (").arg(shadow.tried - shadow.wrong)));
+      ASSERT_EQ(w.cmdResults->text(), shadow.wrong > 0 ? QStringLiteral("&Review") : QStringLiteral("&OK"));
+    }
+    if (w.fraReview->isVisible()) {
+      ASSERT_GE(w.mReviewPos, 1);
+      ASSERT_LE(w.mReviewPos, static_cast<int>(shadow.list.size()));
+      const WrongAnswer& expected = shadow.list[static_cast<std::size_t>(w.mReviewPos - 1)];
+      ASSERT_EQ(w.mFirst, expected.first);
+      ASSERT_EQ(w.mSecond, expected.second);
+      ASSERT_EQ(w.wrongAt(w.mReviewPos).given, expected.given);
+      ASSERT_EQ(w.cmdRevNext->isVisible(), w.mReviewPos < static_cast<int>(shadow.list.size()));
+    }
+  }
+  // The keys reached every part of a run.
+  EXPECT_GT(runs, 20);
+  EXPECT_GT(reviews, 5);
+  EXPECT_GT(judged, 500);
+}
