@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/base/Random.h"
-#include "core/practice/PracticeState.h"
+#include "core/practice/PracticeRun.h"
 #include "core/practice/ProblemDrawing.h"
 #include "support/RecordingPacing.h"
 #include "support/Scopes.h"

@@ -49,8 +49,8 @@ int main(int argc, char* argv[]) {
   w.cmdStart->click();
   for (int i = 0; i < 20; ++i) {
     QCoreApplication::processEvents();
-    const int answer = i % 10 == 3 ? w.mAnswer + 1 : w.mAnswer;  // two wrong
-    const QString typed = QString::number(answer).rightJustified(w.mDigitsNeeded, u'0').right(w.mDigitsNeeded);
+    const int answer = i % 10 == 3 ? w.run.mAnswer + 1 : w.run.mAnswer;  // two wrong
+    const QString typed = QString::number(answer).rightJustified(w.run.mDigitsNeeded, u'0').right(w.run.mDigitsNeeded);
     for (QChar c : typed) {
       std::int16_t key = static_cast<std::int16_t>(c.unicode());
       w.picPractice_KeyPress(key);

@@ -50,4 +50,6 @@ QRect placedBeside(const QRect& screen, const QRect& caller, const QSize& size, 
   return QRect(centredOrigin(screen, size), size);
 }
 
+double leftCentredOn(double fraction, double container, double control) { return fraction * container - 0.5 * control; }
+
 }  // namespace quillbee

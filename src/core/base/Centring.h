@@ -17,4 +17,8 @@ QPoint centredOrigin(const QRect& screen, const QSize& window);
 // side has room.
 QRect placedBeside(const QRect& screen, const QRect& caller, const QSize& size, const QSize& minimum);
 
+// Where a control of width `control` stands when centred on `fraction` of a container
+// `container` wide.
+double leftCentredOn(double fraction, double container, double control);
+
 }  // namespace quillbee

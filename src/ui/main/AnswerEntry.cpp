@@ -4,6 +4,7 @@
 
 #include "core/base/Format.h"
 #include "core/practice/ProblemDrawing.h"
+#include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Beep.h"
@@ -13,61 +14,49 @@
 
 using namespace quillbee;
 
-void frmTable::keyArrived(std::int16_t KeyAscii) {
-  if (handlingKey_) {
-    pendingKeys_.push_back({KeyAscii, runSerial_});
-    return;
-  }
-  handlingKey_ = true;
-  picPractice_KeyPress(KeyAscii);
-  while (!pendingKeys_.empty()) {
-    const PendingKey next = pendingKeys_.front();
-    pendingKeys_.erase(pendingKeys_.begin());
-    std::int16_t key = next.key;
-    if (next.run == runSerial_) picPractice_KeyPress(key);  // not a key of a run since stopped
-  }
-  handlingKey_ = false;
-}
-
 void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
-  if (mRunning == 0) return;
-  // Events that are due (a tick of the clock, a repaint, a click on Stop) come first.
-  const unsigned run = runSerial_;
-  QCoreApplication::processEvents();
-  // A run stopped meanwhile (by the child or by the clock) takes no more keys.
-  if (mRunning == 0 || run != runSerial_) return;
+  if (run.mRunning == 0) return;
+  {
+    // Pending window events (a repaint, the desktop's messages) are served first. Nothing of
+    // the program runs meanwhile: the child's own input and anything else that would start a
+    // handler (a clock tick, a queued click) wait their turn, so keys are taken in their order.
+    WaitScope waiting;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   if (KeyAscii < '0' || KeyAscii > '9') {
     Beep();
     KeyAscii = 0;
     return;
   }
   PlayWave(mSoundDing, 1);
-  const QString digit(QChar(static_cast<char16_t>(KeyAscii)));
-  mTyped += digit;
+  const QChar digit(static_cast<char16_t>(KeyAscii));
+  const bool complete = run.typeDigit(digit);
   const QString mark = QStringLiteral("?");
   const double w = picPractice->textWidth(mark);
   const double h = picPractice->textHeight(mark);
-  picPractice->fillBox(mCellX, mCellY, mCellX + w, mCellY + h, picPractice->backColour(), std::nullopt);
-  picPractice->printText(mCellX, mCellY, digit, picPractice->foreColour());
+  picPractice->fillBox(run.mCellX, run.mCellY, run.mCellX + w, run.mCellY + h, picPractice->backColour(), std::nullopt);
+  picPractice->printText(run.mCellX, run.mCellY, QString(digit), picPractice->foreColour());
   picPractice->Refresh();
-  picPractice->setAccessibleDescription(problemText(mOpIndex, mFirst, mSecond) + QStringLiteral(" = ") + mTyped);
-  mCellX = toInt16(mCellX + w);
-  if (!answerComplete()) return;
+  picPractice->setAccessibleDescription(problemText(run.mOpIndex, run.mFirst, run.mSecond) + QStringLiteral(" = ") +
+                                        run.mTyped);
+  run.mCellX = toInt16(run.mCellX + w);
+  if (!complete) return;
 
-  const bool right = answerIsRight();
+  const bool right = run.answerIsRight();
   if (!right) PlayWave(mSoundUhoh, 0);
-  countAnswer(right);
-  lblProblem->setCaption(triedLine());
-  lblWrong->setCaption(correctLine());
+  run.countAnswer(right);
+  lblProblem->setCaption(run.triedLine());
+  lblWrong->setCaption(run.correctLine());
   lblProblem->Refresh();
   lblWrong->Refresh();
   WaitSeconds(static_cast<float>(hsbDelay->value()) / 1000.0f);
   NextProblem();
   picPractice->clear();
-  DrawProblem(mOpIndex, 0.5f, questionMarks(), look::kBlack);
+  DrawProblem(run.mOpIndex, 0.5f, run.questionMarks(), look::kBlack);
 }
 
 void frmTable::lblKey_Click(int Index) {
-  keyArrived(static_cast<std::int16_t>('0' + Index));
+  std::int16_t KeyAscii = static_cast<std::int16_t>('0' + Index);
+  picPractice_KeyPress(KeyAscii);
   picPractice->setFocus();
 }

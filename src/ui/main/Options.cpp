@@ -7,9 +7,10 @@
 #include "core/base/Operation.h"
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
-#include "core/practice/ClockText.h"
+#include "core/practice/Clock.h"
 #include "core/sound/Sound.h"
 #include "ui/desktop/Startup.h"
+#include "ui/main/View.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"
@@ -20,21 +21,6 @@
 using namespace quillbee;
 
 namespace {
-
-// Moves a control so that it stands centred over (or under) another.
-void centreOver(QWidget* w, const QWidget* over) {
-  const double left = over->x() + 0.5 * (over->width() - w->width());
-  w->move(static_cast<int>(roundHalfEven(left)), w->y());
-}
-
-// The study title names the operation; multiplication is the program's own. A study type
-// that is no operation leaves the title as it is.
-void setStudyTitle(Label* title) {
-  const auto op = operationFromNumber(gStudyType);
-  if (!op) return;
-  title->setCaption(*op == Operation::Multiplication ? QStringLiteral("Study Quillbee")
-                                                     : QStringLiteral("Study Numblossom (%1)").arg(operationSign(*op)));
-}
 
 constexpr std::size_t kDivisionCode = static_cast<std::size_t>(operationCode(Operation::Division));
 
@@ -68,8 +54,6 @@ void frmTable::Form_Load() {
   hsbDelay->setValue(gDelay);
   lblDelay->setCaption(delayText(gDelay));
   centreOnScreen(*this);
-  // The idle practice view as every run leaves it: Enter starts a run.
-  roles->setDefault(cmdStart);
   mLoading = 0;
   show();
   optMode_Click(gMode);
@@ -93,39 +77,15 @@ void frmTable::optMode_Click(int Index) {
   if (mLoading == 1) return;
   gMode = static_cast<std::int16_t>(Index);
   if (Index == 0) {
-    fraStudy->show();
+    ShowView(kStudyView);
     setValue(optFactor[static_cast<std::size_t>(gStudyFactor + 1)]);
-    setStudyTitle(lbltitle);
-    centreOver(lbltitle, picFactor);
-    for (QRadioButton* o : optType) o->setVisible(true);
-    for (QCheckBox* c : chkType) c->setVisible(false);
-    fraType->setCaption(QStringLiteral("Type"));
-    optFactor[0]->setEnabled(false);
-    picFactor->show();
-    centreOver(fraChoice, picFactor);
-    picPractice->hide();
-    fraPractice->hide();
-    fraTimer->hide();
-    fraDelay->hide();
     GuardDivision(optType[kDivisionCode]->isChecked(), gStudyFactor);
     DrawStudyTable();
   } else {
-    fraStudy->hide();
+    ShowView(kIdleView);
     setValue(optFactor[static_cast<std::size_t>(gPracticeFactor + 1)]);
-    mRunning = 0;
-    lbltitle->setCaption(QStringLiteral("Practice Quillbee"));
-    centreOver(lbltitle, picPractice);
-    for (QRadioButton* o : optType) o->setVisible(false);
-    for (QCheckBox* c : chkType) c->setVisible(true);
-    fraType->setCaption(QStringLiteral("Type(s)"));
-    optFactor[0]->setEnabled(true);
-    picFactor->hide();
-    picPractice->show();
-    centreOver(fraChoice, picPractice);
-    fraPractice->show();
-    fraTimer->show();
+    run.toIdle();
     ResetClock();
-    fraDelay->show();
     GuardDivision(chkType[kDivisionCode]->isChecked(), gPracticeFactor);
   }
 }
@@ -137,7 +97,7 @@ void frmTable::optType_Click(int Index) {
   gStudyType = operationNumber(*op);
   GuardDivision(*op == Operation::Division, gStudyFactor);
   if (gMode == 0) {
-    setStudyTitle(lbltitle);
+    ShowTitle();
     DrawStudyTable();
   }
 }
@@ -156,7 +116,7 @@ void frmTable::chkType_Click(int Index) {
     return;
   }
   GuardDivision(divisionTicked(), gPracticeFactor);
-  if (mRunning == 1) picPractice->setFocus();
+  if (run.mRunning == 1) picPractice->setFocus();
 }
 
 void frmTable::optFactor_Click(int Index) {
@@ -167,5 +127,5 @@ void frmTable::optFactor_Click(int Index) {
   } else {
     gPracticeFactor = static_cast<std::int16_t>(Index - 1);  // used from the next problem on
   }
-  if (mRunning == 1) picPractice->setFocus();
+  if (run.mRunning == 1) picPractice->setFocus();
 }

@@ -3,7 +3,7 @@
 #include <QScrollBar>
 
 #include "core/options/Globals.h"
-#include "core/practice/ClockText.h"
+#include "core/practice/Clock.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
@@ -12,10 +12,9 @@
 using namespace quillbee;
 
 void frmTable::Timer1_Timer() {
-  const ClockTick tick = tickClock(optTimer[1]->isChecked(), mClock);
-  mClock = tick.clock;
-  ShowClock(mClock);
-  if (tick.stop) cmdStart_Click();
+  const bool limit = run.tick(optTimer[1]->isChecked());
+  ShowClock(run.mClock);
+  if (limit) cmdStart_Click();
 }
 
 void frmTable::optTimer_Click(int Index) {
@@ -24,16 +23,10 @@ void frmTable::optTimer_Click(int Index) {
   if (Index == 0) {
     lblTimer->hide();
     spnTimer->hide();
-  } else if (Index == 1) {
-    mClock = 0;
-    ShowClock(mClock);
-    lblTimer->show();
-    spnTimer->hide();
   } else {
-    mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-    ShowClock(mClock);
+    ResetClock();
     lblTimer->show();
-    spnTimer->show();
+    spnTimer->setVisible(Index == 2);
   }
 }
 
@@ -45,8 +38,8 @@ void frmTable::stepTimeLimit(bool up) {
   // At a limit a press does nothing at all.
   if (const auto limit = spinTimeLimit(gTimeLimit, up)) {
     gTimeLimit = *limit;
-    mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-    ShowClock(mClock);
+    run.mClock = static_cast<std::int16_t>(30 * gTimeLimit);
+    ShowClock(run.mClock);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "core/base/Units.h"
+#include "core/sound/HandlerGate.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Controls.h"
@@ -327,12 +328,14 @@ void frmTable::setValue(QCheckBox* box, bool ticked) {
 }
 
 void frmTable::connectHandlers() {
+  // Every handler takes its turn at the gate: none runs while the program waits.
+  auto gated = [](std::function<void()> handler) { return [handler] { handlerGate().pass(handler); }; };
   // A selected option raises its Click when it becomes selected (not when it is unselected);
   // a check box raises its Click on every change.
   auto option = [this](QRadioButton* b, std::function<void()> click) {
     clickOf_[b] = click;
     connect(b, &QRadioButton::toggled, this, [click](bool on) {
-      if (on) click();
+      if (on) handlerGate().pass(click);
     });
   };
   for (int i = 0; i < 2; ++i) option(optMode[static_cast<std::size_t>(i)], [this, i] { optMode_Click(i); });
@@ -341,14 +344,42 @@ void frmTable::connectHandlers() {
     option(optType[static_cast<std::size_t>(i)], [this, i] { optType_Click(i); });
     QCheckBox* box = chkType[static_cast<std::size_t>(i)];
     clickOf_[box] = [this, i] { chkType_Click(i); };
-    connect(box, &QCheckBox::toggled, this, [this, i](bool) { chkType_Click(i); });
+    connect(box, &QCheckBox::toggled, this, gated(clickOf_[box]));
   }
-  connectPractice();
-  connect(cmdInfo, &ThreeDButton::clicked, this, &frmTable::cmdInfo_Click);
-  connect(cmdHelp, &ThreeDButton::clicked, this, &frmTable::cmdHelp_Click);
-  connect(cmdExit, &ThreeDButton::clicked, this, &frmTable::cmdExit_Click);
-  connect(cmdPrint, &ThreeDButton::clicked, this, &frmTable::cmdPrint_Click);
-  connect(picFactor, &PictureBox::mouseDown, this, &frmTable::picFactor_MouseDown);
+  for (int i = 0; i < 3; ++i) option(optTimer[static_cast<std::size_t>(i)], [this, i] { optTimer_Click(i); });
+
+  connect(cmdInfo, &ThreeDButton::clicked, this, gated([this] { cmdInfo_Click(); }));
+  connect(cmdHelp, &ThreeDButton::clicked, this, gated([this] { cmdHelp_Click(); }));
+  connect(cmdExit, &ThreeDButton::clicked, this, gated([this] { cmdExit_Click(); }));
+  connect(cmdPrint, &ThreeDButton::clicked, this, gated([this] { cmdPrint_Click(); }));
+  connect(picFactor, &PictureBox::mouseDown, this,
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) {
+            handlerGate().pass([=, this] { picFactor_MouseDown(button, shift, x, y); });
+          });
+
+  connect(cmdStart, &ThreeDButton::clicked, this, gated([this] { cmdStart_Click(); }));
+  connect(picPractice, &PictureBox::keyPress, this, [this](int key) {
+    handlerGate().pass([this, key] {
+      std::int16_t KeyAscii = static_cast<std::int16_t>(key);
+      picPractice_KeyPress(KeyAscii);
+    });
+  });
+  for (int i = 0; i < 10; ++i)
+    connect(lblKey[static_cast<std::size_t>(i)], &Label::clicked, this, gated([this, i] { lblKey_Click(i); }));
+  // A tick owed from a wait comes once, however many fell due meanwhile.
+  connect(Timer1, &IntervalTimer::Timer, this, [this] { handlerGate().pass([this] { Timer1_Timer(); }, Timer1); });
+  connect(spnTimer, &SpinButton::spinUp, this, gated([this] { spnTimer_SpinUp(); }));
+  connect(spnTimer, &SpinButton::spinDown, this, gated([this] { spnTimer_SpinDown(); }));
+  // The bar's value changes both by a click and while its thumb is dragged.
+  connect(hsbDelay, &QScrollBar::valueChanged, this, gated([this] {
+            if (hsbDelay->isSliderDown())
+              hsbDelay_Scroll();
+            else
+              hsbDelay_Change();
+          }));
+  connect(cmdResults, &QPushButton::clicked, this, gated([this] { cmdResults_Click(); }));
+  connect(cmdRevNext, &QPushButton::clicked, this, gated([this] { ShowNextWrong(); }));
+  connect(cmdRevStop, &QPushButton::clicked, this, gated([this] { EndReview(); }));
 }
 
 void frmTable::cmdHelp_Click() { OpenHelp(this); }
@@ -357,9 +388,9 @@ void frmTable::cmdExit_Click() { SaveSettingsAndEnd(this); }
 
 void frmTable::closeEvent(QCloseEvent* event) {
   // Closing the main window from its title bar ends the program, without saving the options
-  // (only Exit saves them).
-  event->accept();
-  EndProgram();
+  // (only Exit saves them). During a wait that comes once the wait is over.
+  event->ignore();
+  handlerGate().pass(EndProgram, this);
 }
 
 void frmTable::cmdInfo_Click() { emit infoClicked(); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/drawing/Surface.h"
-#include "core/practice/PracticeState.h"
+#include "core/practice/PracticeRun.h"
 
 class QCheckBox;
 class QPushButton;
@@ -26,12 +26,13 @@ class IntervalTimer;
 class ImageBox;
 class Label;
 class PictureBox;
+struct View;
 }  // namespace quillbee
 
 // The main window: study a table, practise, read the results and review wrong answers.
 // Its controls are created exactly as laid out; the handlers live with the part of the
 // program that owns them.
-class frmTable : public QWidget, public quillbee::PracticeState {
+class frmTable : public QWidget {
   Q_OBJECT
  public:
   // A window as laid out, before its load step has run.
@@ -94,8 +95,9 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   quillbee::ButtonRoles* roles;
 
   // ---- Per-window state ----
-  // The practice run's fields (mRunning, mTried, mWrongCount, the wrong-answer list, the
-  // problem on display, mClock, the review position) come with quillbee::PracticeState.
+  // The practice run: its phase and its fields (mRunning, mTried, mWrongCount, the wrong-answer
+  // list, the problem on display, mClock, the review position).
+  quillbee::PracticeRun run;
   std::int16_t mLoading = 0;
   std::int16_t mTypeCount = 0;
   QByteArray mSoundTada;
@@ -138,6 +140,11 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   void NextProblem();
   void DrawProblem(std::int16_t opIndex, float position, const QString& answerText, quillbee::Rgb answerColour);
 
+  // Puts the window in one of its views (study; practice idle, running, results, review).
+  void ShowView(const quillbee::View& view);
+  // The title line for the mode (and the study operation), centred over the mode's picture.
+  void ShowTitle();
+
   // Setting a value from code raises the control's Click once, as a click by the child does:
   // also when the option is already selected or the box already has that value.
   void setValue(QRadioButton* option);
@@ -156,20 +163,8 @@ class frmTable : public QWidget, public quillbee::PracticeState {
   void GuardDivision(bool division, std::int16_t& factor);
   void setTabOrder();
   void connectHandlers();
-  void connectPractice();
   // One press of the spin button: the count-down length a step longer or shorter.
   void stepTimeLimit(bool up);
-  // A key typed (or a keypad key clicked) while another is being handled waits for it to
-  // finish, so digits are always taken in the order they came.
-  void keyArrived(std::int16_t KeyAscii);
-  bool handlingKey_ = false;
-  struct PendingKey {
-    std::int16_t key;
-    unsigned run;
-  };
-  std::vector<PendingKey> pendingKeys_;
-  // Counts the runs started, so a key that waited through a Stop is not taken by the next run.
-  unsigned runSerial_ = 0;
   // Each option button's and check box's Click handler, for setValue.
   std::unordered_map<const QObject*, std::function<void()>> clickOf_;
 };

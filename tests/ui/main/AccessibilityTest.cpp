@@ -92,7 +92,7 @@ TEST(AccessibilityTest, APracticeRunCanBeFollowedByWhatThePracticePictureSays) {
 
   // Five right answers earn a ribbon, which the reward picture names.
   w.cmdStart->click();
-  for (int i = 0; i < 5; ++i) typeKeys(w, QString::number(w.mAnswer).rightJustified(w.mDigitsNeeded, u'0'));
+  for (int i = 0; i < 5; ++i) typeKeys(w, QString::number(w.run.mAnswer).rightJustified(w.run.mDigitsNeeded, u'0'));
   w.cmdStart->click();
   EXPECT_EQ(accessible(w.imgResults, QAccessible::Description), QStringLiteral("First place ribbon"));
 }

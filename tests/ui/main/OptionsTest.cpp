@@ -90,7 +90,7 @@ TEST(OptionsTest, TheWindowOpensInTheStoredModeWithTheStoredOptions) {
     // The timer option's own handling has not run: the clock and its arrows stay as laid out.
     EXPECT_FALSE(w.lblTimer->isHidden());
     EXPECT_FALSE(w.spnTimer->isHidden());
-    EXPECT_EQ(w.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning, 0);
   }
 }
 
@@ -229,7 +229,7 @@ TEST(OptionsTest, DuringARunTheOptionsGiveTheFocusBackToThePracticePicture) {
   ProgramWindows windows(settings(1, 2, 3));
   frmTable& w = windows.main();
   QApplication::setActiveWindow(&w);
-  w.mRunning = 1;
+  w.run.mRunning = 1;
   w.optFactor[5]->setFocus();
   w.optFactor[5]->click();
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);

@@ -11,6 +11,7 @@
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
 #include "core/practice/ProblemDrawing.h"
+#include "core/practice/Results.h"
 #include "support/Practice.h"
 #include "support/RecordingPacing.h"
 #include "support/ScriptedRandom.h"
@@ -93,7 +94,7 @@ QStringList idleView(frmTable& w) {
                                                     w.cmdPrint, w.lblPrint, w.cmdRevNext})
     v << QStringLiteral("%1 %2 %3").arg(c->objectName()).arg(c->isVisibleTo(&w)).arg(c->isEnabled());
   v << w.lblStart->caption() << w.lblProblem->caption() << w.lblWrong->caption() << w.lblTimer->caption();
-  v << QString::number(w.lblProblem->font().underline()) << QString::number(w.mRunning);
+  v << QString::number(w.lblProblem->font().underline()) << QString::number(w.run.mRunning);
   v << QString::number(w.cmdStart->picture() == w.imgButton[0]->picture());
   v << QString::number(w.roles->defaultButton() == w.cmdStart);
   return v;
@@ -112,7 +113,7 @@ TEST_F(PracticeRunTest, StartPutsUpTheFirstProblemAndTypingAnswersIt) {
   frmTable& w = open(7, 0, 4, 1500);
   ScriptedRandom script(multiplicationDraws({6, 3}));
   w.cmdStart->click();
-  EXPECT_EQ(w.mRunning, 1);
+  EXPECT_EQ(w.run.mRunning, 1);
   EXPECT_EQ(w.lblStart->caption(), QStringLiteral("Stop Practice"));
   EXPECT_EQ(w.cmdStart->picture(), w.imgButton[1]->picture());
   EXPECT_FALSE(w.fraChoice->isVisible());
@@ -124,32 +125,32 @@ TEST_F(PracticeRunTest, StartPutsUpTheFirstProblemAndTypingAnswersIt) {
   EXPECT_TRUE(w.fraKey->isVisible());
   EXPECT_FALSE(w.Timer1->isEnabled());  // no clock with the timer off
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
-  EXPECT_EQ(w.mFirst, 6);
-  EXPECT_EQ(w.mSecond, 7);
-  EXPECT_EQ(w.mAnswer, 42);
-  EXPECT_EQ(w.mDigitsNeeded, 2);
+  EXPECT_EQ(w.run.mFirst, 6);
+  EXPECT_EQ(w.run.mSecond, 7);
+  EXPECT_EQ(w.run.mAnswer, 42);
+  EXPECT_EQ(w.run.mDigitsNeeded, 2);
   screenshot(w, QStringLiteral("practice-6x7"));
 
   // The first digit takes the place of the left "?" at once; the answer waits for the second.
   const QImage before = w.picPractice->image();
-  const int cellX = w.mCellX;
+  const int cellX = w.run.mCellX;
   typeKeys(w, QStringLiteral("4"));
   EXPECT_EQ(steps(), QStringList{QStringLiteral("ding")});
-  EXPECT_EQ(w.mTyped, QStringLiteral("4"));
-  EXPECT_EQ(w.mDigitPos, 2);
-  EXPECT_EQ(w.mTried, 0);
-  EXPECT_GT(w.mCellX, cellX);
+  EXPECT_EQ(w.run.mTyped, QStringLiteral("4"));
+  EXPECT_EQ(w.run.mDigitPos, 2);
+  EXPECT_EQ(w.run.mTried, 0);
+  EXPECT_GT(w.run.mCellX, cellX);
   EXPECT_NE(w.picPractice->image(), before);
   screenshot(w, QStringLiteral("practice-6x7-typed-4"));
 
   typeKeys(w, QStringLiteral("2"));
   EXPECT_EQ(steps(), (QStringList{QStringLiteral("ding"), QStringLiteral("pause 1.5")}));
-  EXPECT_EQ(w.mTried, 1);
-  EXPECT_EQ(w.mWrongCount, 0);
+  EXPECT_EQ(w.run.mTried, 1);
+  EXPECT_EQ(w.run.mWrongCount, 0);
   EXPECT_EQ(w.lblProblem->caption(), QStringLiteral("Tried: 1"));
   EXPECT_EQ(w.lblWrong->caption(), QStringLiteral("Correct: 1"));
-  EXPECT_EQ(w.mFirst, 3);  // the next problem is up
-  EXPECT_EQ(w.mTyped, QString());
+  EXPECT_EQ(w.run.mFirst, 3);  // the next problem is up
+  EXPECT_EQ(w.run.mTyped, QString());
 }
 
 TEST_F(PracticeRunTest, AWrongAnswerPlaysItsSoundAndGoesOnTheList) {
@@ -158,12 +159,12 @@ TEST_F(PracticeRunTest, AWrongAnswerPlaysItsSoundAndGoesOnTheList) {
   w.setValue(w.chkType[2], false);
   ScriptedRandom script({0.0, 0.35, 0.0, 0.15});
   w.cmdStart->click();
-  ASSERT_EQ(w.mOpIndex, 1);
-  EXPECT_EQ(w.mAnswer, 5);
+  ASSERT_EQ(w.run.mOpIndex, 1);
+  EXPECT_EQ(w.run.mAnswer, 5);
   typeKeys(w, QStringLiteral("7"));
   EXPECT_EQ(steps(), (QStringList{QStringLiteral("ding"), QStringLiteral("uhoh (waited)"), QStringLiteral("pause 0")}));
-  EXPECT_EQ(w.mWrongCount, 1);
-  const WrongAnswer& e = w.wrongAt(1);
+  EXPECT_EQ(w.run.mWrongCount, 1);
+  const WrongAnswer& e = w.run.wrongAt(1);
   EXPECT_EQ(e.first, 3);
   EXPECT_EQ(e.second, 2);
   EXPECT_EQ(operationCode(e.op), 0);
@@ -185,15 +186,15 @@ TEST_F(PracticeRunTest, OtherKeysAreRefusedAndTheKeypadTypesDigits) {
   QTest::keyClick(w.picPractice, Qt::Key_Backspace);
   EXPECT_EQ(beepCount(), beeps + 3);
   EXPECT_TRUE(steps().isEmpty());
-  EXPECT_EQ(w.mTyped, QString());
-  EXPECT_EQ(w.mTried, 0);
+  EXPECT_EQ(w.run.mTyped, QString());
+  EXPECT_EQ(w.run.mTried, 0);
 
   // A click on the keypad's 0 answers 0 x 1 as typing 0 would, and the focus goes back.
   w.cmdStart->setFocus();
   QTest::mouseClick(w.lblKey[0], Qt::LeftButton);
   EXPECT_EQ(steps(), (QStringList{QStringLiteral("ding"), QStringLiteral("pause 0")}));
-  EXPECT_EQ(w.mTried, 1);
-  EXPECT_EQ(w.mWrongCount, 0);
+  EXPECT_EQ(w.run.mTried, 1);
+  EXPECT_EQ(w.run.mWrongCount, 0);
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
 }
 
@@ -238,11 +239,11 @@ TEST_F(PracticeRunTest, TheResultsOfARunByItsCounts) {
     answer(w, c.right, c.wrong);
     pacing().advance(c.seconds);
     if (!c.clockStops) w.cmdStart->click();
-    ASSERT_EQ(w.mRunning, 0);
+    ASSERT_EQ(w.run.mRunning, 0);
     ASSERT_TRUE(w.fraResults->isVisible());
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.lblResults[i]->caption(), QLatin1String(c.lines[i])) << i;
     EXPECT_EQ(w.cmdResults->text(), QLatin1String(c.button));
-    EXPECT_EQ(w.mReviewPending, c.wrong > 0 ? 1 : 0);
+    EXPECT_EQ(w.run.mReviewPending, c.wrong > 0 ? 1 : 0);
     if (c.reward < 0) {
       EXPECT_TRUE(w.imgResults->picture().isNull());
       EXPECT_EQ(w.fraResults->height(), 137);  // 0.45 of 4575 twips
@@ -313,11 +314,11 @@ TEST_F(PracticeRunTest, TheReviewStepsThroughTheWrongAnswersInOrder) {
   screenshot(w, QStringLiteral("practice-review-7x8"));
 
   w.cmdRevNext->click();
-  EXPECT_EQ(w.mFirst, 9);
+  EXPECT_EQ(w.run.mFirst, 9);
   EXPECT_TRUE(w.cmdRevNext->isVisible());
   w.cmdRevNext->click();  // the last entry: only Stop, in the middle
-  EXPECT_EQ(w.mFirst, 4);
-  EXPECT_EQ(w.mSecond, 8);
+  EXPECT_EQ(w.run.mFirst, 4);
+  EXPECT_EQ(w.run.mSecond, 8);
   EXPECT_FALSE(w.cmdRevNext->isVisible());
   EXPECT_EQ(w.cmdRevStop->x(), 52);                      // 780 twips
   EXPECT_EQ(QApplication::focusWidget(), w.cmdRevStop);  // so Enter ends the review too
@@ -332,13 +333,13 @@ TEST_F(PracticeRunTest, OneWrongAnswerOfADivisionShowsOnlyStop) {
   w.setValue(w.chkType[2], false);
   ScriptedRandom script(multiplicationDraws({6}));
   w.cmdStart->click();
-  ASSERT_EQ(w.mFirst, 24);
+  ASSERT_EQ(w.run.mFirst, 24);
   typeKeys(w, QStringLiteral("5"));
   w.cmdStart->click();
   w.cmdResults->click();
   EXPECT_FALSE(w.cmdRevNext->isVisible());
   EXPECT_EQ(w.cmdRevStop->x(), 52);
-  EXPECT_EQ(correctAnswerText(w.wrongAt(1)), QStringLiteral("6"));
+  EXPECT_EQ(correctAnswerText(w.run.wrongAt(1)), QStringLiteral("6"));
   screenshot(w, QStringLiteral("practice-review-24-4"));
   w.cmdRevStop->click();
   EXPECT_TRUE(w.fraChoice->isVisible());
@@ -372,7 +373,7 @@ TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
   w.cmdStart->click();
   answer(w, 0, 120);
   w.cmdStart->click();
-  EXPECT_EQ(w.mWrongCount, 120);
+  EXPECT_EQ(w.run.mWrongCount, 120);
   EXPECT_EQ(w.lblResults[1]->caption(), QStringLiteral("Problems Correct: 0 (0%)"));
   w.cmdResults->click();
   int shown = 1;
@@ -381,7 +382,7 @@ TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
     ++shown;
   }
   EXPECT_EQ(shown, 100);
-  EXPECT_EQ(w.mReviewPos, 100);
+  EXPECT_EQ(w.run.mReviewPos, 100);
   w.ShowNextWrong();  // a Next beyond the last entry ends the review as Stop does
   EXPECT_FALSE(w.fraReview->isVisible());
   EXPECT_EQ(w.lblStart->caption(), QStringLiteral("Start Practice"));
@@ -397,10 +398,10 @@ TEST_F(PracticeRunTest, TheClockCountsDownOrUpToItsLimit) {
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:29"));
     answer(w, 1, 0);
     pacing().advance(28);
-    EXPECT_EQ(w.mRunning, 1);
+    EXPECT_EQ(w.run.mRunning, 1);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:01"));
     pacing().advance(1);
-    EXPECT_EQ(w.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning, 0);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:00"));
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:30"));
     pacing().advance(5);
@@ -415,10 +416,10 @@ TEST_F(PracticeRunTest, TheClockCountsDownOrUpToItsLimit) {
       pacing().advance(60);
       answer(w, 1, minute % 5 == 0);
     }
-    EXPECT_EQ(w.mRunning, 1);
+    EXPECT_EQ(w.run.mRunning, 1);
     pacing().advance(60);
-    EXPECT_EQ(w.mRunning, 0);
-    EXPECT_EQ(w.mClock, 1800);
+    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mClock, 1800);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("30:00"));
     EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 35"));
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 30:00"));
@@ -450,10 +451,10 @@ TEST_F(PracticeRunTest, TheTimerOptionsAndTheSpinButton) {
   w.spnTimer_SpinDown();
   EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("29:30"));
   gTimeLimit = 1;
-  w.mClock = 17;
+  w.run.mClock = 17;
   w.spnTimer_SpinDown();  // at a limit a press does nothing at all
   EXPECT_EQ(gTimeLimit, 1);
-  EXPECT_EQ(w.mClock, 17);
+  EXPECT_EQ(w.run.mClock, 17);
   // The arrows are the spin button's own: a click on the upper one.
   QTest::mouseClick(w.spnTimer, Qt::LeftButton, {}, QPoint(w.spnTimer->width() / 2, 3));
   EXPECT_EQ(gTimeLimit, 2);
@@ -482,20 +483,22 @@ TEST_F(PracticeRunTest, KeysPressedFastAreTakenInTheirOrder) {
   frmTable& w = open(7);
   ScriptedRandom script(multiplicationDraws({6, 3}));
   w.cmdStart->click();
-  // A click on the keypad's 2 is waiting when 4 is typed: the handling of the 4 lets it through
-  // early, and it must still come second.
+  // A click on the keypad's 2 is waiting when 4 is typed: the pending events served before the
+  // 4 is taken bring it in early, and it must still come second.
   QMetaObject::invokeMethod(
-      &w, [&] { w.lblKey_Click(2); }, Qt::QueuedConnection);
+      &w, [&] { emit w.lblKey[2]->clicked(); }, Qt::QueuedConnection);
   typeKeys(w, QStringLiteral("4"));
-  EXPECT_EQ(w.mTried, 1);
-  EXPECT_EQ(w.mWrongCount, 0);  // 42, not 24
-  EXPECT_EQ(w.mFirst, 3);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.run.mTried, 1);
+  EXPECT_EQ(w.run.mWrongCount, 0);  // 42, not 24
+  EXPECT_EQ(w.run.mFirst, 3);
   EXPECT_EQ(steps(), (QStringList{"ding", "ding", "pause 0"}));
 }
 
-TEST_F(PracticeRunTest, AStopOrATickThatComesFirstLeavesTheRunConsistent) {
+TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudged) {
   {
-    // A click on Stop waiting when a key comes: the Stop is handled first, the key ignored.
+    // A click on Stop arrives while a key is being taken: the key is judged first, then the
+    // run stops with it counted.
     frmTable& w = open(1);
     ScriptedRandom script(multiplicationDraws({5}));
     w.cmdStart->click();
@@ -503,14 +506,17 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesFirstLeavesTheRunConsistent) {
     steps();
     QMetaObject::invokeMethod(w.cmdStart, &ThreeDButton::click, Qt::QueuedConnection);
     typeKeys(w, QStringLiteral("6"));
-    EXPECT_EQ(w.mRunning, 0);
-    EXPECT_EQ(w.mTried, 2);
-    EXPECT_EQ(w.mWrongCount, 0);
-    EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 2"));
-    EXPECT_FALSE(steps().contains(QStringLiteral("ding")));
+    EXPECT_EQ(w.run.mRunning, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mTried, 3);
+    EXPECT_EQ(w.run.mWrongCount, 1);
+    EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 3"));
+    EXPECT_EQ(steps(), (QStringList{"ding", "uhoh (waited)", "pause 0", "tada"}));
   }
   {
-    // The count-down's last tick falls due just as a key comes: the run ends, the key is ignored.
+    // The count-down's last tick falls due just as a key is taken: the answer counts, then the
+    // tick ends the run.
     frmTable& w = open(1, 2, 1);
     ScriptedRandom script(multiplicationDraws({5}));
     w.cmdStart->click();
@@ -519,10 +525,11 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesFirstLeavesTheRunConsistent) {
     QMetaObject::invokeMethod(
         &w, [&] { pacing().advance(1); }, Qt::QueuedConnection);
     typeKeys(w, QStringLiteral("5"));
-    EXPECT_EQ(w.mRunning, 0);
-    EXPECT_EQ(w.mTried, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mTried, 2);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:00"));
-    EXPECT_EQ(w.lblResults[3]->caption(), QStringLiteral("Time Per Problem: 30.00 sec"));
+    EXPECT_EQ(w.lblResults[3]->caption(), QStringLiteral("Time Per Problem: 15.00 sec"));
   }
   {
     // Stop clicked during the pause after an answer is handled after it, against a run whose
@@ -536,15 +543,15 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesFirstLeavesTheRunConsistent) {
     };
     answer(w, 0, 1);
     pacing().onStep = nullptr;
-    EXPECT_EQ(w.mRunning, 1);  // nothing is handled during the pause
-    EXPECT_EQ(w.mClock, 10);
+    EXPECT_EQ(w.run.mRunning, 1);  // nothing is handled during the pause
+    EXPECT_EQ(w.run.mClock, 10);
     pacing().advance(0);
-    EXPECT_EQ(w.mClock, 11);
+    EXPECT_EQ(w.run.mClock, 11);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning, 0);
     EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 1"));
     EXPECT_EQ(w.lblResults[1]->caption(), QStringLiteral("Problems Correct: 0 (0%)"));
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:11"));
-    EXPECT_EQ(w.wrongAt(1).given, 6);
+    EXPECT_EQ(w.run.wrongAt(1).given, 6);
   }
 }

@@ -38,19 +38,20 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
 
   for (int i = 0; i < 10000; ++i) {
     const int roll = static_cast<int>(random() % 100);
-    const bool running = w.mRunning == 1;
+    const bool running = w.run.mRunning == 1;
     if (roll < 70) {
       const int digit = static_cast<int>(random() % 10);
       if (running) {
         // Judged when this digit completes the answer.
-        const QString typed = w.mTyped + QString::number(digit);
-        if (w.mDigitPos == w.mDigitsNeeded) {
+        const QString typed = w.run.mTyped + QString::number(digit);
+        if (w.run.mDigitPos == w.run.mDigitsNeeded) {
           ++shadow.tried;
           ++judged;
-          if (typed.toInt() != w.mAnswer) {
+          if (typed.toInt() != w.run.mAnswer) {
             ++shadow.wrong;
             if (shadow.list.size() < 100)
-              shadow.list.push_back({w.mFirst, w.mSecond, static_cast<std::int16_t>(typed.toInt()), w.operation()});
+              shadow.list.push_back(
+                  {w.run.mFirst, w.run.mSecond, static_cast<std::int16_t>(typed.toInt()), w.run.operation()});
           }
         }
       }
@@ -65,7 +66,7 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
         shadow = {};  // Enter in the idle view starts a run
         ++runs;
       }
-      if (w.fraResults->isVisible() && w.mReviewPending == 1) ++reviews;
+      if (w.fraResults->isVisible() && w.run.mReviewPending == 1) ++reviews;
       QTest::keyClick(&w, Qt::Key_Return);
     } else {
       QTest::keyClick(&w, Qt::Key_Escape);
@@ -73,9 +74,9 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
 
     // What the window shows agrees with what was answered.
     SCOPED_TRACE(i);
-    ASSERT_EQ(w.mTried, shadow.tried);
-    ASSERT_EQ(w.mWrongCount, shadow.wrong);
-    if (w.mRunning == 1 && shadow.tried > 0) {
+    ASSERT_EQ(w.run.mTried, shadow.tried);
+    ASSERT_EQ(w.run.mWrongCount, shadow.wrong);
+    if (w.run.mRunning == 1 && shadow.tried > 0) {
       ASSERT_EQ(w.lblProblem->caption(), QStringLiteral("Tried: %1").arg(shadow.tried));
       ASSERT_EQ(w.lblWrong->caption(), QStringLiteral("Correct: %1").arg(shadow.tried - shadow.wrong));
     }
@@ -86,13 +87,13 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
       ASSERT_EQ(w.cmdResults->text(), shadow.wrong > 0 ? QStringLiteral("&Review") : QStringLiteral("&OK"));
     }
     if (w.fraReview->isVisible()) {
-      ASSERT_GE(w.mReviewPos, 1);
-      ASSERT_LE(w.mReviewPos, static_cast<int>(shadow.list.size()));
-      const WrongAnswer& expected = shadow.list[static_cast<std::size_t>(w.mReviewPos - 1)];
-      ASSERT_EQ(w.mFirst, expected.first);
-      ASSERT_EQ(w.mSecond, expected.second);
-      ASSERT_EQ(w.wrongAt(w.mReviewPos).given, expected.given);
-      ASSERT_EQ(w.cmdRevNext->isVisible(), w.mReviewPos < static_cast<int>(shadow.list.size()));
+      ASSERT_GE(w.run.mReviewPos, 1);
+      ASSERT_LE(w.run.mReviewPos, static_cast<int>(shadow.list.size()));
+      const WrongAnswer& expected = shadow.list[static_cast<std::size_t>(w.run.mReviewPos - 1)];
+      ASSERT_EQ(w.run.mFirst, expected.first);
+      ASSERT_EQ(w.run.mSecond, expected.second);
+      ASSERT_EQ(w.run.wrongAt(w.run.mReviewPos).given, expected.given);
+      ASSERT_EQ(w.cmdRevNext->isVisible(), w.run.mReviewPos < static_cast<int>(shadow.list.size()));
     }
   }
   // The keys reached every part of a run.

@@ -2,8 +2,11 @@
 
 #include <set>
 
+#include "core/base/Centring.h"
 #include "core/base/Random.h"
-#include "core/practice/PracticeState.h"
+#include "core/practice/Clock.h"
+#include "core/practice/PracticeRun.h"
+#include "core/practice/Results.h"
 #include "support/ScriptedRandom.h"
 
 using namespace quillbee;
@@ -89,10 +92,10 @@ TEST(ProblemTest, TheKthTickedOperationIsChosen) {
   EXPECT_NEAR(additions, 2000, 200);
 }
 
-TEST(PracticeStateTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
-  PracticeState run;
+TEST(PracticeRunTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
+  PracticeRun run;
   run.mWrong[1].given = 99;  // left over from an earlier run
-  run.resetCounts();
+  run.start();
   for (int i = 0; i < 120; ++i) {
     ScriptedRandom script({0.0, (i % 10 + 0.5) / 10});
     run.setProblem(chooseProblem(8, kOnly(Operation::Multiplication), 1));
@@ -121,7 +124,7 @@ TEST(PracticeStateTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
   EXPECT_FALSE(run.answerIsRight());
 }
 
-TEST(PracticeStateTest, TheResultsOfARun) {
+TEST(PracticeRunTest, TheResultsOfARun) {
   struct Case {
     int tried, wrong, timerMode, clock, timeLimit;
     const char* lines[4];
@@ -172,23 +175,7 @@ TEST(PracticeStateTest, TheResultsOfARun) {
   EXPECT_EQ(percentCorrect(8, 7), 12);  // 12.5
 }
 
-TEST(PracticeStateTest, TheClockAndTheCountDownLengthStopAtTheirLimits) {
-  EXPECT_EQ(tickClock(true, 0).clock, 1);
-  EXPECT_FALSE(tickClock(true, 1798).stop);
-  EXPECT_TRUE(tickClock(true, 1799).stop);
-  EXPECT_EQ(tickClock(true, 1799).clock, 1800);
-  EXPECT_EQ(tickClock(false, 30).clock, 29);
-  EXPECT_FALSE(tickClock(false, 2).stop);
-  EXPECT_TRUE(tickClock(false, 1).stop);
-  EXPECT_EQ(tickClock(false, 1).clock, 0);
-
-  EXPECT_EQ(spinTimeLimit(59, true), 60);
-  EXPECT_EQ(spinTimeLimit(60, true), std::nullopt);
-  EXPECT_EQ(spinTimeLimit(2, false), 1);
-  EXPECT_EQ(spinTimeLimit(1, false), std::nullopt);
-}
-
-TEST(PracticeStateTest, TheReviewWritesTheCorrectAnswerOfEachEntry) {
+TEST(PracticeRunTest, TheReviewWritesTheCorrectAnswerOfEachEntry) {
   EXPECT_EQ(correctAnswerText({7, 8, 54, Operation::Multiplication}), QStringLiteral("56"));
   EXPECT_EQ(correctAnswerText({24, 4, 5, Operation::Division}), QStringLiteral("6"));
   EXPECT_EQ(correctAnswerText({12, 3, 8, Operation::Subtraction}), QStringLiteral("9"));
@@ -197,4 +184,80 @@ TEST(PracticeStateTest, TheReviewWritesTheCorrectAnswerOfEachEntry) {
   EXPECT_DOUBLE_EQ(leftCentredOn(0.25, 2535, 975), 146.25);
   EXPECT_DOUBLE_EQ(leftCentredOn(0.75, 2535, 975), 1413.75);
   EXPECT_DOUBLE_EQ(leftCentredOn(0.5, 2535, 975), 780);
+}
+
+TEST(PracticeRunTest, APhaseByPhaseRunAsTheWindowDrivesIt) {
+  PracticeRun run;
+  EXPECT_EQ(run.phase(), Phase::Idle);
+
+  // Nothing answered: Stop goes straight back to idle.
+  run.start();
+  EXPECT_EQ(run.phase(), Phase::Running);
+  EXPECT_EQ(run.mRunning, 1);
+  run.stop();
+  EXPECT_EQ(run.phase(), Phase::Idle);
+  EXPECT_EQ(run.mRunning, 0);
+
+  // 6 x 7 typed 4, 2 (right), then 3 x 7 typed 2, 0 (wrong, 21), then 0 x 7 typed 5 (wrong).
+  run.start();
+  const struct {
+    Problem problem;
+    const char* typed;
+  } answers[] = {{{6, 7, 42, Operation::Multiplication}, "42"},
+                 {{3, 7, 21, Operation::Multiplication}, "20"},
+                 {{0, 7, 0, Operation::Multiplication}, "5"}};
+  for (const auto& a : answers) {
+    run.setProblem(a.problem);
+    run.mTyped.clear();
+    const QString typed = QLatin1String(a.typed);
+    for (int i = 0; i < typed.size(); ++i) EXPECT_EQ(run.typeDigit(typed[i]), i == typed.size() - 1) << a.typed;
+    run.countAnswer(run.answerIsRight());
+  }
+  EXPECT_EQ(run.mTried, 3);
+  EXPECT_EQ(run.mWrongCount, 2);
+  run.stop();
+  EXPECT_EQ(run.phase(), Phase::Results);
+  EXPECT_EQ(run.mReviewPending, 1);
+  EXPECT_EQ(run.mReviewPos, 0);
+
+  ASSERT_TRUE(run.startReview());
+  EXPECT_EQ(run.phase(), Phase::Review);
+  const WrongAnswer* first = run.nextWrong();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(*first, (WrongAnswer{3, 7, 20, Operation::Multiplication}));
+  EXPECT_FALSE(run.atLastWrong());
+  const WrongAnswer* second = run.nextWrong();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(*second, (WrongAnswer{0, 7, 5, Operation::Multiplication}));
+  EXPECT_TRUE(run.atLastWrong());
+  EXPECT_EQ(run.nextWrong(), nullptr);  // a Next beyond the last entry ends the review
+  run.toIdle();
+  EXPECT_EQ(run.phase(), Phase::Idle);
+
+  // All right: the results offer no review.
+  run.start();
+  run.setProblem({2, 7, 14, Operation::Multiplication});
+  run.mTyped = QStringLiteral("14");
+  run.countAnswer(run.answerIsRight());
+  run.stop();
+  EXPECT_EQ(run.mReviewPending, 0);
+  EXPECT_FALSE(run.startReview());
+  EXPECT_EQ(run.phase(), Phase::Results);
+}
+
+TEST(PracticeRunTest, TheClockStartsByTheTimerOptionAndStopsTheRunAtItsLimit) {
+  PracticeRun run;
+  run.mClock = 17;
+  EXPECT_FALSE(run.resetClock(0, 4));  // timer off: the clock is left as it is
+  EXPECT_EQ(run.mClock, 17);
+  EXPECT_TRUE(run.resetClock(1, 4));
+  EXPECT_EQ(run.mClock, 0);
+  EXPECT_TRUE(run.resetClock(2, 4));
+  EXPECT_EQ(run.mClock, 120);
+  EXPECT_TRUE(run.resetClock(2, 1));
+  EXPECT_FALSE(run.tick(false));
+  EXPECT_EQ(run.mClock, 29);
+  for (int i = 0; i < 28; ++i) EXPECT_FALSE(run.tick(false));
+  EXPECT_TRUE(run.tick(false));
+  EXPECT_EQ(run.mClock, 0);
 }

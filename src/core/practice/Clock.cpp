@@ -1,0 +1,40 @@
+#include "core/practice/Clock.h"
+
+#include <cmath>
+
+#include "core/base/Format.h"
+
+namespace quillbee {
+
+QString clockText(int seconds) {
+  const double minutes = std::floor(seconds / 60.0);
+  return formatNumber(minutes, u"#0") + u':' + formatNumber(seconds - 60.0 * minutes, u"00");
+}
+
+QString delayText(int milliseconds) { return formatNumber(milliseconds / 1000.0, u"0.00") + QStringLiteral(" sec"); }
+
+std::optional<std::int16_t> clockStart(int timerMode, int timeLimit) {
+  if (timerMode == 1) return 0;
+  if (timerMode == 2) return static_cast<std::int16_t>(30 * timeLimit);
+  return std::nullopt;
+}
+
+ClockTick tickClock(bool countingUp, std::int16_t clock) {
+  if (countingUp) {
+    const auto next = static_cast<std::int16_t>(clock + 1);
+    return {next, next >= kCountUpLimit};
+  }
+  const auto next = static_cast<std::int16_t>(clock - 1);
+  return {next, next <= 0};
+}
+
+std::optional<std::int16_t> spinTimeLimit(std::int16_t timeLimit, bool up) {
+  if (up) {
+    if (timeLimit >= kLongestTimeLimit) return std::nullopt;
+    return static_cast<std::int16_t>(timeLimit + 1);
+  }
+  if (timeLimit <= kShortestTimeLimit) return std::nullopt;
+  return static_cast<std::int16_t>(timeLimit - 1);
+}
+
+}  // namespace quillbee

@@ -1,0 +1,43 @@
+#include "core/practice/Results.h"
+
+#include "core/base/Format.h"
+
+namespace quillbee {
+
+int percentCorrect(int tried, int wrong) {
+  if (tried <= 0) return 0;
+  return toInt16(100.0 * (tried - wrong) / tried);
+}
+
+int elapsedSeconds(int timerMode, int clock, int timeLimit) { return timerMode == 2 ? 30 * timeLimit - clock : clock; }
+
+std::array<QString, 4> resultsLines(int tried, int wrong, int timerMode, int elapsed) {
+  std::array<QString, 4> lines;
+  lines[0] = QStringLiteral("Problems Tried: ") + QString::number(tried);
+  lines[1] = QStringLiteral("Problems Correct: ") + QString::number(tried - wrong) + QStringLiteral(" (") +
+             formatNumber(percentCorrect(tried, wrong), u"##0") + QStringLiteral("%)");
+  if (timerMode == 0) {
+    lines[2] = QStringLiteral("Timer Off");
+  } else {
+    const int minutes = elapsed / 60;
+    lines[2] = QStringLiteral("Elapsed Time: ") + formatNumber(minutes, u"#0") + u':' +
+               formatNumber(elapsed - 60 * minutes, u"00");
+    lines[3] = QStringLiteral("Time Per Problem: ") +
+               formatNumber(tried > 0 ? static_cast<double>(elapsed) / tried : 0.0, u"#0.00") + QStringLiteral(" sec");
+  }
+  return lines;
+}
+
+std::optional<int> rewardFor(int tried, int percent) {
+  if (tried < 5) return std::nullopt;
+  if (percent >= 90) return 0;
+  if (percent >= 80) return 1;
+  if (percent >= 70) return 2;
+  return 3;
+}
+
+QString correctAnswerText(const WrongAnswer& entry) {
+  return formatNumber(operationResult(entry.op, entry.first, entry.second), u"#0");
+}
+
+}  // namespace quillbee

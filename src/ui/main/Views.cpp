@@ -1,0 +1,105 @@
+// The main window's views: which half shows, what the practice picture holds, which frames take
+// clicks, the captions that change with the phase, and the keys Enter and Esc.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/base/Format.h"
+#include "core/base/Operation.h"
+#include "core/options/Globals.h"
+#include "ui/main/View.h"
+#include "ui/main/frmTable.h"
+#include "ui/widgets/ButtonRoles.h"
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/ImageBox.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/ThreeDButton.h"
+
+using namespace quillbee;
+
+namespace {
+
+// Moves a control so that it stands centred over (or under) another.
+void centreOver(QWidget* w, const QWidget* over) {
+  const double left = over->x() + 0.5 * (over->width() - w->width());
+  w->move(static_cast<int>(roundHalfEven(left)), w->y());
+}
+
+// The review's headings stand out while it runs.
+void setHeading(Label* label, const QString& caption, bool on) {
+  label->setCaption(caption);
+  QFont f = label->font();
+  f.setUnderline(on);
+  label->setFont(f);
+}
+
+}  // namespace
+
+void frmTable::ShowView(const View& view) {
+  // The half of the window for the mode.
+  fraStudy->setVisible(view.study);
+  picFactor->setVisible(view.study);
+  for (QWidget* w : {static_cast<QWidget*>(picPractice), static_cast<QWidget*>(fraPractice),
+                     static_cast<QWidget*>(fraTimer), static_cast<QWidget*>(fraDelay)})
+    w->setVisible(!view.study);
+  for (QRadioButton* o : optType) o->setVisible(view.study);
+  for (QCheckBox* c : chkType) c->setVisible(!view.study);
+  fraType->setCaption(view.study ? QStringLiteral("Type") : QStringLiteral("Type(s)"));
+  optFactor[0]->setEnabled(!view.study);  // Random is for practice only
+  ShowTitle();
+  centreOver(fraChoice, view.study ? static_cast<QWidget*>(picFactor) : static_cast<QWidget*>(picPractice));
+
+  // The practice picture and what lies beside it.
+  fraKey->setVisible(view.keypad);
+  fraResults->setVisible(view.results);
+  fraReview->setVisible(view.review);
+  if (!view.review) cmdRevNext->show();  // the review hides it at its last entry
+  setHeading(lblProblem, view.reviewHeadings ? QStringLiteral("Your Answer:") : QString(), view.reviewHeadings);
+  setHeading(lblWrong, view.reviewHeadings ? QStringLiteral("Correct:") : QString(), view.reviewHeadings);
+  fraChoice->setVisible(view.commands);
+  lblPrint->setVisible(view.print);
+  cmdPrint->setVisible(view.print);
+  lblStart->setCaption(view.stopShown ? QStringLiteral("Stop Practice") : QStringLiteral("Start Practice"));
+  cmdStart->setAccessibleName(lblStart->caption());
+  cmdStart->setPicture(imgButton[view.stopShown ? 1 : 0]->picture());
+
+  fraMode->setEnabled(view.modeEnabled);
+  fraTimer->setEnabled(view.timerEnabled);
+  for (Frame* f : {fraPractice, fraType, fraFactor, fraDelay}) f->setEnabled(view.choicesEnabled);
+
+  switch (view.keys) {
+    case View::Keys::StartOnEnter:
+      roles->setDefault(cmdStart);
+      roles->setCancel(nullptr);
+      break;
+    case View::Keys::StopOnEsc:
+      roles->setDefault(nullptr);
+      roles->setCancel(cmdStart);
+      break;
+    case View::Keys::ResultsOnEnter:
+      roles->setDefault(cmdResults);
+      roles->setCancel(nullptr);
+      break;
+    case View::Keys::ReviewNextAndStop:
+      roles->setDefault(cmdRevNext);
+      roles->setCancel(cmdRevStop);
+      break;
+  }
+}
+
+void frmTable::ShowTitle() {
+  if (gMode == 0) {
+    // The study title names the operation; multiplication is the program's own. A study type
+    // that is no operation leaves the title as it is.
+    if (const auto op = operationFromNumber(gStudyType)) {
+      lbltitle->setCaption(*op == Operation::Multiplication
+                               ? QStringLiteral("Study Quillbee")
+                               : QStringLiteral("Study Numblossom (%1)").arg(operationSign(*op)));
+    }
+    centreOver(lbltitle, picFactor);
+  } else {
+    lbltitle->setCaption(QStringLiteral("Practice Quillbee"));
+    centreOver(lbltitle, picPractice);
+  }
+}

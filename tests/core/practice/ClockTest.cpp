@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "core/practice/Clock.h"
+
+using namespace quillbee;
+
+TEST(ClockTest, MinutesThenTwoDigitSeconds) {
+  struct Case {
+    int seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "0:00"},
+      {5, "0:05"},
+      {30, "0:30"},
+      {59, "0:59"},
+      {60, "1:00"},
+      {65, "1:05"},
+      {545, "9:05"},
+      {599, "9:59"},
+      {600, "10:00"},
+      {1800, "30:00"},
+      {3600, "60:00"},  // no hours: the longest
+                        // count-down is thirty minutes
+      {-1, "-1:59"},    // minutes round down, so the seconds stay in 0..59
+  };
+  for (const Case& c : cases) EXPECT_EQ(clockText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+}
+
+TEST(ClockTest, TheClockAndTheCountDownLengthStopAtTheirLimits) {
+  EXPECT_EQ(tickClock(true, 0).clock, 1);
+  EXPECT_FALSE(tickClock(true, 1798).stop);
+  EXPECT_TRUE(tickClock(true, 1799).stop);
+  EXPECT_EQ(tickClock(true, 1799).clock, 1800);
+  EXPECT_EQ(tickClock(false, 30).clock, 29);
+  EXPECT_FALSE(tickClock(false, 2).stop);
+  EXPECT_TRUE(tickClock(false, 1).stop);
+  EXPECT_EQ(tickClock(false, 1).clock, 0);
+
+  EXPECT_EQ(spinTimeLimit(59, true), 60);
+  EXPECT_EQ(spinTimeLimit(60, true), std::nullopt);
+  EXPECT_EQ(spinTimeLimit(2, false), 1);
+  EXPECT_EQ(spinTimeLimit(1, false), std::nullopt);
+}
