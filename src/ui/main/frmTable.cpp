@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <utility>
 
 #include "core/base/Units.h"
 #include "core/sound/HandlerGate.h"
@@ -330,12 +331,17 @@ void frmTable::setValue(QCheckBox* box, bool ticked) {
 void frmTable::connectHandlers() {
   // Every handler takes its turn at the gate: none runs while the program waits.
   auto gated = [](std::function<void()> handler) { return [handler] { handlerGate().pass(handler); }; };
-  // A selected option raises its Click when it becomes selected (not when it is unselected);
-  // a check box raises its Click on every change.
+  // An option raises its Click when it becomes selected (not when it is unselected), and when
+  // the child clicks it while it is already selected; a check box raises its Click on every
+  // change.
   auto option = [this](QRadioButton* b, std::function<void()> click) {
     clickOf_[b] = click;
     connect(b, &QRadioButton::toggled, this, [click](bool on) {
       if (on) handlerGate().pass(click);
+    });
+    connect(b, &QRadioButton::pressed, this, [this, b] { selectedWhenPressed_ = b->isChecked() ? b : nullptr; });
+    connect(b, &QRadioButton::clicked, this, [this, b, click] {
+      if (std::exchange(selectedWhenPressed_, nullptr) == b) handlerGate().pass(click);
     });
   };
   for (int i = 0; i < 2; ++i) option(optMode[static_cast<std::size_t>(i)], [this, i] { optMode_Click(i); });

@@ -167,4 +167,6 @@ class frmTable : public QWidget {
   void stepTimeLimit(bool up);
   // Each option button's and check box's Click handler, for setValue.
   std::unordered_map<const QObject*, std::function<void()>> clickOf_;
+  // The option that was already selected when the mouse or a key pressed it.
+  const QRadioButton* selectedWhenPressed_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "core/options/Globals.h"
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
@@ -178,10 +179,9 @@ TEST(OptionsTest, DivisionNeverMeetsTheFactorZero) {
   {
     ProgramWindows windows(settings(0, 3, 0));
     frmTable& w = windows.main();
-    w.mLoading = 1;  // tick division quietly, as a stored option would be
-    w.chkType[3]->setChecked(true);
-    gPracticeTypes[4] = 1;
-    w.mLoading = 0;
+    w.chkType[3]->setChecked(true);  // the guard moves the practice factor at once...
+    EXPECT_EQ(gPracticeFactor, 1);
+    gPracticeFactor = 0;  // ...so put it back as a stored option would have it
     w.optMode[1]->click();
     EXPECT_EQ(gPracticeFactor, 1);
     EXPECT_TRUE(w.optFactor[2]->isChecked());
@@ -229,7 +229,7 @@ TEST(OptionsTest, DuringARunTheOptionsGiveTheFocusBackToThePracticePicture) {
   ProgramWindows windows(settings(1, 2, 3));
   frmTable& w = windows.main();
   QApplication::setActiveWindow(&w);
-  w.run.mRunning = 1;
+  w.cmdStart->click();
   w.optFactor[5]->setFocus();
   w.optFactor[5]->click();
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
@@ -238,20 +238,21 @@ TEST(OptionsTest, DuringARunTheOptionsGiveTheFocusBackToThePracticePicture) {
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
 }
 
-TEST(OptionsTest, WhileLoadingEveryHandlerReturnsAtOnce) {
-  ProgramWindows windows(settings(0, 2, 3));
+TEST(OptionsTest, TheLoadStepSetsTheOptionsWithoutRunningTheirHandlers) {
+  // Stored: Practice, the timer off, a delay of 250. Had the timer option's handler run while
+  // the window loaded, the clock and its arrows would be hidden; they stay as laid out until a
+  // timer option is clicked.
+  ProgramWindows windows(settings(1, 2, 3, 0, 4, 250));
   frmTable& w = windows.main();
-  w.mLoading = 1;
-  w.optMode_Click(1);
-  w.optFactor_Click(9);
-  w.optType_Click(3);
-  w.chkType[2]->setChecked(false);
-  w.chkType_Click(2);
-  EXPECT_EQ(gMode, 0);
-  EXPECT_EQ(gStudyFactor, 2);
-  EXPECT_EQ(gStudyType, 3);
-  EXPECT_EQ(gPracticeTypes[3], 1);
-  EXPECT_TRUE(w.picFactor->isVisible());
+  EXPECT_TRUE(w.optTimer[0]->isChecked());
+  EXPECT_TRUE(w.lblTimer->isVisible());
+  EXPECT_TRUE(w.spnTimer->isVisible());
+  EXPECT_EQ(w.lblDelay->caption(), QStringLiteral("0.25 sec"));
+  EXPECT_EQ(gDelay, 250);
+  // The option already selected, clicked, applies itself.
+  w.optTimer[0]->click();
+  EXPECT_FALSE(w.lblTimer->isVisible());
+  EXPECT_FALSE(w.spnTimer->isVisible());
 }
 
 TEST(OptionsTest, ShowClockWritesMinutesAndSeconds) {
@@ -274,10 +275,9 @@ TEST(OptionsTest, SettingAValueFromCodeRaisesClickAlsoWhenItIsAlreadySo) {
   EXPECT_EQ(gPracticeFactor, 3);
   // A check box given the value it has: its Click runs and recounts.
   ASSERT_TRUE(w.chkType[2]->isChecked());
-  w.mTypeCount = 0;
-  w.setValue(w.chkType[2], true);
-  EXPECT_EQ(w.mTypeCount, 1);
   gPracticeTypes[1] = 1;  // out of step with its unticked box
+  w.setValue(w.chkType[2], true);
+  EXPECT_EQ(w.mTypeCount, 2);  // recounted
   w.setValue(w.chkType[0], false);
   EXPECT_EQ(gPracticeTypes[1], 0);
   EXPECT_EQ(w.mTypeCount, 1);

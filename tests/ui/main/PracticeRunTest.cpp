@@ -451,10 +451,10 @@ TEST_F(PracticeRunTest, TheTimerOptionsAndTheSpinButton) {
   w.spnTimer_SpinDown();
   EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("29:30"));
   gTimeLimit = 1;
-  w.run.mClock = 17;
   w.spnTimer_SpinDown();  // at a limit a press does nothing at all
   EXPECT_EQ(gTimeLimit, 1);
-  EXPECT_EQ(w.run.mClock, 17);
+  EXPECT_EQ(w.run.mClock, 30 * 59);
+  EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("29:30"));
   // The arrows are the spin button's own: a click on the upper one.
   QTest::mouseClick(w.spnTimer, Qt::LeftButton, {}, QPoint(w.spnTimer->width() / 2, 3));
   EXPECT_EQ(gTimeLimit, 2);
