@@ -108,7 +108,7 @@ TEST_F(PrintButtonTest, ConfirmationListsWhatWillBePrintedAndCancelPrintsNothing
   EXPECT_EQ(w.mTypeCount, 1);
 
   // The box lists the ticked boxes as they stand and the chosen factor.
-  w.setValue(w.chkType[3], true);
+  w.chkType[3]->setChecked(true);
   w.optFactor[8]->click();
   ModalAnswerer answerer({Answer::Reject});
   press();

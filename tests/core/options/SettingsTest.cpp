@@ -59,6 +59,10 @@ TEST(SettingsTest, ValuesMaySpreadOverLinesAndSpacesAnyWay) {
 }
 
 // The example's eleven values, in the file's order, so a test can spoil one of them.
+// The range of each of the eleven values, in the file's order.
+constexpr int kLowest[11] = {0, 1, 0, 0, 0, 0, 0, -1, 0, 1, 0};
+constexpr int kHighest[11] = {1, 4, 9, 1, 1, 1, 1, 9, 2, 60, 5000};
+
 std::int16_t& valueAt(Settings& s, int i) {
   switch (i) {
     case 0:
@@ -98,8 +102,8 @@ Settings exampleWithDefaultAt(int index) {
 }
 
 TEST(SettingsTest, AValueOutsideItsRangeOrNotANumberTakesItsDefault) {
-  const int lo[11] = {0, 1, 0, 0, 0, 0, 0, -1, 0, 1, 0};
-  const int hi[11] = {1, 4, 9, 1, 1, 1, 1, 9, 2, 60, 5000};
+  const auto& lo = kLowest;
+  const auto& hi = kHighest;
   for (int i = 0; i < 11; ++i) {
     for (const QByteArray& bad :
          {QByteArray::number(lo[i] - 1), QByteArray::number(hi[i] + 1), QByteArray("seven"), QByteArray("99999"),
@@ -129,4 +133,16 @@ TEST(SettingsTest, ShortEmptyOrGarbledFilesFallBackToTheDefaults) {
   EXPECT_EQ(parseSettings(huge), d);
   // Every value of the defaults lies in its range: the windows select controls by them.
   EXPECT_EQ(parseSettings(serializeSettings(d)), d);
+}
+
+TEST(SettingsTest, TheDefaultsAreTheShippedValuesEachInItsRange) {
+  // Pinned as numbers: a default outside its range would come back unchanged through the
+  // reader, which puts the default in for any value it refuses.
+  const Settings d = defaultSettings();
+  EXPECT_EQ(serializeSettings(d), QByteArray("0\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n"));
+  Settings copy = d;
+  for (int i = 0; i < 11; ++i) {
+    EXPECT_GE(valueAt(copy, i), kLowest[i]) << "value " << i;
+    EXPECT_LE(valueAt(copy, i), kHighest[i]) << "value " << i;
+  }
 }

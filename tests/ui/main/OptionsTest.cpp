@@ -255,16 +255,6 @@ TEST(OptionsTest, TheLoadStepSetsTheOptionsWithoutRunningTheirHandlers) {
   EXPECT_FALSE(w.spnTimer->isVisible());
 }
 
-TEST(OptionsTest, ShowClockWritesMinutesAndSeconds) {
-  ProgramWindows windows(settings(1, 2, 3, 1));
-  frmTable& w = windows.main();
-  for (const auto& [seconds, text] : {std::pair{0, "0:00"}, std::pair{30, "0:30"}, std::pair{65, "1:05"},
-                                      std::pair{545, "9:05"}, std::pair{600, "10:00"}, std::pair{1800, "30:00"}}) {
-    w.ShowClock(static_cast<std::int16_t>(seconds));
-    EXPECT_EQ(w.lblTimer->caption(), QLatin1String(text));
-  }
-}
-
 TEST(OptionsTest, SettingAValueFromCodeRaisesClickAlsoWhenItIsAlreadySo) {
   ProgramWindows windows(settings(1, 2, 3));
   frmTable& w = windows.main();

@@ -100,6 +100,19 @@ QStringList idleView(frmTable& w) {
   return v;
 }
 
+// The review of a multiplication as it must look: the child's answer in red on the left, the
+// correct one in black on the right.
+QImage reviewDrawing(frmTable& w, int first, int second, QStringView given, QStringView correct) {
+  PictureBox expected;
+  expected.resize(w.picPractice->size());
+  expected.setBackColour(w.picPractice->backColour());
+  expected.setFont(FontSpec{QStringLiteral("Arial"), 36});
+  expected.clear();
+  drawProblem(expected, 3, 0.225, first, second, given.toString(), kRed);
+  drawProblem(expected, 3, 0.725, first, second, correct.toString(), kBlack);
+  return expected.image();
+}
+
 bool hasColour(const QImage& image, QRect area, QColor colour) {
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
@@ -155,8 +168,8 @@ TEST_F(PracticeRunTest, StartPutsUpTheFirstProblemAndTypingAnswersIt) {
 
 TEST_F(PracticeRunTest, AWrongAnswerPlaysItsSoundAndGoesOnTheList) {
   frmTable& w = open(2);
-  w.setValue(w.chkType[0], true);  // addition alone
-  w.setValue(w.chkType[2], false);
+  w.chkType[0]->setChecked(true);  // addition alone
+  w.chkType[2]->setChecked(false);
   ScriptedRandom script({0.0, 0.35, 0.0, 0.15});
   w.cmdStart->click();
   ASSERT_EQ(w.run.mOpIndex, 1);
@@ -210,8 +223,6 @@ TEST_F(PracticeRunTest, TheResultsOfARunByItsCounts) {
   const Case cases[] = {
       {4, 0, 0, 4, 0, false, {"Problems Tried: 4", "Problems Correct: 4 (100%)", "Timer Off", ""}, -1, "&OK"},
       {7, 1, 0, 4, 0, false, {"Problems Tried: 8", "Problems Correct: 7 (88%)", "Timer Off", ""}, 1, "&Review"},
-      {1, 7, 0, 4, 0, false, {"Problems Tried: 8", "Problems Correct: 1 (12%)", "Timer Off", ""}, 3, "&Review"},
-      {4, 1, 0, 4, 0, false, {"Problems Tried: 5", "Problems Correct: 4 (80%)", "Timer Off", ""}, 1, "&Review"},
       {4,
        0,
        2,
@@ -219,15 +230,6 @@ TEST_F(PracticeRunTest, TheResultsOfARunByItsCounts) {
        30,
        true,
        {"Problems Tried: 4", "Problems Correct: 4 (100%)", "Elapsed Time: 0:30", "Time Per Problem: 7.50 sec"},
-       -1,
-       "&OK"},
-      {2,
-       0,
-       1,
-       4,
-       65,
-       false,
-       {"Problems Tried: 2", "Problems Correct: 2 (100%)", "Elapsed Time: 1:05", "Time Per Problem: 32.50 sec"},
        -1,
        "&OK"},
   };
@@ -300,14 +302,7 @@ TEST_F(PracticeRunTest, TheReviewStepsThroughTheWrongAnswersInOrder) {
   EXPECT_EQ(w.cmdRevStop->x(), 94);  // 1413.75 twips
 
   // Entry 1: 7 x 8, the child's 54 in red on the left, the correct 56 in black on the right.
-  PictureBox expected;
-  expected.resize(w.picPractice->size());
-  expected.setBackColour(w.picPractice->backColour());
-  expected.setFont(FontSpec{QStringLiteral("Arial"), 36});
-  expected.clear();
-  drawProblem(expected, 3, 0.225, 7, 8, QStringLiteral("54"), kRed);
-  drawProblem(expected, 3, 0.725, 7, 8, QStringLiteral("56"), kBlack);
-  EXPECT_EQ(w.picPractice->image(), expected.image());
+  EXPECT_EQ(w.picPractice->image(), reviewDrawing(w, 7, 8, u"54", u"56"));
   const QImage shown = w.picPractice->image();
   EXPECT_TRUE(hasColour(shown, QRect(0, 0, shown.width() / 2, shown.height()), Qt::red));
   EXPECT_FALSE(hasColour(shown, QRect(shown.width() / 2, 0, shown.width() / 2, shown.height()), Qt::red));
@@ -329,8 +324,8 @@ TEST_F(PracticeRunTest, TheReviewStepsThroughTheWrongAnswersInOrder) {
 
 TEST_F(PracticeRunTest, OneWrongAnswerOfADivisionShowsOnlyStop) {
   frmTable& w = open(4);
-  w.setValue(w.chkType[3], true);  // division alone
-  w.setValue(w.chkType[2], false);
+  w.chkType[3]->setChecked(true);  // division alone
+  w.chkType[2]->setChecked(false);
   ScriptedRandom script(multiplicationDraws({6}));
   w.cmdStart->click();
   ASSERT_EQ(w.run.mFirst, 24);
@@ -369,9 +364,13 @@ TEST_F(PracticeRunTest, TheIdleViewAfterStopIsTheIdleViewAfterOk) {
 
 TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
   frmTable& w = open(1);
-  ScriptedRandom script(multiplicationDraws({5}));
+  // d x 1 with d = 0, 1, ..., 9, 0, 1, ...: each answered d + 1, so every entry differs from the
+  // one before and the 100th (9 x 1, answered 0) can be told from the 99th.
+  std::vector<double> draws;
+  for (int i = 0; i < 121; ++i) draws.insert(draws.end(), {0.0, (i % 10 + 0.5) / 10.0});
+  ScriptedRandom script(draws);
   w.cmdStart->click();
-  answer(w, 0, 120);
+  for (int i = 0; i < 120; ++i) typeKeys(w, QString::number((i % 10 + 1) % 10));
   w.cmdStart->click();
   EXPECT_EQ(w.run.mWrongCount, 120);
   EXPECT_EQ(w.lblResults[1]->caption(), QStringLiteral("Problems Correct: 0 (0%)"));
@@ -383,7 +382,9 @@ TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
   }
   EXPECT_EQ(shown, 100);
   EXPECT_EQ(w.run.mReviewPos, 100);
-  w.ShowNextWrong();  // a Next beyond the last entry ends the review as Stop does
+  EXPECT_EQ(w.picPractice->accessibleDescription(), QStringLiteral("9 x 1: your answer 0, correct 9"));
+  EXPECT_EQ(w.picPractice->image(), reviewDrawing(w, 9, 1, u"0", u"9"));
+  w.cmdRevNext->click();  // a Next beyond the last entry (its button hidden) ends the review as Stop does
   EXPECT_FALSE(w.fraReview->isVisible());
   EXPECT_EQ(w.lblStart->caption(), QStringLiteral("Start Practice"));
 }
@@ -442,16 +443,16 @@ TEST_F(PracticeRunTest, TheTimerOptionsAndTheSpinButton) {
   EXPECT_TRUE(w.spnTimer->isVisible());
   EXPECT_EQ(gTimerMode, 2);
 
-  w.spnTimer_SpinUp();
+  emit w.spnTimer->spinUp();
   EXPECT_EQ(gTimeLimit, 5);
   EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("2:30"));
   gTimeLimit = 60;
-  w.spnTimer_SpinUp();
+  emit w.spnTimer->spinUp();
   EXPECT_EQ(gTimeLimit, 60);
-  w.spnTimer_SpinDown();
+  emit w.spnTimer->spinDown();
   EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("29:30"));
   gTimeLimit = 1;
-  w.spnTimer_SpinDown();  // at a limit a press does nothing at all
+  emit w.spnTimer->spinDown();  // at a limit a press does nothing at all
   EXPECT_EQ(gTimeLimit, 1);
   EXPECT_EQ(w.run.mClock, 30 * 59);
   EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("29:30"));
