@@ -16,94 +16,100 @@ constexpr Rgb kRed{255, 0, 0};
 
 // The centre of a recorded character, as fractions of the picture.
 struct At {
-  QString text;
+  const char* text;
   double x, y;  // fractions of W and H
 };
 
 void expectCentredAt(const Op& op, const At& at) {
-  EXPECT_EQ(op.text, at.text);
-  EXPECT_NEAR(op.x1 + CW * static_cast<double>(op.text.size()) / 2, at.x * W, 1e-6) << at.text.toStdString();
-  EXPECT_NEAR(op.y1 + LH / 2, at.y * H, 1e-6) << at.text.toStdString();
+  EXPECT_EQ(op.text, QLatin1String(at.text));
+  EXPECT_NEAR(op.x1 + CW * static_cast<double>(op.text.size()) / 2, at.x * W, 1e-6) << at.text;
+  EXPECT_NEAR(op.y1 + LH / 2, at.y * H, 1e-6) << at.text;
 }
 
 std::vector<Op> texts(const RecordingSurface& s) { return s.opsOf(Kind::Text); }
 
 }  // namespace
 
-TEST(ProblemDrawingTest, SevenTimesEightInPractice) {
-  RecordingSurface s(W, H, CW, LH);
-  const auto cell = drawProblem(s, 3, 0.5, 7, 8, QStringLiteral("??"), kBlack);
-  const auto t = texts(s);
-  ASSERT_EQ(t.size(), 5u);
-  expectCentredAt(t[0], {QStringLiteral("7"), 0.575, 0.2});
-  expectCentredAt(t[1], {QStringLiteral("8"), 0.575, 0.375});
-  expectCentredAt(t[2], {QStringLiteral("x"), 0.45, 0.375});
-  // The answer row from the right: the right "?" under the 7 and 8, the left one a width further.
-  expectCentredAt(t[3], {QStringLiteral("?"), 0.575, 0.625});
-  expectCentredAt(t[4], {QStringLiteral("?"), 0.575 - CW / W, 0.625});
-  ASSERT_TRUE(cell);
-  EXPECT_DOUBLE_EQ(cell->x, t[4].x1);
-  EXPECT_DOUBLE_EQ(cell->y, t[4].y1);
-
-  const auto lines = s.opsOf(Kind::Line);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NEAR(lines[0].x1, 0.4 * W, 1e-6);
-  EXPECT_NEAR(lines[0].x2, 0.65 * W, 1e-6);
-  EXPECT_NEAR(lines[0].y1, 0.5 * H, 1e-6);
-  EXPECT_NEAR(lines[0].y2, 0.5 * H, 1e-6);
-  EXPECT_EQ(lines[0].penWidth, 4);
-  for (const Op& op : s.ops()) EXPECT_EQ(op.colour, kBlack);
-  EXPECT_TRUE(s.opsOf(Kind::Clear).empty());  // the caller clears
-}
-
-TEST(ProblemDrawingTest, TheOtherFormsAndTwoDigitNumbers) {
-  {
-    // 0 + 4: one question mark, which is the answer cell.
+TEST(ProblemDrawingTest, EachFormInPracticeWithOneAndTwoDigitNumbers) {
+  constexpr double c = CW / W;  // one character's width, as a fraction of the picture
+  struct Line {
+    double x1, y1, x2, y2;  // fractions of W and H
+  };
+  struct Case {
+    const char* name;
+    int opIndex, first, second;
+    const char* answer;
+    std::vector<At> texts;     // in the order they are drawn
+    std::vector<Line> lines;   // all 4 pixels wide
+    std::size_t cell;          // the text whose corner is the first answer cell
+  };
+  const Case cases[] = {
+      // 7 x 8: the answer row from the right, its right "?" under the 7 and 8, the left one a
+      // character further.
+      {"7 x 8",
+       3,
+       7,
+       8,
+       "??",
+       {{"7", 0.575, 0.2}, {"8", 0.575, 0.375}, {"x", 0.45, 0.375}, {"?", 0.575, 0.625}, {"?", 0.575 - c, 0.625}},
+       {{0.4, 0.5, 0.65, 0.5}},
+       4},
+      // 0 + 4: one question mark, which is the answer cell.
+      {"0 + 4",
+       1,
+       0,
+       4,
+       "?",
+       {{"0", 0.575, 0.2}, {"4", 0.575, 0.375}, {"+", 0.45, 0.375}, {"?", 0.575, 0.625}},
+       {{0.4, 0.5, 0.65, 0.5}},
+       3},
+      // 12 - 3: the 2 stands over the 3, the 1 a character to its left.
+      {"12 - 3",
+       2,
+       12,
+       3,
+       "?",
+       {{"2", 0.575, 0.2}, {"1", 0.575 - c, 0.2}, {"3", 0.575, 0.375}, {"-", 0.45, 0.375}, {"?", 0.575, 0.625}},
+       {{0.4, 0.5, 0.65, 0.5}},
+       4},
+      // 63 / 7: the divisor left of the bracket, 63 inside with its 3 on 0.625, the answer above;
+      // no sign.
+      {"63 / 7",
+       4,
+       63,
+       7,
+       "?",
+       {{"3", 0.625, 0.55}, {"6", 0.625 - c, 0.55}, {"7", 0.375, 0.55}, {"?", 0.625, 0.325}},
+       {{0.45, 0.65, 0.45, 0.45}, {0.45, 0.45, 0.7, 0.45}},
+       3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
     RecordingSurface s(W, H, CW, LH);
-    const auto cell = drawProblem(s, 1, 0.5, 0, 4, QStringLiteral("?"), kBlack);
+    const auto cell = drawProblem(s, k.opIndex, 0.5, k.first, k.second, QLatin1String(k.answer), kBlack);
     const auto t = texts(s);
-    ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[2].text, QStringLiteral("+"));
-    expectCentredAt(t[3], {QStringLiteral("?"), 0.575, 0.625});
-    EXPECT_DOUBLE_EQ(cell->x, t[3].x1);
-  }
-  {
-    // 12 - 3: the 2 stands over the 3, the 1 a character to its left.
-    RecordingSurface s(W, H, CW, LH);
-    drawProblem(s, 2, 0.5, 12, 3, QStringLiteral("?"), kBlack);
-    const auto t = texts(s);
-    expectCentredAt(t[0], {QStringLiteral("2"), 0.575, 0.2});
-    expectCentredAt(t[1], {QStringLiteral("1"), 0.575 - CW / W, 0.2});
-    expectCentredAt(t[2], {QStringLiteral("3"), 0.575, 0.375});
-    EXPECT_EQ(t[3].text, QStringLiteral("-"));
-  }
-  {
-    // 63 / 7: the divisor left of the bracket, 63 inside with its 3 on 0.625, the answer above.
-    RecordingSurface s(W, H, CW, LH);
-    const auto cell = drawProblem(s, 4, 0.5, 63, 7, QStringLiteral("?"), kBlack);
-    const auto t = texts(s);
-    ASSERT_EQ(t.size(), 4u);  // no sign
-    expectCentredAt(t[0], {QStringLiteral("3"), 0.625, 0.55});
-    expectCentredAt(t[1], {QStringLiteral("6"), 0.625 - CW / W, 0.55});
-    expectCentredAt(t[2], {QStringLiteral("7"), 0.375, 0.55});
-    expectCentredAt(t[3], {QStringLiteral("?"), 0.625, 0.325});
-    EXPECT_DOUBLE_EQ(cell->y, t[3].y1);
+    ASSERT_EQ(t.size(), k.texts.size());
+    for (std::size_t i = 0; i < t.size(); ++i) expectCentredAt(t[i], k.texts[i]);
+    ASSERT_TRUE(cell);
+    EXPECT_DOUBLE_EQ(cell->x, t[k.cell].x1);
+    EXPECT_DOUBLE_EQ(cell->y, t[k.cell].y1);
     const auto lines = s.opsOf(Kind::Line);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NEAR(lines[0].x1, 0.45 * W, 1e-6);
-    EXPECT_NEAR(lines[0].y1, 0.65 * H, 1e-6);
-    EXPECT_NEAR(lines[0].y2, 0.45 * H, 1e-6);
-    EXPECT_NEAR(lines[1].x1, 0.45 * W, 1e-6);
-    EXPECT_NEAR(lines[1].x2, 0.7 * W, 1e-6);
-    EXPECT_NEAR(lines[1].y2, 0.45 * H, 1e-6);
+    ASSERT_EQ(lines.size(), k.lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_NEAR(lines[i].x1, k.lines[i].x1 * W, 1e-6) << i;
+      EXPECT_NEAR(lines[i].y1, k.lines[i].y1 * H, 1e-6) << i;
+      EXPECT_NEAR(lines[i].x2, k.lines[i].x2 * W, 1e-6) << i;
+      EXPECT_NEAR(lines[i].y2, k.lines[i].y2 * H, 1e-6) << i;
+      EXPECT_EQ(lines[i].penWidth, 4) << i;
+    }
+    for (const Op& op : s.ops()) EXPECT_EQ(op.colour, kBlack);
+    EXPECT_TRUE(s.opsOf(Kind::Clear).empty());  // the caller clears
   }
-  {
-    // Anything but the four operations draws nothing.
-    RecordingSurface s(W, H, CW, LH);
-    EXPECT_FALSE(drawProblem(s, 0, 0.5, 1, 2, QStringLiteral("?"), kBlack));
-    EXPECT_FALSE(drawProblem(s, 5, 0.5, 1, 2, QStringLiteral("?"), kBlack));
-    EXPECT_TRUE(s.ops().empty());
-  }
+  // Anything but the four operations draws nothing.
+  RecordingSurface s(W, H, CW, LH);
+  EXPECT_FALSE(drawProblem(s, 0, 0.5, 1, 2, QStringLiteral("?"), kBlack));
+  EXPECT_FALSE(drawProblem(s, 5, 0.5, 1, 2, QStringLiteral("?"), kBlack));
+  EXPECT_TRUE(s.ops().empty());
 }
 
 TEST(ProblemDrawingTest, TheReviewPairStandsSideBySideOnlyTheAnswerInColour) {

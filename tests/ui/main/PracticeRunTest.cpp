@@ -15,6 +15,7 @@
 #include "support/Practice.h"
 #include "support/RecordingPacing.h"
 #include "support/ScriptedRandom.h"
+#include "support/SystemInput.h"
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Beep.h"
@@ -494,6 +495,34 @@ TEST_F(PracticeRunTest, KeysPressedFastAreTakenInTheirOrder) {
   EXPECT_EQ(w.run.mWrongCount, 0);  // 42, not 24
   EXPECT_EQ(w.run.mFirst, 3);
   EXPECT_EQ(steps(), (QStringList{"ding", "ding", "pause 0"}));
+}
+
+TEST_F(PracticeRunTest, KeysAStopAndAStartQueuedTogetherAreEachTakenInTheRunTheyWereTypedIn) {
+  frmTable& w = open(1, 0, 4, 2000);
+  ScriptedRandom script(multiplicationDraws({5}));  // 5 x 1 every time
+  w.cmdStart->click();
+  // During the pause after the first answer the child types two more, presses Esc (Stop),
+  // Enter (OK on the results), Enter (Start) and two answers of the next run.
+  QString resultsOfTheFirstRun;
+  pacing().onStep = [&](const RecordingPacing::Step& s) {
+    if (s.kind == Kind::Pause && w.run.mTried == 1 && resultsOfTheFirstRun.isEmpty() && !w.fraResults->isVisible()) {
+      queueText(w, QStringLiteral("55"));
+      queueKey(w, Qt::Key_Escape);
+      queueKey(w, Qt::Key_Return);
+      queueKey(w, Qt::Key_Return);
+      queueText(w, QStringLiteral("56"));
+    }
+    if (s.kind == Kind::Sound && s.sound == tada) resultsOfTheFirstRun = w.lblResults[0]->caption();
+  };
+  typeKeys(w, QStringLiteral("5"));
+  EXPECT_EQ(w.run.mTried, 1);  // nothing queued is taken during the pause
+  deliverQueued();
+  pacing().onStep = nullptr;
+  EXPECT_EQ(resultsOfTheFirstRun, QStringLiteral("Problems Tried: 3"));
+  EXPECT_EQ(w.run.phase(), Phase::Running);
+  EXPECT_EQ(w.run.mTried, 2);
+  EXPECT_EQ(w.run.mWrongCount, 1);
+  EXPECT_EQ(w.run.wrongAt(1).given, 6);
 }
 
 TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudged) {

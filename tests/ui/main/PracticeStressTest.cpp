@@ -20,8 +20,28 @@ namespace {
 // What the child has answered, counted beside the program from the problems it put up.
 struct Shadow {
   int tried = 0, wrong = 0;
-  std::vector<WrongAnswer> list;  // the first hundred wrong answers
+  QString typed;  // the digits typed for the problem on display
+  struct Entry {
+    int first, second, given, correct;
+  };
+  std::vector<Entry> list;  // the first hundred wrong answers
 };
+
+// The problem on display as a screen reader hears it ("7 x 8", then "7 x 8 = 5" as digits
+// come), and its answer worked out here, not taken from the program.
+struct ShownProblem {
+  int first = 0, second = 0, answer = 0, digits = 1;
+};
+ShownProblem shownProblem(frmTable& w) {
+  const QStringList parts = w.picPractice->accessibleDescription().section(u'=', 0, 0).split(u' ', Qt::SkipEmptyParts);
+  EXPECT_EQ(parts.size(), 3) << w.picPractice->accessibleDescription().toStdString();
+  if (parts.size() != 3) return {};
+  EXPECT_EQ(parts[1], QStringLiteral("x"));  // multiplication alone is practised
+  ShownProblem p{parts[0].toInt(), parts[2].toInt()};
+  p.answer = p.first * p.second;
+  p.digits = p.answer > 9 ? 2 : 1;
+  return p;
+}
 
 }  // namespace
 
@@ -43,16 +63,17 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
       const int digit = static_cast<int>(random() % 10);
       if (running) {
         // Judged when this digit completes the answer.
-        const QString typed = w.run.mTyped + QString::number(digit);
-        if (w.run.mDigitPos == w.run.mDigitsNeeded) {
+        const ShownProblem p = shownProblem(w);
+        shadow.typed += QString::number(digit);
+        if (shadow.typed.size() == p.digits) {
           ++shadow.tried;
           ++judged;
-          if (typed.toInt() != w.run.mAnswer) {
+          const int given = shadow.typed.toInt();
+          if (given != p.answer) {
             ++shadow.wrong;
-            if (shadow.list.size() < 100)
-              shadow.list.push_back(
-                  {w.run.mFirst, w.run.mSecond, static_cast<std::int16_t>(typed.toInt()), w.run.operation()});
+            if (shadow.list.size() < 100) shadow.list.push_back({p.first, p.second, given, p.answer});
           }
+          shadow.typed.clear();
         }
       }
       if (roll < 10)
@@ -89,10 +110,12 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
     if (w.fraReview->isVisible()) {
       ASSERT_GE(w.run.mReviewPos, 1);
       ASSERT_LE(w.run.mReviewPos, static_cast<int>(shadow.list.size()));
-      const WrongAnswer& expected = shadow.list[static_cast<std::size_t>(w.run.mReviewPos - 1)];
-      ASSERT_EQ(w.run.mFirst, expected.first);
-      ASSERT_EQ(w.run.mSecond, expected.second);
-      ASSERT_EQ(w.run.wrongAt(w.run.mReviewPos).given, expected.given);
+      const Shadow::Entry& expected = shadow.list[static_cast<std::size_t>(w.run.mReviewPos - 1)];
+      ASSERT_EQ(w.picPractice->accessibleDescription(), QStringLiteral("%1 x %2: your answer %3, correct %4")
+                                                            .arg(expected.first)
+                                                            .arg(expected.second)
+                                                            .arg(expected.given)
+                                                            .arg(expected.correct));
       ASSERT_EQ(w.cmdRevNext->isVisible(), w.run.mReviewPos < static_cast<int>(shadow.list.size()));
     }
   }
