@@ -46,9 +46,9 @@ fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DQUILLBEE_FUZZ=ON -DQUILLBEE_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
-	mkdir -p $(FUZZ_DIR)/corpus
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
 	$(FUZZ_DIR)/fuzz/settings_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
-		$(FUZZ_DIR)/corpus fuzz/seeds
+		-artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus fuzz/seeds
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

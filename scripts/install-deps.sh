@@ -9,7 +9,7 @@ packages=(
   # libraries
   qt6-base-dev qt6-svg-dev libsdl2-dev
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev clang-format
   # fonts the windows are laid out for
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # headless desktop for the end-to-end test and screenshots

@@ -9,7 +9,7 @@ namespace quillbee {
 
 // A surface that draws nothing and records every call, with fixed text metrics: every
 // character is `charWidth` wide and every line `lineHeight` high. Tests compare what a
-// drawing routine did with the positions the layout prescribes.
+// drawing routine did with the positions it must draw at.
 class RecordingSurface : public Surface {
  public:
   enum class Kind { Text, Line, Box, FilledBox, Circle, Polygon, Clear, Font };

@@ -1,9 +1,10 @@
 #include "support/SystemInput.h"
 
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QCoreApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace quillbee::test {
 

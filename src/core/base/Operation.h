@@ -18,8 +18,8 @@ inline constexpr std::array<Operation, 4> kOperations{Operation::Addition, Opera
 std::optional<Operation> operationFromNumber(int number);
 constexpr std::int16_t operationNumber(Operation op) { return static_cast<std::int16_t>(static_cast<int>(op) + 1); }
 
-// The codes 0..3 of the option controls (optType, chkType) and of the problem record (mOpCode,
-// mWrongOp).
+// The codes 0..3 of the option controls (optType, chkType), of the problem on display (mOpCode)
+// and of the wrong-answer list's entries.
 std::optional<Operation> operationFromCode(int code);
 constexpr std::int16_t operationCode(Operation op) { return static_cast<std::int16_t>(op); }
 

@@ -14,9 +14,9 @@ QByteArray LoadWave(const QString& fileName);
 // sound has finished, 1 returns at once. An empty sound does nothing (and stops nothing).
 void PlayWave(const QByteArray& sound, std::int16_t mode);
 
-// Blocks for `seconds` (0 or less returns at once) without handling any window event.
-// It sleeps on a monotonic clock instead of spinning. Both this and PlayWave pass time through
-// pacing() (core/sound/Pacing.h), which tests replace.
+// Waits `seconds` (0 or less returns at once) on a monotonic clock, handling none of the child's
+// input meanwhile. Both this and PlayWave pass time through pacing() (core/sound/Pacing.h),
+// which tests replace.
 void WaitSeconds(float seconds);
 
 }  // namespace quillbee

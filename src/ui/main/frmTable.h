@@ -30,15 +30,16 @@ struct View;
 }  // namespace quillbee
 
 // The main window: study a table, practise, read the results and review wrong answers.
-// Its controls are created exactly as laid out; the handlers live with the part of the
-// program that owns them.
+// This header is the one list of its controls and state; the handlers live in the files of
+// this folder by what they handle (options, the study display, the run, the answers, the
+// clock, the review, the worksheet), and the run's rules in core/practice.
 class frmTable : public QWidget {
   Q_OBJECT
  public:
-  // A window as laid out, before its load step has run.
+  // The window with every control in place, before its load step has run.
   frmTable();
 
-  // ---- Controls, as laid out ----
+  // ---- Controls, named and indexed as the handlers know them ----
   quillbee::Frame* fraStudy;
   quillbee::Label* Label1;
 

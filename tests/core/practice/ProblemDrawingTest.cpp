@@ -39,9 +39,9 @@ TEST(ProblemDrawingTest, EachFormInPracticeWithOneAndTwoDigitNumbers) {
     const char* name;
     int opIndex, first, second;
     const char* answer;
-    std::vector<At> texts;     // in the order they are drawn
-    std::vector<Line> lines;   // all 4 pixels wide
-    std::size_t cell;          // the text whose corner is the first answer cell
+    std::vector<At> texts;    // in the order they are drawn
+    std::vector<Line> lines;  // all 4 pixels wide
+    std::size_t cell;         // the text whose corner is the first answer cell
   };
   const Case cases[] = {
       // 7 x 8: the answer row from the right, its right "?" under the 7 and 8, the left one a

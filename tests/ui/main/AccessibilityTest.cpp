@@ -31,7 +31,7 @@ QString accessible(QWidget* w, QAccessible::Text what) {
   return face ? face->text(what) : QString();
 }
 
-// The controls of a window (everything it names as laid out) whose accessible name is empty.
+// The controls of a window (everything it names) whose accessible name is empty.
 QStringList unnamed(QWidget& window) {
   QStringList out;
   for (QWidget* w : window.findChildren<QWidget*>()) {

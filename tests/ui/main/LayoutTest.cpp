@@ -40,7 +40,7 @@ struct Placed {
   bool bold;
 };
 
-// Every control of the main window, as laid out (before the load step).
+// Every control of the main window where it stands before the load step.
 const Placed kMainWindow[] = {
     {"fraStudy", "frmTable", 120, 4320, 1935, 975, true, "", "MS Sans Serif", 9.75, true},
     {"Label1", "fraStudy", 120, 240, 1695, 495, true, "Click Problem to See Picture", "MS Sans Serif", 9.75, true},

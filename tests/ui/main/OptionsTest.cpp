@@ -9,11 +9,11 @@
 #include "core/options/Globals.h"
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/SpinButton.h"
+#include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
 using namespace quillbee::test;
@@ -88,7 +88,7 @@ TEST(OptionsTest, TheWindowOpensInTheStoredModeWithTheStoredOptions) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(w.chkType[static_cast<std::size_t>(i)]->isChecked(), i == 2);
     EXPECT_EQ(w.mTypeCount, 1);
     EXPECT_EQ(w.lblTimer->caption(), QLatin1String(c.clock));
-    // The timer option's own handling has not run: the clock and its arrows stay as laid out.
+    // The timer option's own handling has not run: the clock and its arrows stay where they are.
     EXPECT_FALSE(w.lblTimer->isHidden());
     EXPECT_FALSE(w.spnTimer->isHidden());
     EXPECT_EQ(w.run.mRunning, 0);
@@ -240,7 +240,7 @@ TEST(OptionsTest, DuringARunTheOptionsGiveTheFocusBackToThePracticePicture) {
 
 TEST(OptionsTest, TheLoadStepSetsTheOptionsWithoutRunningTheirHandlers) {
   // Stored: Practice, the timer off, a delay of 250. Had the timer option's handler run while
-  // the window loaded, the clock and its arrows would be hidden; they stay as laid out until a
+  // the window loaded, the clock and its arrows would be hidden; they stay shown until a
   // timer option is clicked.
   ProgramWindows windows(settings(1, 2, 3, 0, 4, 250));
   frmTable& w = windows.main();
