@@ -7,9 +7,10 @@ namespace quillbee {
 
 // While the program waits (a pause, a sound played waiting, the pending events let through
 // before a key is taken), none of its handlers runs. The child's keys and clicks stay queued by
-// the window system meanwhile; whatever else would start a handler (a timer, a queued call, an
-// action a screen reader invokes, a window closed from outside) is held here and runs, in the
-// order it came, once the wait is over and the handler that waited has returned.
+// the window system meanwhile and come afterwards in their order; whatever else would start a
+// handler (a timer, a queued call, an action a screen reader invokes, a window closed from
+// outside) is held here and runs, in the order it came, as soon as the wait is over and the
+// handler that waited has returned.
 class HandlerGate {
  public:
   // Runs `handler` now when no wait is on, else keeps it for afterwards. A handler given with a

@@ -1,10 +1,11 @@
 #include "ui/desktop/DesktopPacing.h"
 
+#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
+#include "core/sound/HandlerGate.h"
 #include "ui/desktop/WavePlayer.h"
 
 namespace quillbee {
@@ -27,14 +28,40 @@ class TimerTicker : public Ticker {
 
 }  // namespace
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until `deadline` in an event loop of its own that serves everything but the child's
+// input: painting, the window manager's messages, accessibility requests. What would start one of
+// the program's handlers meanwhile is held at the gate. Returns early, with false, when the
+// program is ending (every event loop is told to quit then).
+bool waitUntil(Clock::time_point deadline) {
+  WaitScope waiting;
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return true;
+    QEventLoop loop;
+    bool timedOut = false;
+    QTimer::singleShot(left, Qt::PreciseTimer, &loop, [&] {
+      timedOut = true;
+      loop.quit();
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!timedOut) return false;
+  }
+}
+
+}  // namespace
+
 void DesktopPacing::wait(double seconds) {
-  using clock = std::chrono::steady_clock;
-  const auto t0 = clock::now();
+  const auto t0 = Clock::now();
   for (;;) {
     // The elapsed time is compared in single precision, as the pause is given in it.
-    const auto elapsed = static_cast<float>(std::chrono::duration<double>(clock::now() - t0).count());
+    const auto elapsed = static_cast<float>(std::chrono::duration<double>(Clock::now() - t0).count());
     if (!(elapsed < static_cast<float>(seconds))) return;
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds - elapsed));
+    const auto rest = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds - elapsed));
+    if (!waitUntil(Clock::now() + rest)) return;
   }
 }
 
@@ -42,12 +69,13 @@ void DesktopPacing::play(const QByteArray& sound, bool waitForEnd) {
   WavePlayer& player = WavePlayer::instance();
   player.play(sound);
   if (!waitForEnd) return;
-  // Sleep through the sound rather than poll it; the last few milliseconds are checked in
+  // Wait through the sound rather than poll it; the last few milliseconds are checked in
   // small steps until the device has taken every sample.
   for (;;) {
     const double left = player.secondsLeft();
     if (left <= 0.0) return;
-    std::this_thread::sleep_for(std::chrono::duration<double>(std::max(left, 0.002)));
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(left, 0.002)));
+    if (!waitUntil(Clock::now() + step)) return;
   }
 }
 

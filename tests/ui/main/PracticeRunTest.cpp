@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
@@ -17,6 +19,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/SystemInput.h"
 #include "support/Windows.h"
+#include "ui/desktop/DesktopPacing.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Beep.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -584,4 +587,46 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudge
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:11"));
     EXPECT_EQ(w.run.wrongAt(1).given, 6);
   }
+}
+
+// The program's own pause, on the real clock: while it lasts the window repaints, and what the
+// child types or clicks waits for its end and comes in the order it came.
+TEST_F(PracticeRunTest, ARealPauseServesTheDesktopAndLeavesTheChildsInputForAfterwards) {
+  frmTable& w = open(1, 0, 4, 300);
+  ScopedPacing real(desktopPacing());
+  ScriptedRandom script(multiplicationDraws({5}));
+  w.cmdStart->click();
+
+  struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  w.lblDelay->installEventFilter(&counter);
+  int paintsDuringThePause = 0, triedDuringThePause = -1;
+  QTimer::singleShot(100, [&] {  // in the middle of the pause
+    queueText(w, QStringLiteral("6"));
+    queueClick(*w.cmdStart);  // Stop
+    counter.paints = 0;
+    w.lblDelay->update();
+  });
+  QTimer::singleShot(200, [&] {
+    paintsDuringThePause = counter.paints;
+    triedDuringThePause = w.run.mTried;
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  typeKeys(w, QStringLiteral("5"));
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_GE(took, 0.3);
+  EXPECT_LT(took, 1.0);
+  EXPECT_GE(paintsDuringThePause, 1);   // the window repainted during the pause
+  EXPECT_EQ(triedDuringThePause, 1);    // nothing else was taken meanwhile
+  EXPECT_EQ(w.run.mRunning, 1);
+  // Afterwards, in the order they came: the 6 (a wrong answer, with its own pause), then Stop.
+  deliverQueued();
+  EXPECT_EQ(w.run.phase(), Phase::Results);
+  EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 2"));
+  EXPECT_EQ(w.lblResults[1]->caption(), QStringLiteral("Problems Correct: 1 (50%)"));
 }
