@@ -36,7 +36,7 @@ run_with() {
 }
 
 # During the five-second pause after an answer (factor 0: every answer is 0).
-run_with '1\r\n3,4\r\n0,0,1,0,1\r\n0,4,5000\r\n'
+run_with '1\r\n3,4\r\n0,0,1,0,0\r\n0,4,5000\r\n'
 xdotool key Return
 sleep 0.3
 xdotool key 0
@@ -52,7 +52,7 @@ sleep 1
 end_by INT 2
 
 # Idle, after a sound has played.
-run_with '1\r\n3,4\r\n0,0,1,0,1\r\n0,4,0\r\n'
+run_with '1\r\n3,4\r\n0,0,1,0,0\r\n0,4,0\r\n'
 xdotool key Return
 sleep 0.3
 xdotool key 0 Escape
