@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <iostream>
+#include <vector>
 
 #include "print/PdfTools.h"
 #include "print/PrintServer.h"
@@ -54,6 +58,72 @@ double darkShare(const QImage& image, bool vertical, double at, double from, dou
   return all ? static_cast<double>(dark) / all : 0;
 }
 
+// A box or a notice that came up in the probe.
+struct ProbeBox {
+  QString kind;  // "box" or "notice"
+  QString objectName;
+  qint64 shownAfterMs = 0;
+  QString text;
+  QString informativeText;
+};
+
+struct ProbeRun {
+  bool finished = false;
+  int exitCode = -1;
+  QString output;
+  std::vector<ProbeBox> boxes;  // the message boxes, in order
+  std::vector<ProbeBox> notices;
+};
+
+// Presses the worksheet button in the program's windows, in a process of its own that talks to
+// `server`, and answers the boxes after the confirmation with `answers` ("accept", "reject");
+// "Save as PDF..." saves to `savePath`.
+ProbeRun runProbe(const QString& server, const QStringList& answers = {}, const QString& savePath = QString()) {
+  QProcess probe;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("CUPS_SERVER", server);
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  probe.setProcessEnvironment(env);
+  QStringList arguments = answers;
+  if (!savePath.isEmpty()) arguments << "--save" << savePath;
+  probe.start(QStringLiteral(QUILLBEE_PRINT_PROBE), arguments);
+  ProbeRun run;
+  if (!probe.waitForStarted(10000)) {
+    run.output = probe.errorString();
+    return run;
+  }
+  run.finished = probe.waitForFinished(120000);
+  if (!run.finished) {
+    probe.kill();
+    probe.waitForFinished(2000);
+  }
+  run.exitCode = probe.exitCode();
+  const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+  run.output = out + QString::fromLocal8Bit(probe.readAllStandardError());
+  for (const QString& line : out.split(u'\n', Qt::SkipEmptyParts)) {
+    const QStringList f = line.split(u'\t');
+    if (f.size() < 4) continue;
+    ProbeBox box{f[0], f[1], f[2].toLongLong(), QString(f[3]).replace("\\n", "\n"),
+                 f.size() > 4 ? QString(f[4]).replace("\\n", "\n") : QString()};
+    (box.kind == "notice" ? run.notices : run.boxes).push_back(box);
+  }
+  return run;
+}
+
+// The boxes after the confirmation, for a failure message.
+std::string boxesAfterConfirmation(const ProbeRun& run) {
+  std::string text;
+  for (std::size_t i = 1; i < run.boxes.size(); ++i) {
+    text += (run.boxes[i].objectName + ": " + run.boxes[i].text + " " + run.boxes[i].informativeText).toStdString();
+    text += "\n";
+  }
+  return text;
+}
+
+bool needsRoot() { return geteuid() != 0; }
+constexpr const char* kNeedsRoot =
+    "a print server with a real queue needs root: the cups-pdf backend runs only under a cupsd started as root";
+
 // Presses the worksheet button in the program's windows, in a process of its own that talks to
 // this test's print server, and checks the page that the cups-pdf queue makes of it.
 TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrinter) {
@@ -61,16 +131,12 @@ TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrinter) {
   QString why;
   ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
 
-  QProcess probe;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("CUPS_SERVER", server.socket());
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  probe.setProcessEnvironment(env);
-  probe.setProcessChannelMode(QProcess::MergedChannels);
-  probe.start(QStringLiteral(QUILLBEE_PRINT_PROBE), {});
-  ASSERT_TRUE(probe.waitForStarted(10000)) << probe.errorString().toStdString();
-  ASSERT_TRUE(probe.waitForFinished(120000)) << "the program did not come back from printing";
-  ASSERT_EQ(probe.exitCode(), 0) << probe.readAll().toStdString() << server.errors().toStdString();
+  const ProbeRun probe = runProbe(server.socket());
+  ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+  ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString() << server.errors().toStdString();
+  EXPECT_EQ(probe.boxes.size(), 1u) << "no box after the confirmation: " << boxesAfterConfirmation(probe);
+  ASSERT_EQ(probe.notices.size(), 1u) << "a notice says that the page is on its way";
+  EXPECT_EQ(probe.notices[0].objectName, "printingWorksheet");
 
   const QString pdf = server.waitForPdf(60000, &why);
   ASSERT_FALSE(pdf.isEmpty()) << why.toStdString();
@@ -116,6 +182,84 @@ TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrinter) {
     const double left = 50 + 75 * (i % 10), top = 110 + 95 * (i / 10);
     EXPECT_TRUE(inked(left + 10, top + 8, left + 70, top + 80)) << "box " << i;
   }
+}
+
+// A printer that does not take the page: the program says that it was not printed, offers the
+// PDF and saves it; the queue never prints it.
+TEST(CupsPrintTest, APrintThatDoesNotReachThePrinterSaysSoAndOffersThePdf) {
+  if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
+  struct Case {
+    const char* what;
+    QString program;
+    QStringList arguments;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"a printer that refuses jobs", "cupsreject", {"PDF"}, "is not taking any work"},
+      // It says it takes jobs, but the server turns this user's job away when it comes.
+      {"a printer this user may not print on", "lpadmin", {"-p", "PDF", "-u", "deny:root"}, "did not take"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintServer server;
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+    ASSERT_EQ(server.command(c.program, c.arguments), QString());
+    QTemporaryDir folder;
+    const QString saved = folder.filePath("sheet.pdf");
+
+    const ProbeRun probe = runProbe(server.socket(), {"accept"}, saved);
+    ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+    ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString();
+    ASSERT_EQ(probe.boxes.size(), 3u) << boxesAfterConfirmation(probe);
+    const ProbeBox& notPrinted = probe.boxes[1];
+    EXPECT_EQ(notPrinted.objectName, "worksheetNotPrinted");
+    EXPECT_TRUE(notPrinted.text.contains(c.says)) << notPrinted.text.toStdString();
+    EXPECT_TRUE(notPrinted.text.contains("\"PDF\"")) << "names the printer: " << notPrinted.text.toStdString();
+    EXPECT_TRUE(notPrinted.text.contains("not printed")) << notPrinted.text.toStdString();
+    EXPECT_TRUE(notPrinted.informativeText.contains("PDF"));
+    EXPECT_EQ(probe.boxes[2].objectName, "worksheetSaved");
+    std::cout << c.what << ": the message came " << notPrinted.shownAfterMs - probe.boxes[0].shownAfterMs
+              << " ms after the confirmation\n";
+
+    QString error;
+    const auto info = pdfInfo(saved, &error);
+    ASSERT_TRUE(info) << error.toStdString();
+    EXPECT_EQ(info->pages, 1);
+    QByteArray jobs;
+    EXPECT_EQ(server.command("lpstat", {"-o"}, &jobs), QString());
+    EXPECT_EQ(jobs.trimmed(), QByteArray()) << "no job waits in the queue";
+    EXPECT_EQ(server.pdfs(), QStringList()) << "nothing was printed";
+  }
+}
+
+// A paused printer keeps the job in its queue: the program says so, and the page prints once
+// the printer is started again.
+TEST(CupsPrintTest, APausedPrinterQueuesThePageAndTheProgramSaysSo) {
+  if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
+  PrintServer server;
+  QString why;
+  ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+  ASSERT_EQ(server.command("cupsdisable", {"PDF"}), QString());
+
+  const ProbeRun probe = runProbe(server.socket());
+  ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+  ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString();
+  ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
+  const ProbeBox& queued = probe.boxes[1];
+  EXPECT_EQ(queued.objectName, "worksheetQueued");
+  EXPECT_TRUE(queued.text.contains("\"PDF\" is paused")) << queued.text.toStdString();
+  EXPECT_TRUE(queued.text.contains("waiting in its queue")) << queued.text.toStdString();
+  std::cout << "a paused printer: the message came " << queued.shownAfterMs - probe.boxes[0].shownAfterMs
+            << " ms after the confirmation\n";
+
+  QByteArray jobs;
+  ASSERT_EQ(server.command("lpstat", {"-o"}, &jobs), QString());
+  EXPECT_EQ(jobs.count('\n'), 1) << "one job waits: " << jobs.toStdString();
+  EXPECT_EQ(server.pdfs(), QStringList());
+  ASSERT_EQ(server.command("cupsenable", {"PDF"}), QString());
+  const QString pdf = server.waitForPdf(60000, &why);
+  EXPECT_FALSE(pdf.isEmpty()) << why.toStdString();
 }
 
 }  // namespace

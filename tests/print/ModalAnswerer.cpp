@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
@@ -23,6 +24,7 @@ ModalAnswerer::ModalAnswerer(std::vector<Answer> answers) : answers_(std::move(a
   timer_.setInterval(10);
   connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::check);
   timer_.start();
+  clock_.start();
 }
 
 ModalAnswerer::~ModalAnswerer() { std::erase(living(), this); }
@@ -39,6 +41,16 @@ void ModalAnswerer::check() {
   seen.objectName = modal->objectName();
   seen.title = modal->windowTitle();
   seen.picture = modal->grab().toImage();
+  seen.shownAfterMs = clock_.elapsed();
+  const auto buttons = modal->findChildren<QAbstractButton*>();
+  if (!qobject_cast<QFileDialog*>(modal) &&
+      std::none_of(buttons.begin(), buttons.end(), [](QAbstractButton* b) { return b->isVisibleTo(b->window()); })) {
+    QStringList texts;
+    for (QLabel* label : modal->findChildren<QLabel*>()) texts << label->text();
+    seen.text = texts.join(u'\n');
+    notices_.push_back(seen);
+    return;
+  }
   const std::size_t index = seen_.size();
   const Answer answer = index < answers_.size() ? answers_[index] : Answer::Reject;
 

@@ -1,22 +1,35 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <iostream>
 #include <map>
 
 #include "core/base/Random.h"
+#include "core/base/RegularFile.h"
 #include "core/options/Globals.h"
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
+#include "print/PrintServer.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedRandom.h"
+#include "support/TmpfsMount.h"
 #include "support/Windows.h"
+#include "ui/desktop/BusyWait.h"
 #include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ThreeDButton.h"
@@ -33,6 +46,25 @@ void keepPicture(const ModalAnswerer::Seen& box, const QString& name) {
   QDir().mkpath(dir);
   box.picture.save(dir + u'/' + name + QStringLiteral(".png"));
 }
+
+// Counts the paints a window gets while `when` holds.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(QWidget& window, std::function<bool()> when) : when_(std::move(when)) {
+    window.installEventFilter(this);
+  }
+  int count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && when_()) ++count_;
+    return false;
+  }
+
+ private:
+  std::function<bool()> when_;
+  int count_ = 0;
+};
 
 // Practice mode with the factor Random (the program ticks multiplication alone).
 const QByteArray kPracticeRandom("1\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
@@ -125,9 +157,9 @@ TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
   const QString path = folder().file(QStringLiteral("sheet.pdf"));
   saveTo(path);
   {
-    ModalAnswerer answerer({Answer::Accept, Answer::Accept});
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
     press();
-    ASSERT_EQ(answerer.seen().size(), 2u);
+    ASSERT_EQ(answerer.seen().size(), 3u);
     const auto& box = answerer.seen()[1];
     keepPicture(box, QStringLiteral("print-no-printer"));
     EXPECT_EQ(box.title, "Print Worksheet");
@@ -135,6 +167,14 @@ TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
     EXPECT_TRUE(box.text.contains("No printer")) << box.text.toStdString();
     EXPECT_TRUE(box.informativeText.contains("PDF")) << box.informativeText.toStdString();
     EXPECT_TRUE(box.buttons.contains("&Save as PDF...")) << box.buttons.join(", ").toStdString();
+    // Once saved, one box says where the file went, by its name and its folder.
+    const auto& saved = answerer.seen()[2];
+    keepPicture(saved, QStringLiteral("print-saved"));
+    EXPECT_EQ(saved.objectName, "worksheetSaved");
+    EXPECT_EQ(saved.icon, QMessageBox::Information);
+    EXPECT_EQ(saved.text,
+              "The worksheet was saved as \"sheet.pdf\" in the folder \"" + QFileInfo(path).absolutePath() + "\".");
+    EXPECT_EQ(saved.buttons, QStringList{"OK"});
   }
   EXPECT_EQ(suggested_, defaultWorksheetPdfPath());
   EXPECT_TRUE(suggested_.endsWith("/Quillbee worksheet.pdf")) << suggested_.toStdString();
@@ -169,9 +209,11 @@ TEST_F(PrintButtonTest, AFailedPrintSaysSoAndAFailedSaveToo) {
     ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
     press();
     ASSERT_EQ(answerer.seen().size(), 3u);
-    EXPECT_EQ(answerer.seen()[2].icon, QMessageBox::Warning);
-    EXPECT_TRUE(answerer.seen()[2].text.contains("could not be saved")) << answerer.seen()[2].text.toStdString();
-    EXPECT_TRUE(answerer.seen()[2].text.contains(nowhere));
+    const auto& box = answerer.seen()[2];
+    EXPECT_EQ(box.objectName, "worksheetNotSaved");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.text, "The worksheet could not be saved as \"" + nowhere + "\": that folder does not exist.");
+    EXPECT_EQ(box.informativeText, "Choose a folder you can write to and try again.");
   }
   EXPECT_FALSE(QFileInfo::exists(nowhere));
   expectUsable();
@@ -188,6 +230,162 @@ TEST_F(PrintButtonTest, TheSaveDialogSuggestsTheWorksheetInTheDocumentsFolder) {
   ASSERT_EQ(dialog.selectedFiles.size(), 1);
   EXPECT_EQ(dialog.selectedFiles[0], defaultWorksheetPdfPath());
   expectUsable();
+}
+
+// A print server that takes the connection and never answers: the program gives it a few
+// seconds with a notice up, then says so and offers the PDF, which it saves without asking the
+// server anything. Meanwhile the window repaints but takes no click.
+TEST_F(PrintButtonTest, APrintServerThatNeverAnswersIsGivenAFewSecondsThenThePdfIsOffered) {
+  SilentPrintServer silent;
+  ASSERT_TRUE(silent.ok()) << "cannot make a socket for the silent print server";
+  ScopedEnv server("CUPS_SERVER", QFile::encodeName(silent.socket()).constData());
+  frmTable& w = window();
+  const QString path = folder().file(QStringLiteral("sheet.pdf"));
+  saveTo(path);
+
+  // While the notice is up, every half second: a click on Start, and a request to repaint.
+  const QPoint start = w.cmdStart->mapTo(&w, w.cmdStart->rect().center());
+  auto noticeUp = [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->objectName() == QLatin1String("printingWorksheet");
+  };
+  int clicks = 0;
+  QTimer poke;
+  poke.setInterval(500);
+  QObject::connect(&poke, &QTimer::timeout, [&] {
+    if (!noticeUp()) return;
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+    ++clicks;
+    w.update();
+  });
+  PaintCounter paints(w, noticeUp);
+  poke.start();
+  {
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    press();
+    ASSERT_EQ(answerer.notices().size(), 1u);
+    const auto& notice = answerer.notices()[0];
+    keepPicture(notice, QStringLiteral("print-waiting"));
+    EXPECT_EQ(notice.title, "Print Worksheet");
+    EXPECT_EQ(notice.text, "Sending the worksheet to the printer...");
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    const auto& box = answerer.seen()[1];
+    EXPECT_EQ(box.objectName, "worksheetNotPrinted");
+    EXPECT_EQ(box.text, "The printing service does not answer, so the worksheet was not printed.");
+    EXPECT_TRUE(box.informativeText.contains("PDF"));
+    // A few seconds, not the minutes the server's library would wait on its own.
+    const qint64 waited = box.shownAfterMs - notice.shownAfterMs;
+    std::cout << "a print server that never answers: the message came "
+              << box.shownAfterMs - answerer.seen()[0].shownAfterMs << " ms after the confirmation\n";
+    EXPECT_GT(waited, 3000);
+    EXPECT_LT(waited, 10000);
+    EXPECT_EQ(answerer.seen()[2].objectName, "worksheetSaved");
+  }
+  poke.stop();
+  EXPECT_GT(clicks, 4);
+  EXPECT_EQ(w.mRunning, 0) << "no click on Start got through while the notice was up";
+  EXPECT_GT(paints.count(), 4) << "the window repaints while it waits";
+  QString error;
+  const auto info = pdfInfo(path, &error);
+  ASSERT_TRUE(info) << error.toStdString();
+  EXPECT_EQ(info->pages, 1);
+  // The same click, with no notice up, starts a run.
+  QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
+  EXPECT_EQ(w.mRunning, 1);
+}
+
+// A save that cannot be written whole says why in plain words and leaves no broken file behind;
+// a good file already there stays as it was.
+TEST_F(PrintButtonTest, ASaveToAFullOrReadOnlyDiskSaysWhyAndLeavesNoBrokenFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "a disk that really fills up is a small tmpfs, and mounting one needs root";
+  window();
+  enum class Then { Nothing, Fill, ReadOnly };
+  struct Case {
+    const char* what;
+    const char* options;
+    bool goodFileFirst;  // a good PDF was saved there before
+    Then then;
+    const char* reason;
+    const char* advice;
+  };
+  const char* noRoom = "there is no room left on the disk.";
+  const char* makeRoom = "Make some room on the disk, or choose another place, and try again.";
+  const std::vector<Case> cases = {
+      {"a disk too small for the page", "size=4k", false, Then::Nothing, noRoom, makeRoom},
+      {"a full disk, over a good file", "size=64k", true, Then::Fill, noRoom, makeRoom},
+      {"a disk that can only be read, over a good file", "size=64k", true, Then::ReadOnly,
+       "that disk can only be read.", "Choose a folder you can write to and try again."},
+  };
+  const WorksheetPage earlier = makeWorksheetPage({true, false, false, false}, 1, 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir mountPoint;
+    TmpfsMount disk(mountPoint.path(), QString::fromLatin1(c.options));
+    ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
+    const QString path = mountPoint.filePath(QStringLiteral("sheet.pdf"));
+    QByteArray good;
+    if (c.goodFileFirst) {
+      ASSERT_FALSE(saveWorksheetPdf(path, earlier).has_value());
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      good = file.readAll();
+    }
+    if (c.then == Then::Fill) {
+      ASSERT_TRUE(disk.fillBytes());
+    }
+    if (c.then == Then::ReadOnly) {
+      ASSERT_TRUE(disk.remountReadOnly());
+    }
+    const QStringList before =
+        QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    saveTo(path);
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    press();
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    const auto& box = answerer.seen()[2];
+    if (c.then == Then::Fill) keepPicture(box, QStringLiteral("print-disk-full"));
+    EXPECT_EQ(box.objectName, "worksheetNotSaved");
+    EXPECT_EQ(box.icon, QMessageBox::Warning);
+    EXPECT_EQ(box.text, "The worksheet could not be saved as \"" + path + "\": " + c.reason);
+    EXPECT_EQ(box.informativeText, c.advice);
+    std::cout << c.what << ": the message came " << box.shownAfterMs - answerer.seen()[1].shownAfterMs
+              << " ms after Save as PDF\n";
+
+    EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
+        << "nothing is left behind";
+    QFile file(path);
+    if (c.goodFileFirst) {
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(file.readAll() == good) << "the good file stays as it was";
+    } else {
+      EXPECT_FALSE(file.exists()) << "no broken file, " << file.size() << " bytes";
+    }
+  }
+}
+
+// A name that belongs to something other than a file is left alone: a named pipe would hold a
+// writer up for good, a folder cannot be a PDF.
+TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
+  window();
+  const QString pipe = folder().file(QStringLiteral("pipe.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString folderNamed = folder().file(QStringLiteral("folder.pdf"));
+  ASSERT_TRUE(QDir().mkdir(folderNamed));
+  for (const QString& path : {pipe, folderNamed}) {
+    SCOPED_TRACE(path.toStdString());
+    saveTo(path);
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    press();
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + path +
+                                           "\": something that is not a file already has that name.");
+    EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
+  }
+  EXPECT_EQ(pathKind(pipe).kind, FileKind::Pipe);
+  EXPECT_EQ(pathKind(folderNamed).kind, FileKind::Folder);
+  EXPECT_EQ(QDir(folder().path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".part"),
+            QStringList());
 }
 
 // ---- The page written by Qt as a PDF file ----
@@ -226,7 +424,7 @@ TEST(WorksheetPdfTest, OneLetterPageWithTheHeadingTheSubtitleAndAllHundredProble
   const WorksheetPage page = makeWorksheetPage({true, true, true, true}, 4, -1);
   TempFolder folder;
   const QString path = folder.file(QStringLiteral("worksheet.pdf"));
-  ASSERT_TRUE(saveWorksheetPdf(path, page));
+  ASSERT_FALSE(saveWorksheetPdf(path, page).has_value());
   const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet.pdf");
   QDir().mkpath(QFileInfo(kept).path());
   QFile::remove(kept);
@@ -267,6 +465,45 @@ TEST(WorksheetPdfTest, OneLetterPageWithTheHeadingTheSubtitleAndAllHundredProble
     const QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
     EXPECT_EQ(boxText(words, i), expected) << "box " << i;
   }
+}
+
+// ---- Waiting on a print that takes too long ----
+
+// Work that is still going at the limit is left to end on its own: the wait comes back at the
+// limit, and the work, holding only what it owns, ends later without harm.
+TEST(BusyWaitTest, GivesUpAtTheLimitAndTheWorkEndsOnItsOwn) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::promise<int> ended;
+  std::future<int> result = ended.get_future();
+  auto owned = std::make_shared<int>(7);
+  ModalAnswerer answerer;
+  QElapsedTimer clock;
+  clock.start();
+  const bool inTime = runWhileBusy(
+      nullptr, "slowWork", "Slow", "Working...",
+      [owned, released, &ended] {
+        released.wait();
+        ended.set_value(*owned);
+      },
+      std::chrono::milliseconds(300));
+  const qint64 waited = clock.elapsed();
+  EXPECT_FALSE(inTime);
+  EXPECT_GE(waited, 300);
+  EXPECT_LT(waited, 2000);
+  ASSERT_EQ(answerer.notices().size(), 1u);
+  EXPECT_EQ(answerer.notices()[0].text, "Working...");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the notice is gone";
+  owned.reset();
+  release.set_value();
+  ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(result.get(), 7);
+
+  // Work that ends in time comes back as soon as it ends.
+  clock.restart();
+  EXPECT_TRUE(runWhileBusy(
+      nullptr, "quickWork", "Quick", "Working...", [] {}, std::chrono::seconds(30)));
+  EXPECT_LT(clock.elapsed(), 2000);
 }
 
 }  // namespace

@@ -1,17 +1,34 @@
-// The program's windows as a child uses them: in Practice mode, press the worksheet button,
-// confirm, and end. Prints to whatever default printer CUPS_SERVER leads to. Ends with 0 when
-// the page went to the printer, 2 when another box came up (its text on stderr).
+// The program's windows as a parent uses them: in Practice mode, press the worksheet button,
+// confirm, answer the boxes that follow, and end. Prints to whatever default printer
+// CUPS_SERVER leads to.
+//
+//   print_probe [accept|reject]... [--save PATH]
+//
+// The words answer the boxes after the confirmation, in turn (a box beyond them is rejected);
+// --save makes "Save as PDF..." save to PATH. Every box and notice that came up is written on
+// standard output, one a line:
+//   box<TAB>objectName<TAB>ms after the click<TAB>text<TAB>informative text
+//   notice<TAB>objectName<TAB>ms after the click<TAB>text
+// with line breaks in the texts written as "\n". Ends with 0, or 3 when the confirmation box
+// did not come up first.
 #include <QApplication>
 #include <QTextStream>
 #include <QtTest/QTest>
-#include <cstdlib>
+#include <vector>
 
 #include "print/ModalAnswerer.h"
 #include "support/Headless.h"
 #include "support/Windows.h"
 #include "ui/desktop/Startup.h"
+#include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ThreeDButton.h"
+
+namespace {
+
+QString oneLine(QString text) { return text.replace(u'\n', QStringLiteral("\\n")); }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   quillbee::test::useHeadlessDefaults();
@@ -19,21 +36,36 @@ int main(int argc, char** argv) {
   quillbee::prepareProgram();
 
   using quillbee::test::ModalAnswerer;
+  std::vector<ModalAnswerer::Answer> answers{ModalAnswerer::Answer::Accept};
+  QString savePath;
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == QLatin1String("--save") && i + 1 < arguments.size()) {
+      savePath = arguments[++i];
+    } else {
+      answers.push_back(arguments[i] == QLatin1String("accept") ? ModalAnswerer::Answer::Accept
+                                                                : ModalAnswerer::Answer::Reject);
+    }
+  }
+  if (!savePath.isEmpty()) {
+    quillbee::setWorksheetSaveAsker([savePath](QWidget*, const QString&) { return savePath; });
+  }
+
   int code = 0;
   {
     quillbee::test::ProgramWindows windows(QByteArray("1\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n"));
     frmTable& w = windows.main();
-    ModalAnswerer answerer({ModalAnswerer::Answer::Accept});
+    ModalAnswerer answerer(answers);
     QTest::mouseClick(w.cmdPrint, Qt::LeftButton);
-    QTextStream err(stderr);
+    QTextStream out(stdout);
     const auto& seen = answerer.seen();
-    if (seen.empty() || seen[0].title != QStringLiteral("Print Worksheet")) {
-      err << "the confirmation box did not come up\n";
-      code = 3;
+    if (seen.empty() || seen[0].objectName != QStringLiteral("confirmWorksheet")) code = 3;
+    for (const auto& box : seen) {
+      out << "box\t" << box.objectName << '\t' << box.shownAfterMs << '\t' << oneLine(box.text) << '\t'
+          << oneLine(box.informativeText) << '\n';
     }
-    for (std::size_t i = 1; i < seen.size(); ++i) {
-      err << "unexpected box: " << seen[i].title << ": " << seen[i].text << ' ' << seen[i].informativeText << '\n';
-      code = 2;
+    for (const auto& notice : answerer.notices()) {
+      out << "notice\t" << notice.objectName << '\t' << notice.shownAfterMs << '\t' << oneLine(notice.text) << '\n';
     }
   }
   return code;

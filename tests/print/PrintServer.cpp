@@ -1,5 +1,7 @@
 #include "print/PrintServer.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <cstring>
 
 #include "print/PdfTools.h"
 
@@ -200,6 +203,34 @@ QString PrintServer::errors() const {
   const QByteArray backend = tail(root_.filePath(QStringLiteral("log/cups-pdf-PDF_log")), 15);
   if (!backend.isEmpty()) text += QStringLiteral("cups-pdf: ") + QString::fromLocal8Bit(backend);
   return text.isEmpty() ? text : QStringLiteral("\n") + text;
+}
+
+QStringList PrintServer::pdfs() const {
+  QStringList files;
+  for (const QFileInfo& f :
+       QDir(root_.filePath(QStringLiteral("out"))).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+    files << f.absoluteFilePath();
+  }
+  return files;
+}
+
+// Short enough for a socket's name: right in /tmp, whatever TMPDIR says.
+SilentPrintServer::SilentPrintServer() : folder_(QStringLiteral("/tmp/quillbee-silent-XXXXXX")) {
+  const QByteArray name = QFile::encodeName(socket());
+  sockaddr_un address{};
+  if (!folder_.isValid() || name.size() >= static_cast<qsizetype>(sizeof(address.sun_path))) return;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd_ < 0) return;
+  if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd_, 16) != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+SilentPrintServer::~SilentPrintServer() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace quillbee::test

@@ -33,6 +33,14 @@ class PrintServer {
   // The server's complaints, for a failure message.
   QString errors() const;
 
+  // Runs one of CUPS's commands (lpadmin, cupsreject, cupsdisable, lpstat...) against this
+  // server: empty when it worked, otherwise what went wrong.
+  QString command(const QString& program, const QStringList& arguments, QByteArray* out = nullptr) {
+    return run(program, arguments, out);
+  }
+  // The PDF files the queue has written so far.
+  QStringList pdfs() const;
+
  private:
   QString run(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
   QString path(const QString& name) const { return root_.filePath(name); }
@@ -41,6 +49,23 @@ class PrintServer {
   QString instance_;
   QString instanceConfig_;
   QProcess cupsd_;
+};
+
+// A print server that never answers: the system takes each connection on its socket, and
+// nobody ever reads the request or replies. CUPS_SERVER set to socket() leads a client to it.
+class SilentPrintServer {
+ public:
+  SilentPrintServer();
+  ~SilentPrintServer();
+  SilentPrintServer(const SilentPrintServer&) = delete;
+  SilentPrintServer& operator=(const SilentPrintServer&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  QString socket() const { return folder_.filePath(QStringLiteral("silent.sock")); }
+
+ private:
+  QTemporaryDir folder_;
+  int fd_ = -1;
 };
 
 }  // namespace quillbee::test

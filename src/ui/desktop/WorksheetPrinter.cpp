@@ -1,17 +1,22 @@
 #include "ui/desktop/WorksheetPrinter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "ui/desktop/BusyWait.h"
+#include "ui/desktop/PrintQueue.h"
 #include "ui/widgets/PainterSurface.h"
 
 namespace quillbee {
@@ -21,12 +26,7 @@ namespace {
 const QString kTitle = QStringLiteral("Print Worksheet");
 const QString kDocumentName = QStringLiteral("Quillbee worksheet");
 constexpr double kScreenDpi = 96;  // pen widths are given in pixels of such a screen
-
-std::unique_ptr<QPrinter> defaultPrinter() {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return nullptr;
-  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-}
+constexpr int kPdfDpi = 1200;
 
 QString askWithDialog(QWidget* parent, const QString& suggested) {
   QFileDialog dialog(parent, QStringLiteral("Save Worksheet as PDF"));
@@ -42,13 +42,104 @@ QString askWithDialog(QWidget* parent, const QString& suggested) {
 }
 
 WorksheetPrinterSource& printerSource() {
-  static WorksheetPrinterSource source = defaultPrinter;
+  static WorksheetPrinterSource source;
   return source;
 }
 
 WorksheetSaveAsker& saveAsker() {
   static WorksheetSaveAsker ask = askWithDialog;
   return ask;
+}
+
+QString quoted(const QString& text) { return u'"' + text + u'"'; }
+
+// ---- Printing, on a thread of its own ----
+
+struct PrintRun {
+  enum class Outcome { Printed, NoPrinter, Refused, Silent, Failed, NotTaken };
+  Outcome outcome = Outcome::Failed;
+  QString printer;  // its name, where known
+  bool paused = false;
+};
+
+// Everything that talks to the print server: which printer, its state, its set-up, the page
+// and the hand-over of the job.
+PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& source) {
+  PrintRun run;
+  std::unique_ptr<QPrinter> printer;
+  bool handedToServer = false;
+  if (source) {
+    printer = source();
+  } else {
+    const DefaultPrinter found = lookUpDefaultPrinter(kPrintServerAnswerLimit);
+    if (found.server == DefaultPrinter::Server::Silent) {
+      run.outcome = PrintRun::Outcome::Silent;
+      return run;
+    }
+    run.printer = found.name;
+    run.paused = found.paused;
+    if (found.name.isEmpty()) {
+      run.outcome = PrintRun::Outcome::NoPrinter;
+      return run;
+    }
+    if (!found.acceptingJobs) {
+      run.outcome = PrintRun::Outcome::Refused;
+      return run;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(found.name);
+    if (info.isNull()) return run;
+    printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    handedToServer = printer->outputFormat() == QPrinter::NativeFormat;
+  }
+  if (!printer) {
+    run.outcome = PrintRun::Outcome::NoPrinter;
+    return run;
+  }
+  if (run.printer.isEmpty()) run.printer = printer->printerName();
+  if (!renderWorksheet(*printer, page)) return run;
+  // The job went to the server as the painter ended, on this thread. Qt does not look at the
+  // server's answer; it is the last one this thread had.
+  if (handedToServer && !lastJobTaken()) {
+    run.outcome = PrintRun::Outcome::NotTaken;
+    return run;
+  }
+  run.outcome = PrintRun::Outcome::Printed;
+  return run;
+}
+
+PrintRun printWhileBusy(QWidget* parent, const WorksheetPage& page) {
+  auto run = std::make_shared<PrintRun>();
+  const bool ended = runWhileBusy(
+      parent, QStringLiteral("printingWorksheet"), kTitle, QStringLiteral("Sending the worksheet to the printer..."),
+      [run, page, source = printerSource()] { *run = printHere(page, source); }, kPrintLimit);
+  if (ended) return *run;
+  PrintRun silent;
+  silent.outcome = PrintRun::Outcome::Silent;
+  return silent;
+}
+
+// ---- What the parent is told ----
+
+// Why the page was not printed, or empty when it was.
+QString notPrintedBecause(const PrintRun& run) {
+  const QString name = quoted(run.printer);
+  switch (run.outcome) {
+    case PrintRun::Outcome::Printed:
+      return QString();
+    case PrintRun::Outcome::NoPrinter:
+      return QStringLiteral("No printer is set up on this computer, so the worksheet cannot be printed.");
+    case PrintRun::Outcome::Silent:
+      return QStringLiteral("The printing service does not answer, so the worksheet was not printed.");
+    case PrintRun::Outcome::Refused:
+      return QStringLiteral("The printer %1 is not taking any work just now, so the worksheet was not printed.")
+          .arg(name);
+    case PrintRun::Outcome::NotTaken:
+      return QStringLiteral("The printer %1 did not take the worksheet, so it was not printed.").arg(name);
+    case PrintRun::Outcome::Failed:
+      break;
+  }
+  return run.printer.isEmpty() ? QStringLiteral("The worksheet could not be printed.")
+                               : QStringLiteral("The worksheet could not be printed on %1.").arg(name);
 }
 
 // Says why the page was not printed and asks whether to save it as a PDF instead.
@@ -66,22 +157,98 @@ bool offerPdf(QWidget* parent, const QString& why) {
   return box.clickedButton() == save;
 }
 
+void tellQueued(QWidget* parent, const QString& printer) {
+  QMessageBox box(
+      QMessageBox::Information, kTitle,
+      QStringLiteral("The printer %1 is paused. The worksheet is waiting in its queue.").arg(quoted(printer)),
+      QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("worksheetQueued"));
+  box.setInformativeText(QStringLiteral("It will print when the printer is started again."));
+  box.exec();
+}
+
+QString savedNowhereBecause(const WriteFailure& failure) {
+  switch (failure.kind) {
+    case WriteFailure::Kind::DiskFull:
+      return QStringLiteral("there is no room left on the disk.");
+    case WriteFailure::Kind::ReadOnly:
+      return QStringLiteral("that disk can only be read.");
+    case WriteFailure::Kind::NotAllowed:
+      return QStringLiteral("you may not write in that folder.");
+    case WriteFailure::Kind::NoFolder:
+      return QStringLiteral("that folder does not exist.");
+    case WriteFailure::Kind::NotAFile:
+      return QStringLiteral("something that is not a file already has that name.");
+    case WriteFailure::Kind::Other:
+      break;
+  }
+  return failure.systemText.isEmpty() ? QStringLiteral("the PDF file could not be made.")
+                                      : QStringLiteral("the system reported: %1.").arg(failure.systemText);
+}
+
+QString whatToDoInstead(const WriteFailure& failure) {
+  switch (failure.kind) {
+    case WriteFailure::Kind::DiskFull:
+      return QStringLiteral("Make some room on the disk, or choose another place, and try again.");
+    case WriteFailure::Kind::NotAFile:
+      return QStringLiteral("Choose another name and try again.");
+    default:
+      return QStringLiteral("Choose a folder you can write to and try again.");
+  }
+}
+
 void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   const QString path = saveAsker()(parent, defaultWorksheetPdfPath());
   if (path.isEmpty()) return;
-  if (!saveWorksheetPdf(path, page)) {
-    QMessageBox::warning(parent, kTitle,
-                         QStringLiteral("The worksheet could not be saved as \"%1\". Choose a folder you can "
-                                        "write to and try again.")
-                             .arg(QDir::toNativeSeparators(path)));
+  const QString shown = QDir::toNativeSeparators(path);
+  if (const std::optional<WriteFailure> failure = saveWorksheetPdf(path, page)) {
+    QMessageBox box(
+        QMessageBox::Warning, kTitle,
+        QStringLiteral("The worksheet could not be saved as %1: %2").arg(quoted(shown), savedNowhereBecause(*failure)),
+        QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("worksheetNotSaved"));
+    box.setInformativeText(whatToDoInstead(*failure));
+    box.exec();
+    return;
   }
+  const QFileInfo file(path);
+  QMessageBox box(QMessageBox::Information, kTitle,
+                  QStringLiteral("The worksheet was saved as %1 in the folder %2.")
+                      .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
+                  QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("worksheetSaved"));
+  box.exec();
+}
+
+// ---- The page ----
+
+// US Letter, upright, the frame over everything the device can print on (not within Qt's own
+// margins).
+void setLetterPage(QPagedPaintDevice& device) {
+  device.setPageSize(QPageSize(QPageSize::Letter));
+  device.setPageOrientation(QPageLayout::Portrait);
+  QPageLayout layout = device.pageLayout();
+  layout.setMargins(layout.minimumMargins());
+  device.setPageLayout(layout);
+}
+
+bool drawPage(QPagedPaintDevice& device, const WorksheetPage& page) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  // The page frame covers the printable area; the surface scales coordinates itself, so
+  // the fonts keep their size in points on paper.
+  const double width = device.width();
+  const double height = device.height();
+  PainterSurface surface(&painter, width / WorksheetPage::kWidth, height / WorksheetPage::kHeight,
+                         WorksheetPage::kWidth, WorksheetPage::kHeight, rgbHex(0xFFFFFF));
+  surface.setPenScale(device.logicalDpiX() / kScreenDpi);
+  drawWorksheet(surface, page);
+  return painter.end();
 }
 
 }  // namespace
 
-void setWorksheetPrinterSource(WorksheetPrinterSource source) {
-  printerSource() = source ? std::move(source) : defaultPrinter;
-}
+void setWorksheetPrinterSource(WorksheetPrinterSource source) { printerSource() = std::move(source); }
 
 void setWorksheetSaveAsker(WorksheetSaveAsker ask) { saveAsker() = ask ? std::move(ask) : askWithDialog; }
 
@@ -93,42 +260,37 @@ QString defaultWorksheetPdfPath() {
 
 bool renderWorksheet(QPrinter& printer, const WorksheetPage& page) {
   printer.setDocName(kDocumentName);
-  printer.setPageSize(QPageSize(QPageSize::Letter));
-  printer.setPageOrientation(QPageLayout::Portrait);
-  // The frame goes over the whole area the printer can print on, not within Qt's own margins.
-  QPageLayout layout = printer.pageLayout();
-  layout.setMargins(layout.minimumMargins());
-  printer.setPageLayout(layout);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // The page frame covers the printable area; the surface scales coordinates itself, so
-  // the fonts keep their size in points on paper.
-  const double width = printer.width();
-  const double height = printer.height();
-  PainterSurface surface(&painter, width / WorksheetPage::kWidth, height / WorksheetPage::kHeight,
-                         WorksheetPage::kWidth, WorksheetPage::kHeight, rgbHex(0xFFFFFF));
-  surface.setPenScale(printer.logicalDpiX() / kScreenDpi);
-  drawWorksheet(surface, page);
-  return painter.end() && printer.printerState() != QPrinter::Error;
+  setLetterPage(printer);
+  return drawPage(printer, page) && printer.printerState() != QPrinter::Error;
 }
 
-bool saveWorksheetPdf(const QString& path, const WorksheetPage& page) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  return renderWorksheet(printer, page) && QFileInfo(path).size() > 0;
+QByteArray worksheetPdf(const WorksheetPage& page) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfDpi);
+    writer.setTitle(kDocumentName);
+    setLetterPage(writer);
+    if (!drawPage(writer, page)) return QByteArray();
+  }
+  // Qt's writer says little when it fails: a finished PDF file begins and ends as one does.
+  const QByteArray& pdf = buffer.data();
+  if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF")) return QByteArray();
+  return pdf;
+}
+
+std::optional<WriteFailure> saveWorksheetPdf(const QString& path, const WorksheetPage& page) {
+  const QByteArray pdf = worksheetPdf(page);
+  if (pdf.isEmpty()) return WriteFailure{};
+  return writeWholeFile(path, pdf);
 }
 
 void printWorksheet(QWidget* parent, const WorksheetPage& page) {
-  std::unique_ptr<QPrinter> printer = printerSource()();
-  QString why;
-  if (!printer) {
-    why = QStringLiteral("No printer is set up on this computer, so the worksheet cannot be printed.");
-  } else if (!renderWorksheet(*printer, page)) {
-    const QString name = printer->printerName();
-    why = name.isEmpty() ? QStringLiteral("The worksheet could not be printed.")
-                         : QStringLiteral("The worksheet could not be printed on \"%1\".").arg(name);
-  } else {
+  const PrintRun run = printWhileBusy(parent, page);
+  const QString why = notPrintedBecause(run);
+  if (why.isEmpty()) {
+    if (run.paused) tellQueued(parent, run.printer);
     return;
   }
   if (offerPdf(parent, why)) saveAsPdf(parent, page);

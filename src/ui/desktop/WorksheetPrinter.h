@@ -1,33 +1,53 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/worksheet/WorksheetPage.h"
+#include "ui/desktop/WholeFileWrite.h"
 
 class QPrinter;
 class QWidget;
 
 namespace quillbee {
 
-// Sends the page to the default printer. With no printer, or when printing fails, a message
-// box says so and offers to save the same page as a PDF file instead. Never ends the program.
+// How long printing may take before the program stops waiting: the print server has this long
+// to say which printer is the default, and the whole print (lookup, set-up, page, hand-over)
+// may take this long in all.
+inline constexpr std::chrono::milliseconds kPrintServerAnswerLimit{5000};
+inline constexpr std::chrono::milliseconds kPrintLimit{15000};
+
+// Sends the page to the default printer while a notice says so; the windows repaint meanwhile
+// but take no input. When there is no printer, the printer refuses the page, the print server
+// does not answer in time or printing fails, a message box says so and offers to save the same
+// page as a PDF file instead; a page that waits in the queue of a paused printer is reported as
+// waiting. Never ends the program.
 void printWorksheet(QWidget* parent, const WorksheetPage& page);
 
 // Draws the page on a printer (or a PDF printer) with the 850 x 1100 frame over its printable
 // area, fonts at their size in points. False when the printer could not take the page.
 bool renderWorksheet(QPrinter& printer, const WorksheetPage& page);
 
-// Writes the page as a one-page US Letter PDF file. False when the file could not be written.
-bool saveWorksheetPdf(const QString& path, const WorksheetPage& page);
+// The page as a one-page US Letter PDF file, made in memory without asking any print server;
+// empty when it could not be made.
+QByteArray worksheetPdf(const WorksheetPage& page);
+
+// Writes the page as a PDF file at `path`, all of it or nothing (a file already there stays
+// as it was when the new one cannot be written whole). Nullopt when it was written.
+std::optional<WriteFailure> saveWorksheetPdf(const QString& path, const WorksheetPage& page);
 
 // "Quillbee worksheet.pdf" in the user's documents folder, or the home folder without one.
 QString defaultWorksheetPdfPath();
 
-// Where the worksheet goes: the default printer, or none (nullptr) when there is no printer.
+// Where the worksheet goes: a printer, or none (nullptr) when there is no printer. It is asked
+// on the printing thread.
 using WorksheetPrinterSource = std::function<std::unique_ptr<QPrinter>()>;
-void setWorksheetPrinterSource(WorksheetPrinterSource source);  // nullptr: the default printer
+// nullptr: the default printer, as the print server gives it, with its state checked first.
+void setWorksheetPrinterSource(WorksheetPrinterSource source);
 
 // Asks where to save the worksheet as a PDF, starting from `suggested`; empty for no file.
 using WorksheetSaveAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
