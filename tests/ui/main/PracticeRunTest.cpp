@@ -621,8 +621,8 @@ TEST_F(PracticeRunTest, ARealPauseServesTheDesktopAndLeavesTheChildsInputForAfte
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   EXPECT_GE(took, 0.3);
   EXPECT_LT(took, 1.0);
-  EXPECT_GE(paintsDuringThePause, 1);   // the window repainted during the pause
-  EXPECT_EQ(triedDuringThePause, 1);    // nothing else was taken meanwhile
+  EXPECT_GE(paintsDuringThePause, 1);  // the window repainted during the pause
+  EXPECT_EQ(triedDuringThePause, 1);   // nothing else was taken meanwhile
   EXPECT_EQ(w.run.mRunning, 1);
   // Afterwards, in the order they came: the 6 (a wrong answer, with its own pause), then Stop.
   deliverQueued();
