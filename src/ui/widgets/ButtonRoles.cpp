@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
@@ -29,6 +30,7 @@ ButtonRoles::ButtonRoles(QWidget* window) : QObject(window), window_(window) {
   }
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window, this, &ButtonRoles::escape, Qt::WindowShortcut);
   esc->setAutoRepeat(false);
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 void ButtonRoles::setDefault(QAbstractButton* button) {
@@ -48,19 +50,38 @@ void ButtonRoles::clearCancel(QAbstractButton* button) {
   if (cancel_ == button) cancel_ = nullptr;
 }
 
-void ButtonRoles::enter() {
+QAbstractButton* ButtonRoles::enterButton() const {
   // A push button with the focus takes Enter itself.
   auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
   if (focused && focused->window() == window_ && canPress(focused, window_) &&
-      (qobject_cast<QPushButton*>(focused) || qobject_cast<ThreeDButton*>(focused))) {
-    focused->click();
-    return;
-  }
-  if (canPress(default_, window_)) default_->click();
+      (qobject_cast<QPushButton*>(focused) || qobject_cast<ThreeDButton*>(focused)))
+    return focused;
+  return canPress(default_, window_) ? default_.data() : nullptr;
+}
+
+QAbstractButton* ButtonRoles::escapeButton() const { return canPress(cancel_, window_) ? cancel_.data() : nullptr; }
+
+void ButtonRoles::enter() {
+  if (QAbstractButton* b = enterButton()) b->click();
 }
 
 void ButtonRoles::escape() {
-  if (canPress(cancel_, window_)) cancel_->click();
+  if (QAbstractButton* b = escapeButton()) b->click();
+}
+
+bool ButtonRoles::eventFilter(QObject* watched, QEvent* event) {
+  // With no button to press, Enter and Esc are not the window's: they go on to the control that
+  // has the focus, as any other key does (the focused control asks for them itself).
+  if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == window_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enterKey = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((enterKey && !enterButton()) || (key == Qt::Key_Escape && !escapeButton())) {
+      event->accept();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 }  // namespace quillbee

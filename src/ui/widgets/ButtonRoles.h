@@ -8,8 +8,9 @@ class QWidget;
 
 namespace quillbee {
 
-// The default and cancel buttons of one window, as on a classic desktop: Enter presses the
-// default button (or the button that has the focus), Esc the cancel button. A window has at
+// The default and cancel buttons of one window: Enter presses the default button (or the push
+// button that has the focus), Esc the cancel button; with no such button the key goes to the
+// control that has the focus. A window has at
 // most one of each; giving the role to a button takes it from the one that had it. A button
 // that is hidden or disabled is not pressed.
 class ButtonRoles : public QObject {
@@ -26,7 +27,13 @@ class ButtonRoles : public QObject {
   void clearDefault(QAbstractButton* button);
   void clearCancel(QAbstractButton* button);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The button that Enter or Esc would press now, if any.
+  QAbstractButton* enterButton() const;
+  QAbstractButton* escapeButton() const;
   void enter();
   void escape();
 

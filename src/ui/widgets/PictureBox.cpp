@@ -114,6 +114,12 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
+  // A digit held with Ctrl or the Super key is a command, not typing: it types nothing.
+  const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier;
+  if (text.size() == 1 && text.at(0).isDigit() && (event->modifiers() & ~typing)) {
+    event->ignore();
+    return;
+  }
   if (text.size() == 1 && text.at(0).unicode() < 256 && !(event->modifiers() & Qt::AltModifier)) {
     event->accept();
     emit keyPress(text.at(0).unicode());

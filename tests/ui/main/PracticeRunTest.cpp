@@ -201,7 +201,12 @@ TEST_F(PracticeRunTest, OtherKeysAreRefusedAndTheKeypadTypesDigits) {
   w.cmdStart->click();
   typeKeys(w, QStringLiteral("a "));
   QTest::keyClick(w.picPractice, Qt::Key_Backspace);
-  EXPECT_EQ(beepCount(), beeps + 3);
+  QTest::keyClick(w.picPractice, Qt::Key_Return);  // no button takes Enter during a run
+  EXPECT_EQ(beepCount(), beeps + 4);
+  // A digit held with Ctrl or the Super key types nothing and is refused without a beep.
+  QTest::keyClick(w.picPractice, Qt::Key_5, Qt::ControlModifier);
+  QTest::keyClick(w.picPractice, Qt::Key_5, Qt::MetaModifier);
+  EXPECT_EQ(beepCount(), beeps + 4);
   EXPECT_TRUE(steps().isEmpty());
   EXPECT_EQ(w.run.mTyped, QString());
   EXPECT_EQ(w.run.mTried, 0);
