@@ -39,16 +39,12 @@ void DesktopPacing::wait(double seconds) {
 }
 
 void DesktopPacing::play(const QByteArray& sound, bool waitForEnd) {
+  // The player returns at once; a waited sound is waited for as a pause is, until the player
+  // says it has ended.
   WavePlayer& player = WavePlayer::instance();
   player.play(sound);
   if (!waitForEnd) return;
-  // Sleep through the sound rather than poll it; the last few milliseconds are checked in
-  // small steps until the device has taken every sample.
-  for (;;) {
-    const double left = player.secondsLeft();
-    if (left <= 0.0) return;
-    std::this_thread::sleep_for(std::chrono::duration<double>(std::max(left, 0.002)));
-  }
+  for (double left = player.secondsLeft(); left > 0; left = player.secondsLeft()) wait(left);
 }
 
 std::unique_ptr<Ticker> DesktopPacing::ticker(std::function<void()> onTick) {
