@@ -32,7 +32,7 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLBEE_SANITIZE=ON -DQUILLBEE_WERROR=ON \
 		-DQUILLBEE_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ALSA_CONFIG_PATH=$(CURDIR)/tests/ui/desktop/silent.asoundrc \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: deps
@@ -40,7 +40,7 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/figures.sh $(BENCH_DIR)
 
-# The settings reader under libFuzzer: a million inputs at least, then it stops.
+# The settings reader and the wave reader under libFuzzer: a million inputs each, then it stops.
 fuzz: deps
 	@bash scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -49,6 +49,9 @@ fuzz: deps
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
 	$(FUZZ_DIR)/fuzz/settings_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus fuzz/seeds
+	mkdir -p $(FUZZ_DIR)/wave_corpus
+	$(FUZZ_DIR)/fuzz/wave_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/wave_corpus fuzz/wave_seeds
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -7,7 +7,7 @@ packages=(
   # compiler and build tools
   g++ make cmake ninja-build git pkg-config
   # libraries
-  qt6-base-dev qt6-svg-dev libsdl2-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libasound2-dev libsdl2-dev libcups2-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev clang-format
   # fonts the windows are laid out for

@@ -2,7 +2,6 @@
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n"
-         "leak:libSDL2\n"
          "leak:libasound\n"
          "leak:libdbus\n"
          "leak:libglib\n";

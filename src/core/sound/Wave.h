@@ -1,27 +1,59 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <cstdint>
 #include <optional>
 
 namespace quillbee {
 
-// What the header of a RIFF WAVE image says: its sample format and where its samples lie.
-struct WaveInfo {
-  int formatTag = 0;  // 1 is plain PCM
-  int channels = 0;
-  int rate = 0;  // frames a second
-  int bits = 0;  // a sample
-  int byteRate = 0;
-  qsizetype dataOffset = 0;
-  qsizetype dataSize = 0;  // what the file really holds of the data chunk
-  bool pcm16() const { return formatTag == 1 && bits == 16 && channels > 0 && rate > 0; }
+// How one sample of a wave image is stored.
+enum class SampleType {
+  Unsigned8,  // 8-bit PCM, 128 is silence
+  Signed16,
+  Signed24,  // three bytes
+  Signed32,
+  Float32,
+  Float64,
 };
 
-// The header of a wave image, or nothing when it is not one (or has no samples' chunk).
-std::optional<WaveInfo> readWaveInfo(const QByteArray& image);
+// A RIFF WAVE image the player can play: its sample format and where its whole frames lie.
+struct Wave {
+  SampleType type = SampleType::Signed16;
+  int channels = 0;  // 1 or 2
+  int rate = 0;      // frames a second
+  qsizetype dataOffset = 0;
+  qsizetype frames = 0;  // whole frames the file really holds, at least one
 
-// The length in seconds of a RIFF WAVE image (its data chunk over its byte rate), or 0 when it
-// is not one.
-double waveSeconds(const QByteArray& image);
+  int bytesPerSample() const;
+  int bytesPerFrame() const { return bytesPerSample() * channels; }
+  double seconds() const { return static_cast<double>(frames) / rate; }
+};
+
+// The highest rate a wave image may have; a header claiming more is taken as no sound.
+inline constexpr int kHighestRate = 768000;
+
+// The wave image's format, or nothing when it is not one the player plays. A playable image is
+// a RIFF WAVE with a "fmt " chunk before its "data" chunk: PCM of 8, 16, 24 or 32 bits or IEEE
+// float of 32 or 64 bits (plain or in the extensible header), one or two channels, a rate from
+// 1 to kHighestRate, and a header that agrees with itself: its block size is channels x sample
+// size and its byte rate is rate x block size. A data chunk that claims more than the file holds
+// counts the whole frames that are there; one with no whole frame is no sound.
+std::optional<Wave> readWave(QByteArrayView image);
+
+// The length in seconds of a playable wave image, or 0 when it is not one.
+double waveSeconds(QByteArrayView image);
+
+// Where no device plays, a sound's length passes on a clock instead, but never more than this.
+inline constexpr double kLongestSilentSound = 10.0;
+
+// The time that stands in for a sound where no device plays: its length, at most
+// kLongestSilentSound; 0 when it is not a playable wave.
+double silentSoundSeconds(QByteArrayView image);
+
+// Writes `frames` frames of `wave` from `firstFrame` on into `out` as 16-bit signed samples
+// (channels interleaved as in the file); `out` holds frames x channels samples. The frames must
+// lie within the wave.
+void toSigned16(QByteArrayView image, const Wave& wave, qsizetype firstFrame, qsizetype frames, std::int16_t* out);
 
 }  // namespace quillbee

@@ -66,6 +66,8 @@ void DesktopPacing::wait(double seconds) {
 }
 
 void DesktopPacing::play(const QByteArray& sound, bool waitForEnd) {
+  // The player returns at once; a waited sound is waited for as a pause is, until the player
+  // says it has ended.
   WavePlayer& player = WavePlayer::instance();
   player.play(sound);
   if (!waitForEnd) return;

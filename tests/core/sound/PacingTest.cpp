@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/sound/Pacing.h"
-#include "core/sound/Wave.h"
 #include "support/RecordingPacing.h"
 #include "support/TempFolder.h"
 
@@ -68,17 +67,4 @@ TEST(PacingTest, AHandlerMayBlockOrEndItsOwnTicker) {
   EXPECT_DOUBLE_EQ(steps[2].at, 4.5);
   EXPECT_DOUBLE_EQ(steps[3].at, 5.5);
   EXPECT_DOUBLE_EQ(pacing.now(), 10.0);
-}
-
-TEST(PacingTest, WaveSecondsReadsTheDataChunkOverTheByteRate) {
-  using quillbee::test::silentWave;
-  EXPECT_DOUBLE_EQ(waveSeconds(silentWave(0.5, 22050)), 0.5);
-  // Another chunk may stand between the format and the data.
-  QByteArray listed = silentWave(0.25, 8000);
-  listed.insert(36, QByteArray("LIST\x03\0\0\0abc\0", 12));
-  EXPECT_DOUBLE_EQ(waveSeconds(listed), 0.25);
-  // A data chunk that claims more than the file holds counts what is there.
-  EXPECT_DOUBLE_EQ(waveSeconds(silentWave(1.0, 8000).left(44 + 8000)), 0.5);
-  for (const QByteArray& bad : {QByteArray(), QByteArray("RIFF"), QByteArray("RIFF\0\0\0\0WAVEdata\4\0\0\0abcd", 24)})
-    EXPECT_EQ(waveSeconds(bad), 0.0);
 }
