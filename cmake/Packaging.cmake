@@ -11,6 +11,10 @@ install(TARGETS quillbee RUNTIME DESTINATION ${QUILLBEE_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vordan.ini ${PROJECT_SOURCE_DIR}/resources/vordan.hlp
         DESTINATION ${QUILLBEE_PROGRAM_DIR})
 install(FILES ${QUILLBEE_WAVE_FILES} DESTINATION ${QUILLBEE_PROGRAM_DIR})
+# The marker of an installed copy: with it the program keeps every user's options in that user's
+# configuration folder and never writes its own (src/core/options/OptionsFiles.h). The staged
+# folder has none, so it stays a portable copy.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/installed DESTINATION ${QUILLBEE_PROGRAM_DIR})
 # The command runs the program where it lies, so it finds its data files beside it.
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")

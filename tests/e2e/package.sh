@@ -25,6 +25,7 @@ expected_files=$(sort <<EOF
 ./usr/bin/quillbee -> ../lib/quillbee/quillbee
 ./usr/lib/quillbee/boing.wav
 ./usr/lib/quillbee/ding.wav
+./usr/lib/quillbee/installed
 ./usr/lib/quillbee/quillbee
 ./usr/lib/quillbee/single.wav
 ./usr/lib/quillbee/tada.wav

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -57,6 +58,8 @@ double darkShare(const QImage& image, bool vertical, double at, double from, dou
 // Presses the worksheet button in the program's windows, in a process of its own that talks to
 // this test's print server, and checks the page that the cups-pdf queue makes of it.
 TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrinter) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "the real print needs root: the cups-pdf backend runs only under a cupsd started as root";
   PrintServer server;
   QString why;
   ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
