@@ -170,3 +170,16 @@ TEST_F(StartupTest, HelpOpensTheHelpFileAtItsContentsAndF1DoesTheSame) {
   EXPECT_TRUE(viewer.isVisible());
   viewer.hide();
 }
+
+// A dock finds the desktop entry of a window by the entry's id (the Wayland app id is the desktop
+// file name) or by the entry's StartupWMClass (against the X11 class, the application name). The
+// application name stays the program's own: the user's options folder is named after it.
+TEST_F(StartupTest, TheWindowsNameTheDesktopEntryTheyBelongTo) {
+  EXPECT_EQ(QCoreApplication::applicationName(), QLatin1String(kApplicationName));
+  const QString entry = QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/desktop/") + QGuiApplication::desktopFileName() +
+                        QStringLiteral(".desktop");
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no desktop entry " << entry.toStdString();
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  EXPECT_TRUE(lines.contains("StartupWMClass=" + QCoreApplication::applicationName().toUtf8()));
+}
