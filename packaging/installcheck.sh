@@ -32,12 +32,14 @@ mount_into() {
   mount "${@:3}" "$1" "$root$2"
   mounted+=("$root$2")
 }
-# A root left by an earlier run goes first, once nothing of this machine is mounted in it.
-if [ -e "$root" ]; then
+# Removes the root, once nothing of this machine is mounted in it any more.
+remove_root() {
   awk -v r="$root/" 'index($2 "/", r) == 1 { found = 1 } END { exit !found }' /proc/mounts &&
     fail "something is still mounted under $root"
   rm -rf "$root"
-fi
+}
+# A root left by an earlier run that failed (kept to be looked at) goes first.
+[ -e "$root" ] && remove_root
 
 echo "--- debootstrap bookworm from $mirror (downloads kept in $place/cache)"
 mkdir -p "$place/cache"
@@ -54,9 +56,9 @@ echo "--- apt-get install ./$(basename "$deb")"
 cp "$deb" "$root/tmp/"
 in_root env DEBIAN_FRONTEND=noninteractive apt-get update -q >"$place/apt.log" 2>&1 ||
   { tail -20 "$place/apt.log"; fail "apt-get update failed in the clean root"; }
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./tmp/$(basename "$deb")" >>"$place/apt.log" 2>&1 ||
+in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "./tmp/$(basename "$deb")" >>"$place/apt.log" 2>&1 ||
   { tail -30 "$place/apt.log"; fail "apt-get could not install the package in a clean Debian 12 root"; }
-grep -E '^(Setting up|Unpacking) ' "$place/apt.log" | wc -l | xargs echo "packages set up:"
+echo "packages set up: $(grep -c '^Setting up ' "$place/apt.log")"
 in_root dpkg-query -W -f='${Status} ${Version}\n' quillbee | grep -q '^install ok installed ' ||
   fail "quillbee is not installed"
 
@@ -87,16 +89,21 @@ main=$(window_named Quillbee 10) || fail "no main window after Alt+O"
 echo "window class: $(xprop -id "$main" WM_CLASS)"
 geometry "$main"
 shot "$X" "$Y" "$WIDTH" "$HEIGHT" "$place/main-window.png"
-# Practice mode, then a run: the first digit plays a sound, which loads the sound library.
+# Practice mode, then a run: a digit plays a sound, which loads the sound library.
 xdotool mousemove --sync $((X + 34)) $((Y + 106)) click 1
 wait_pixel $((X + 150)) $((Y + 250)) 50 FFFFFF || fail "no Practice mode after a click on Practice"
 xdotool mousemove --sync $((X + 604)) $((Y + 84)) click 1
 wait_pixel $((X + 146)) $((Y + 298)) 30 0000FF || { shot "$X" "$Y" "$WIDTH" "$HEIGHT" "$place/no-run.png"; fail "no keypad after GO"; }
+sleep 0.5  # the first problem comes with the keypad
+# Two digits answer the problem, whether its answer has one digit or two.
 xdotool type --delay 0 1
-sleep 1.5
+sleep 0.3
+xdotool type --delay 0 1
+sleep 3  # the sounds of the digits and the answer, and the pause after it
 maps=$(cat "/proc/$app/maps")
 for soname in $(grep -rhoE 'dlopen\("[^"]+"' "$source_dir/src" | sed -E 's/dlopen\("([^"]+)"/\1/' | sort -u); do
-  grep -q "/$soname" <<<"$maps" && echo "loaded by the program: $soname" || echo "not loaded (yet): $soname"
+  grep -q "/$soname" <<<"$maps" || fail "the program did not load $soname for its sounds"
+  echo "loaded by the program for its sounds: $soname"
 done
 # Esc stops the run and shows the results; Enter reviews the wrong answer, Esc ends the review.
 xdotool key --clearmodifiers Escape
@@ -118,4 +125,6 @@ echo "saved in /home/pupil/.config/Quillbee/vordan.ini: $(tr '\r\n' ' |' <"$save
 verify=$(in_root dpkg --verify quillbee) || true
 [ -z "$verify" ] || fail "dpkg --verify quillbee: $verify"
 echo "dpkg --verify quillbee: every file as installed"
+unmount_all
+remove_root
 echo "1 passed, 0 failed"
