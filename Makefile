@@ -5,44 +5,62 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 RELEASE_DIR := build/release
 TEST_DIR    := build/test
 BENCH_DIR   := build/bench
+PACKAGE_DIR := build/package
 
 FUZZ_DIR    := build/fuzz
 FUZZ_RUNS   ?= 1000000
 
-.PHONY: all deps build run test bench fuzz package format clean
+.PHONY: all deps build run test bench fuzz package installcheck format clean
 
 all: build
 
+# Every package that any target needs; each target installs only what it needs itself
+# (scripts/install-deps.sh says which).
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh all
 
-build: deps
+deps-%:
+	@bash scripts/install-deps.sh $*
+
+build: deps-build
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-# The Debian package: build/release/quillbee_<version>_<arch>.deb
-package: build
-	@bash scripts/install-deps.sh package
-	cd $(RELEASE_DIR) && cpack -G DEB
+# The Debian package: build/package/quillbee_<version>_<arch>.deb, built with Debian's hardening
+# flags and checked by lintian.
+package: deps-package
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(PACKAGE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_DIR)/quillbee_*.deb
+	cd $(PACKAGE_DIR) && cpack -G DEB
+	bash packaging/lintian.sh --hardened $(PACKAGE_DIR) $(PACKAGE_DIR)/quillbee_*.deb
+
+# The package installed with apt-get in a clean Debian 12 root of its own (build/installcheck/),
+# and run there by an ordinary user on a virtual screen. Needs root and the network.
+installcheck: package deps-installcheck
+	bash packaging/installcheck.sh $(PACKAGE_DIR) build/installcheck
 
 run: build
 	$(RELEASE_DIR)/stage/quillbee
 
-test: deps
+test: deps-test
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLBEE_SANITIZE=ON -DQUILLBEE_WERROR=ON \
 		-DQUILLBEE_BENCH=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ALSA_CONFIG_PATH=$(CURDIR)/tests/ui/desktop/silent.asoundrc \
-		ctest --output-on-failure -j $(JOBS) --timeout 300
+	cd $(TEST_DIR) && status=0 && QT_QPA_PLATFORM=offscreen ALSA_CONFIG_PATH=$(CURDIR)/tests/ui/desktop/silent.asoundrc \
+		ctest --output-on-failure -j $(JOBS) --timeout 300 || status=$$?; \
+		bash $(CURDIR)/scripts/skip-reasons.sh Testing/Temporary/LastTest.log; exit $$status
 
-bench: deps
+bench: deps-bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON -DQUILLBEE_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	bash bench/figures.sh $(BENCH_DIR)
 
 # The settings reader and the wave reader under libFuzzer: a million inputs each, then it stops.
-fuzz: deps
-	@bash scripts/install-deps.sh fuzz
+fuzz: deps-fuzz
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DQUILLBEE_FUZZ=ON -DQUILLBEE_TESTS=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS)

@@ -11,6 +11,10 @@ install(TARGETS quillbee RUNTIME DESTINATION ${QUILLBEE_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vordan.ini ${PROJECT_SOURCE_DIR}/resources/vordan.hlp
         DESTINATION ${QUILLBEE_PROGRAM_DIR})
 install(FILES ${QUILLBEE_WAVE_FILES} DESTINATION ${QUILLBEE_PROGRAM_DIR})
+# The marker of an installed copy: with it the program keeps every user's options in that user's
+# configuration folder and never writes its own (src/core/options/OptionsFiles.h). The staged
+# folder has none, so it stays a portable copy.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/installed DESTINATION ${QUILLBEE_PROGRAM_DIR})
 # The command runs the program where it lies, so it finds its data files beside it.
 install(CODE "
   file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
@@ -23,21 +27,62 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/desktop/${QUILLBEE_APP_ID}.metainf
 install(FILES ${PROJECT_SOURCE_DIR}/resources/pictures/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUILLBEE_APP_ID}.svg)
 
+# What Debian asks of a package beside the program: the manual page, the changelog and the
+# copyright file, the first two compressed without a time stamp.
+set(QUILLBEE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillbee)
+set(QUILLBEE_GZIPPED ${CMAKE_BINARY_DIR}/packaging)
+add_custom_command(
+  OUTPUT ${QUILLBEE_GZIPPED}/quillbee.6.gz ${QUILLBEE_GZIPPED}/changelog.Debian.gz
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/packaging/quillbee.6 -DDST=${QUILLBEE_GZIPPED}/quillbee.6.gz
+          -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/packaging/changelog
+          -DDST=${QUILLBEE_GZIPPED}/changelog.Debian.gz -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/quillbee.6 ${PROJECT_SOURCE_DIR}/packaging/changelog
+          ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+  COMMENT "Compressing the manual page and the changelog")
+add_custom_target(package_docs ALL DEPENDS ${QUILLBEE_GZIPPED}/quillbee.6.gz ${QUILLBEE_GZIPPED}/changelog.Debian.gz)
+install(FILES ${QUILLBEE_GZIPPED}/quillbee.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${QUILLBEE_GZIPPED}/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/packaging/copyright
+        DESTINATION ${QUILLBEE_DOC_DIR})
+# lintian's notes that do not apply to this package, each with the reason.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME quillbee)
+
+# The package's version is the program's, and its Debian revision is the one of the newest entry
+# of the changelog, which must name the same version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog QUILLBEE_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT QUILLBEE_CHANGELOG_TOP MATCHES "^quillbee \\(([^-)]+)-([^)]+)\\) ")
+  message(FATAL_ERROR "packaging/changelog does not begin with an entry \"quillbee (VERSION-REVISION) ...\"")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog's newest entry is for ${CMAKE_MATCH_1}, the program is ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillbee)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Brightleaf)
 set(CPACK_PACKAGE_CONTACT "Brightleaf <hello@brightleaf.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "times tables drill for children")
+# The summary above comes first; the lines of the description are at most 80 characters long.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Quillbee teaches and tests the times tables, 0 x 0 to 9 x 9: study a table, see a fact built
-as rows of shapes, practise with the keyboard or an on-screen keypad, review the wrong answers,
-and print a worksheet of 100 problems.")
+    "Quillbee teaches and tests the times tables, 0 x 0 to 9 x 9: study a table,
+see a fact built as rows of shapes, practise with the keyboard or an
+on-screen keypad, review the wrong answers, and print a worksheet of 100
+problems.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The libraries the program links come from dpkg-shlibdeps; the sound library (loaded when the
-# first sound plays) and the fonts the windows are laid out for are named here.
+# The program is stripped in the package; the build keeps its symbols.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripForPackage.cmake)
+set(CPACK_QUILLBEE_STRIP ${CMAKE_STRIP})
+# The libraries the program links come from dpkg-shlibdeps. Named by hand: what it loads only
+# while it runs, which dpkg-shlibdeps cannot see (the sound library, opened when the first sound
+# plays; Qt's own translations, once the program loads them), the fonts the windows are laid out
+# for, and the icon theme its icon belongs to. The package test checks that every library the
+# sources name in a dlopen() call is here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libasound2, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
 include(CPack)

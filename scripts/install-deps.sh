@@ -1,32 +1,66 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Quillbee needs.
-# Does nothing (and is quick) when everything is already there.
+# Installs the Debian packages that one purpose needs, and nothing more:
+#
+#   install-deps.sh build         building the program and running it (make build, make run)
+#   install-deps.sh test          make test: the tests, the benchmarks built beside them, a print
+#                                 server, a virtual screen and the package checks
+#   install-deps.sh bench         make bench
+#   install-deps.sh package       make package: the Debian package and its lintian check
+#   install-deps.sh installcheck  make installcheck: a clean Debian root for the package
+#   install-deps.sh fuzz          make fuzz
+#   install-deps.sh all           everything above (make deps)
+#
+# Several purposes may be named at once. Every purpose includes building. Does nothing (and is
+# quick) when everything is already there.
 set -euo pipefail
 
-packages=(
-  # compiler and build tools
-  g++ make cmake ninja-build git pkg-config
-  # libraries
-  qt6-base-dev qt6-svg-dev libasound2-dev libsdl2-dev libcups2-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev clang-format
-  # fonts the windows are laid out for
-  fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
-  # headless desktop for the end-to-end test and screenshots
-  xvfb xdotool x11-utils imagemagick
-  # a print server, a PDF printer and PDF readers for the worksheet printing tests
-  cups printer-driver-cups-pdf poppler-utils
-  # the package test: cpack's dependency scan, the metainfo and desktop entry checks
-  dpkg-dev file appstream desktop-file-utils
+# The compiler, the build tools and the libraries, and what the program needs to run: the fonts
+# its windows are laid out for. The sound library (libasound) and CUPS's come with their headers.
+build=(
+  g++ make cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libasound2-dev libcups2-dev
+  fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
+# The benchmarks, the virtual screen on which start-up and memory are measured, and SDL2, which
+# the sound probe measures beside the program's own player.
+bench=(libbenchmark-dev libxcb1-dev xvfb libsdl2-dev)
+# The tests: GoogleTest, Qt's window-system interface (input queued as a desktop queues it), the
+# format check, a second face for the layout tests, a virtual screen driven as a child
+# would (the end-to-end tests and screenshots), a print server with a PDF printer and PDF readers
+# (the worksheet printing tests), and the package test's tools: cpack's dependency scan, the
+# metainfo and desktop entry checks, lintian.
+test=(
+  libgtest-dev libgmock-dev qt6-base-private-dev clang-format fonts-dejavu-extra
+  xvfb xdotool x11-utils imagemagick
+  cups printer-driver-cups-pdf poppler-utils
+  dpkg-dev file appstream desktop-file-utils lintian
+)
+# The Debian package: cpack's dependency scan and lintian.
+package=(dpkg-dev file lintian)
+# A clean Debian root to install the package in, and a virtual screen to run it on.
+installcheck=(debootstrap xvfb xdotool x11-utils imagemagick)
+fuzz=(clang libclang-rt-14-dev)
 
-# `install-deps.sh fuzz` installs what the fuzz target needs.
-if [ "${1:-}" = fuzz ]; then packages=(clang libclang-rt-14-dev); fi
-# `install-deps.sh package` installs what building the Debian package needs.
-if [ "${1:-}" = package ]; then packages=(dpkg-dev file); fi
+[ $# -gt 0 ] || set -- build
+packages=("${build[@]}")
+for purpose in "$@"; do
+  case $purpose in
+    build) ;;
+    test) packages+=("${test[@]}" "${bench[@]}") ;;
+    bench) packages+=("${bench[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    installcheck) packages+=("${package[@]}" "${installcheck[@]}") ;;
+    fuzz) packages+=("${fuzz[@]}") ;;
+    all) packages+=("${test[@]}" "${bench[@]}" "${package[@]}" "${installcheck[@]}" "${fuzz[@]}") ;;
+    *)
+      echo "install-deps.sh: no such purpose: $purpose (build, test, bench, package, installcheck, fuzz, all)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
@@ -37,6 +71,5 @@ done
 echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

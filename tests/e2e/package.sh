@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: built from this build's program, its files and control
-# fields, its metainfo and desktop entry checked; then unpacked into a scratch root and run from
-# there by an ordinary user with a home of its own. The program's folder cannot be written by that
-# user, so the options must be saved in the user's configuration folder, leave the program's own
-# file alone, and come back from there at the next start.
+# fields checked, lintian's verdict, its metainfo and desktop entry; then unpacked into a scratch
+# root and run from there by an ordinary user with a home of its own, and by root. The package
+# marks the program as an installed copy, so the options must be saved in the user's
+# configuration folder, start from a lab's system-wide defaults where the user has none, and
+# leave the program's folder alone, even when the program could write it.
 source "$(dirname "$0")/lib.sh"
-need Xvfb xdotool import dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate runuser
+need Xvfb xdotool xprop import dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate lintian runuser
 build=$1
 cpack=${2:-cpack}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 id=example.brightleaf.Quillbee
-user=nobody
 
 # --- The package ------------------------------------------------------------------------------
 "$cpack" -G DEB -B "$work/cpack" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
@@ -19,12 +19,14 @@ debs=("$work"/cpack/quillbee_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no package (or more than one): ${debs[*]}"
 deb=${debs[0]}
 
-# Every file in it, and nothing else: the program folder, the command, the desktop entry, the icon
-# and the metainfo, all owned by root.
+# Every file in it, and nothing else: the program folder with the marker of an installed copy, the
+# command and its manual page, the changelog and copyright, the desktop entry, the icon and the
+# metainfo, all owned by root.
 expected_files=$(sort <<EOF
 ./usr/bin/quillbee -> ../lib/quillbee/quillbee
 ./usr/lib/quillbee/boing.wav
 ./usr/lib/quillbee/ding.wav
+./usr/lib/quillbee/installed
 ./usr/lib/quillbee/quillbee
 ./usr/lib/quillbee/single.wav
 ./usr/lib/quillbee/tada.wav
@@ -32,7 +34,11 @@ expected_files=$(sort <<EOF
 ./usr/lib/quillbee/vordan.hlp
 ./usr/lib/quillbee/vordan.ini
 ./usr/share/applications/$id.desktop
+./usr/share/doc/quillbee/changelog.Debian.gz
+./usr/share/doc/quillbee/copyright
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
+./usr/share/lintian/overrides/quillbee
+./usr/share/man/man6/quillbee.6.gz
 ./usr/share/metainfo/$id.metainfo.xml
 EOF
 )
@@ -42,20 +48,33 @@ files=$(awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' 
 awk '$2 != "root/root" { bad = 1 } END { exit bad }' <<<"$listing" || fail "files not owned by root: $listing"
 grep -q '^-rwxr-xr-x .* ./usr/lib/quillbee/quillbee$' <<<"$listing" || fail "the program is not executable"
 
-# The control fields: the name, version and this machine's architecture, and the dependencies,
-# both those found from the program's libraries and those named by hand.
+# The control fields: the name, version and this machine's architecture, and the dependencies:
+# those found from the program's libraries, and those named by hand, among them every library
+# that the program opens only while it runs.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quillbee ] || fail "package name $(field Package)"
-[ -n "$(field Version)" ] || fail "no version"
+[ "$(field Version)" = "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Version)" ] ||
+  fail "version $(field Version) is not the changelog's"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture $(field Architecture)"
 [ "$(field Section)" = education ] || fail "section $(field Section)"
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || fail "no maintainer or no description"
 depends=$(field Depends)
 names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libsdl2-2.0-0 \
-  fonts-liberation2 fonts-comic-neue fonts-dejavu-core; do
+loaded=$(grep -rhoE 'dlopen\("[^"]+"' "$source_dir/src" | sed -E 's/dlopen\("([^"]+)"/\1/' | sort -u)
+[ -n "$loaded" ] || fail "no library opened at run time found in the sources"
+for soname in $loaded; do
+  owner=$(dpkg -S "*/$soname" 2>/dev/null | head -1 | cut -d: -f1) || true
+  [ -n "$owner" ] || fail "no installed package holds $soname, which the program opens"
+  grep -qxF "$owner" <<<"$names" || fail "Depends lacks $owner, whose $soname the program opens: $depends"
+done
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+  fonts-liberation2 fonts-comic-neue fonts-dejavu-core hicolor-icon-theme; do
   grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
+
+# Debian's own checks: no error and no warning. (This build has the sanitizers, so lintian's notes
+# on the hardening flags are checked by make package, whose build has Debian's flags.)
+bash "$source_dir/packaging/lintian.sh" "$deb" || fail "lintian"
 
 # --- Unpacked into a scratch root ---------------------------------------------------------------
 root=$work/root
@@ -70,40 +89,62 @@ desktop-file-validate "$share/applications/$id.desktop" >"$work/desktop.log" 2>&
   { cat "$work/desktop.log"; fail "desktop-file-validate does not accept the desktop entry"; }
 grep -qx "Exec=quillbee" "$share/applications/$id.desktop" || fail "the desktop entry does not run the quillbee command"
 grep -qx "Icon=$id" "$share/applications/$id.desktop" || fail "the desktop entry does not name the icon"
+grep -qx "StartupWMClass=Quillbee" "$share/applications/$id.desktop" ||
+  fail "the desktop entry does not name the windows' class"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo does not launch the desktop entry"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is not an SVG picture"
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "The package's files, fields, metainfo and desktop entry are as they should be."
-  echo "[  SKIPPED ] running it needs root: the unpacked program must run as another user ($user) who cannot" \
-    "write its folder"
-  exit 0
-fi
+[ -f "$program_dir/installed" ] || fail "the package does not mark the program as an installed copy"
 
-# An ordinary user with a scratch home and the system's default configuration folder.
+# An ordinary user with a scratch home: as root, nobody, who cannot write the program's folder;
+# otherwise this user, who owns the unpacked folder and so could.
 home=$work/home
 runtime=$work/runtime
 mkdir "$home" "$runtime"
-chown "$user:$(id -gn "$user")" "$home" "$runtime"
 chmod 700 "$runtime"
 cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"  # where that user can read it
 chmod 644 "$work/lsan.supp"
-as_user=(runuser -u "$user" -- env -u XDG_CONFIG_HOME -u XAUTHORITY HOME="$home" XDG_RUNTIME_DIR="$runtime"
+env_of_user=(env -u XDG_CONFIG_HOME -u XAUTHORITY HOME="$home" XDG_RUNTIME_DIR="$runtime"
   LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0")
-"${as_user[@]}" test -r "$program_dir/vordan.ini" || fail "$user cannot read the program folder"
-"${as_user[@]}" test -w "$program_dir" && fail "$user may write the program folder"
-"${as_user[@]}" test -w "$program_dir/vordan.ini" && fail "$user may write the program's vordan.ini"
+if [ "$(id -u)" -eq 0 ]; then
+  user=nobody
+  chown "$user:$(id -gn "$user")" "$home" "$runtime"
+  as_user=(runuser -u "$user" -- "${env_of_user[@]}")
+  "${as_user[@]}" test -r "$program_dir/vordan.ini" || fail "$user cannot read the program folder"
+  "${as_user[@]}" test -w "$program_dir" && fail "$user may write the program folder"
+  "${as_user[@]}" test -w "$program_dir/vordan.ini" && fail "$user may write the program's vordan.ini"
+else
+  user=$(id -un)
+  as_user=("${env_of_user[@]}")
+fi
 find "$program_dir" -exec stat -c '%n %s %Y %a' {} + | sort >"$work/program-before"
 saved=$home/.config/Quillbee/vordan.ini
+program_unchanged() {
+  find "$program_dir" -exec stat -c '%n %s %Y %a' {} + | sort | cmp -s - "$work/program-before" ||
+    fail "the program folder changed: $(find "$program_dir" -newer "$work/program-before")"
+}
+
+# Two labs' system-wide defaults: one in Practice mode with the Random factor, one in Study mode.
+lab() {
+  mkdir -p "$work/$1/Quillbee"
+  printf '%b' "$2" >"$work/$1/Quillbee/vordan.ini"
+  chmod -R a+rX "$work/$1"
+}
+lab lab-practice '1\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n'
+lab lab-study '0\r\n3,2\r\n0,0,1,0,-1\r\n0,4,1000\r\n'
+mkdir -m 755 "$work/no-lab"
+cp "$work/lab-practice/Quillbee/vordan.ini" "$work/lab-before"
 
 start_screen
 cd "$work"
 
-# Starts the unpacked program through its command as that user, passes the start-up window with
-# Alt+O and leaves mx, my at the main window's corner.
+# Starts the unpacked program through its command (as "$@", then the system's configuration
+# folders $1), passes the start-up window with Alt+O and leaves mx, my at the main window's corner.
 start_and_open() {
-  start_program "${as_user[@]}" "$root/usr/bin/quillbee"
+  local dirs=$1
+  shift
+  start_program "$@" env XDG_CONFIG_DIRS="$dirs" "$root/usr/bin/quillbee"
   about=$(window_named 'About Quillbee') || fail "no start-up window"
   xdotool windowfocus --sync "$about"
   xdotool key --clearmodifiers alt+o
@@ -114,32 +155,49 @@ start_and_open() {
 }
 study=FFFFC0  # the study table, where Practice mode shows its white picture
 practice=FFFFFF
+exit_program() {
+  xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+x
+  expect_end
+}
 
-# First run: the shipped options (Study mode), then Practice with the factor 0, and Exit.
-start_and_open
-wait_pixel $((mx + 150)) $((my + 250)) 50 $study || fail "the first run does not start in Study mode"
-xdotool mousemove --sync $((mx + 34)) $((my + 106)) click 1
-wait_pixel $((mx + 150)) $((my + 250)) 50 $practice || fail "no Practice mode after a click on Practice"
+# First run: no options of the user's own, so the lab's (Practice mode); the factor 0, and Exit.
+# The window's class is the one the desktop entry names.
+start_and_open "$work/no-lab:$work/lab-practice" "${as_user[@]}"
+wait_pixel $((mx + 150)) $((my + 250)) 50 $practice || fail "the first run does not start with the lab's Practice mode"
+class=$(xprop -id "$main" WM_CLASS | sed -E 's/.*= "[^"]*", "([^"]*)"$/\1/')
+[ "$class" = Quillbee ] || fail "the window's class is $(xprop -id "$main" WM_CLASS), not the desktop entry's Quillbee"
 xdotool mousemove --sync $((mx + 32)) $((my + 192)) click 1
 sleep 0.3
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+x
-expect_end
+exit_program
 printf '1\r\n3,1\r\n0,0,1,0,0\r\n0,4,1000\r\n' >"$work/chosen"
 [ -f "$saved" ] || fail "no options in $saved; the home holds: $(find "$home" | tr '\n' ' ')"
 cmp -s "$saved" "$work/chosen" || fail "saved options: $(od -c "$saved" | head -3)"
 [ "$(stat -c %U "$saved")" = "$user" ] || fail "the saved options do not belong to $user"
-find "$program_dir" -exec stat -c '%n %s %Y %a' {} + | sort | cmp -s - "$work/program-before" ||
-  fail "the program folder changed"
+cmp -s "$work/lab-practice/Quillbee/vordan.ini" "$work/lab-before" || fail "the lab's defaults changed"
+program_unchanged
 
-# Second run: the options come back from the user's folder (Practice mode on the screen), and an
-# Exit without changes saves them as they were.
-start_and_open
+# Second run: the user's own options come first (Practice mode on the screen, although this lab
+# says Study), and an Exit without changes saves them as they were.
+start_and_open "$work/lab-study" "${as_user[@]}"
 wait_pixel $((mx + 150)) $((my + 250)) 50 $practice || fail "the second run does not come back in Practice mode"
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+x
-expect_end
+exit_program
 cmp -s "$saved" "$work/chosen" || fail "options after the second run: $(od -c "$saved" | head -3)"
-find "$program_dir" -exec stat -c '%n %s %Y %a' {} + | sort | cmp -s - "$work/program-before" ||
-  fail "the program folder changed"
+program_unchanged
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "1 passed, 0 failed (run by root, it would also check that root's Exit leaves the program folder alone)"
+  exit 0
+fi
+
+# Root, who may write anywhere, keeps its options in its own folder too: the shipped options
+# (Study mode) are read and saved there, and the program's folder stays as it was.
+root_home=$work/root-home
+mkdir -m 700 "$root_home"
+start_and_open "$work/no-lab" env -u XDG_CONFIG_HOME HOME="$root_home"
+wait_pixel $((mx + 150)) $((my + 250)) 50 $study || fail "root's first run does not start in Study mode"
+exit_program
+cmp -s "$root_home/.config/Quillbee/vordan.ini" "$source_dir/resources/vordan.ini" ||
+  fail "root's options: $(find "$root_home" -type f | tr '\n' ' ')"
+program_unchanged
 echo "1 passed, 0 failed"

@@ -127,6 +127,8 @@ constexpr const char* kNeedsRoot =
 // Presses the worksheet button in the program's windows, in a process of its own that talks to
 // this test's print server, and checks the page that the cups-pdf queue makes of it.
 TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrinter) {
+  if (geteuid() != 0)
+    GTEST_SKIP() << "the real print needs root: the cups-pdf backend runs only under a cupsd started as root";
   PrintServer server;
   QString why;
   ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();

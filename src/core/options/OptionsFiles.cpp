@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <vector>
 
 #include "core/base/RegularFile.h"
@@ -15,8 +14,6 @@
 namespace quillbee {
 
 namespace {
-
-bool writable(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
 
 // The home folder of the account the program runs as, from the password database.
 QString accountHome() {
@@ -30,52 +27,73 @@ QString accountHome() {
   return QFile::decodeName(found->pw_dir);
 }
 
-}  // namespace
-
-OptionsFiles chooseOptionsFiles(const QString& programFolder, bool programTakesSave, const QString& userFolder,
-                                bool userFileExists) {
-  const QString name = QLatin1String(kSettingsFileName);
-  const QString beside = programFolder + name;
-  if (programTakesSave || userFolder.isEmpty()) return {beside, beside, false};
-  const QString user = userFolder + name;
-  return {userFileExists ? user : beside, user, true};
+QString programSubfolder(const QString& configFolder) {
+  return QDir::cleanPath(configFolder + u'/' + QLatin1String(kApplicationName)) + u'/';
 }
 
-bool programFolderTakesSave(const QString& programFolder) {
-  const QString file = programFolder + QLatin1String(kSettingsFileName);
-  const PathKind kind = pathKind(file);
-  if (kind.kind != FileKind::Regular) return writable(programFolder);
-  // A link is saved through: the new file is made beside the file it leads to.
-  const QString target = kind.link ? QFileInfo(file).canonicalFilePath() : file;
-  return writable(QFileInfo(target).absolutePath()) || writable(target);
+}  // namespace
+
+OptionsFiles chooseOptionsFiles(const QString& programFolder, bool installed, const QString& userFolder,
+                                const QStringList& systemFolders) {
+  const QString name = QLatin1String(kSettingsFileName);
+  const QString beside = programFolder + name;
+  if (!installed) return {{beside}, beside, false};
+  OptionsFiles files;
+  if (!userFolder.isEmpty()) {
+    files.write = userFolder + name;
+    files.read << files.write;
+  }
+  for (const QString& folder : systemFolders) files.read << folder + name;
+  files.read << beside;
+  files.inUserFolder = !files.write.isEmpty();
+  return files;
+}
+
+bool isInstalledCopy(const QString& programFolder) {
+  return pathKind(programFolder + QLatin1String(kInstalledMarkerName)).kind != FileKind::Missing;
 }
 
 QString userOptionsFolderFor(const QString& xdgConfigHome, const QString& home, const QString& accountHome) {
-  QString config;
-  if (QDir::isAbsolutePath(xdgConfigHome)) {
-    config = xdgConfigHome;
-  } else if (QDir::isAbsolutePath(home)) {
-    config = home + QStringLiteral("/.config");
-  } else if (QDir::isAbsolutePath(accountHome)) {
-    config = accountHome + QStringLiteral("/.config");
-  } else {
-    return QString();
-  }
-  return QDir::cleanPath(config + u'/' + QLatin1String(kApplicationName)) + u'/';
+  if (QDir::isAbsolutePath(xdgConfigHome)) return programSubfolder(xdgConfigHome);
+  if (QDir::isAbsolutePath(home)) return programSubfolder(home + QStringLiteral("/.config"));
+  if (QDir::isAbsolutePath(accountHome)) return programSubfolder(accountHome + QStringLiteral("/.config"));
+  return QString();
 }
 
+// The folder is found here rather than asked of QStandardPaths, whose answer it equals on an
+// ordinary desktop, because of what that gives in the other cases: it takes a relative
+// XDG_CONFIG_HOME as it is (a folder that moves with the working folder) and the same for the
+// entries of XDG_CONFIG_DIRS, without HOME it names a folder at the root of the file system where
+// the account still has a home, and it names the folder after whatever the application and
+// organisation names are at the moment it is asked.
 QString userOptionsFolder() {
   const QString home = qEnvironmentVariable("HOME");
   return userOptionsFolderFor(qEnvironmentVariable("XDG_CONFIG_HOME"), home,
                               QDir::isAbsolutePath(home) ? QString() : accountHome());
 }
 
+QStringList systemOptionsFoldersFor(const QString& xdgConfigDirs) {
+  QStringList folders;
+  for (const QString& dir : xdgConfigDirs.split(u':', Qt::SkipEmptyParts)) {
+    if (QDir::isAbsolutePath(dir)) folders << programSubfolder(dir);
+  }
+  if (folders.isEmpty()) folders << programSubfolder(QStringLiteral("/etc/xdg"));
+  folders.removeDuplicates();
+  return folders;
+}
+
+QStringList systemOptionsFolders() { return systemOptionsFoldersFor(qEnvironmentVariable("XDG_CONFIG_DIRS")); }
+
 OptionsFiles optionsFiles() {
-  if (programFolderTakesSave(gAppPath)) return chooseOptionsFiles(gAppPath, true, QString(), false);
-  const QString user = userOptionsFolder();
-  const bool userFileExists =
-      !user.isEmpty() && pathKind(user + QLatin1String(kSettingsFileName)).kind == FileKind::Regular;
-  return chooseOptionsFiles(gAppPath, false, user, userFileExists);
+  if (!isInstalledCopy(gAppPath)) return chooseOptionsFiles(gAppPath, false, QString(), {});
+  return chooseOptionsFiles(gAppPath, true, userOptionsFolder(), systemOptionsFolders());
+}
+
+QString optionsFileToRead(const OptionsFiles& files) {
+  for (const QString& file : files.read) {
+    if (pathKind(file).kind == FileKind::Regular) return file;
+  }
+  return QString();
 }
 
 }  // namespace quillbee

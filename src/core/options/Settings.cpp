@@ -1,5 +1,6 @@
 #include "core/options/Settings.h"
 
+#include <QDateTime>
 #include <charconv>
 #include <vector>
 
@@ -95,10 +96,20 @@ void settingsToGlobals(const Settings& s) {
   gDelay = s.delay;
 }
 
-void ReadSettings() { settingsToGlobals(readSettingsFile(optionsFiles().read)); }
+void ReadSettings() {
+  const OptionsFiles files = optionsFiles();
+  if (!files.write.isEmpty()) removeStaleSaveFiles(files.write, QDateTime::currentDateTimeUtc());
+  settingsToGlobals(readSettingsFile(optionsFileToRead(files)));
+}
 
 std::optional<QString> WriteSettings() {
   const OptionsFiles files = optionsFiles();
+  if (files.write.isEmpty()) {
+    return QStringLiteral(
+        "Quillbee could not save its options.\n\n"
+        "No folder is known to keep them in: HOME is not set, and the account has no home folder.\n\n"
+        "The options chosen since Quillbee started have not been saved.");
+  }
   return files.inUserFolder ? writeSettingsFileMakingFolder(files.write, settingsFromGlobals())
                             : writeSettingsFile(files.write, settingsFromGlobals());
 }

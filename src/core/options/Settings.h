@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,8 +55,14 @@ std::optional<QString> writeSettingsFile(const QString& path, const Settings& se
 // When the folder cannot be made, the message says why.
 std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings);
 
-// Fills the globals from "vordan.ini" beside the program in gAppPath, or from the user's
-// configuration folder where the program's folder cannot be written (app/OptionsFiles.h).
+// Removes what saves of `path` that were killed half-way left beside it: regular files named
+// after it with a dot and six letters or digits, as the save names its new file before it takes
+// the old one's place. Only those not changed for a minute before `now` are taken, so a save that
+// another copy of the program is making just then is left alone. Gives the files removed.
+QStringList removeStaleSaveFiles(const QString& path, const QDateTime& now);
+
+// Fills the globals from the options file where the options live (core/options/OptionsFiles.h),
+// after clearing away what a save killed half-way left beside it.
 void ReadSettings();
 
 // Writes the globals' values to "vordan.ini" where the options live; gives the message when that

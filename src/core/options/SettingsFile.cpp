@@ -1,9 +1,12 @@
 // Reading and writing the settings file at a given path, safe against full disks, folders that
 // cannot be written and paths that are not regular files.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 #include <filesystem>
@@ -207,6 +210,27 @@ std::optional<QString> writeSettingsFile(const QString& path, const Settings& se
   const bool restored = old.status == FileRead::Status::Read && !old.truncated && putBack(target, old.data);
   return failureMessage(path, writeReason(a.error, a.systemText),
                         restored ? Previous::Unchanged : Previous::MayBeIncomplete);
+}
+
+QStringList removeStaleSaveFiles(const QString& path, const QDateTime& now) {
+  const QFileInfo file(path);
+  const QRegularExpression pattern(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+  QStringList removed;
+  const QDir folder = file.absoluteDir();
+  const QStringList names =
+      folder.entryList({file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : names) {
+    if (!pattern.match(name).hasMatch()) continue;
+    const QString candidate = folder.filePath(name);
+    struct stat st {};
+    // A link, a folder, a pipe or a device of that name is none of the save's own files.
+    if (::lstat(QFile::encodeName(candidate).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const qint64 age = now.toSecsSinceEpoch() - static_cast<qint64>(st.st_mtime);
+    if (age < 60 && age > -60) continue;
+    if (QFile::remove(candidate)) removed << candidate;
+  }
+  return removed;
 }
 
 std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings) {

@@ -40,6 +40,9 @@ void EndProgram() { endProgramHook()(); }
 
 void prepareProgram() {
   QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+  // The windows' X11 class (the application name) and Wayland app id (the desktop file name) are
+  // those of the desktop entry, so a dock or task bar shows them with the entry's name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.brightleaf.Quillbee"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
   setPacing(&desktopPacing());

@@ -1,11 +1,13 @@
-// Where the options live: beside a program whose folder takes the save, in the user's
-// configuration folder for an installed one.
+// Where the options live: beside a portable copy, in the user's configuration folder for an
+// installed one, which starts from a school lab's system-wide defaults when the user has none.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,12 +37,19 @@ QByteArray readAll(const QString& path) {
 
 void writeAll(const QString& path, const QByteArray& content) {
   QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
   ASSERT_EQ(f.write(content), content.size());
+}
+
+void setAge(const QString& path, qint64 seconds, const QDateTime& now) {
+  utimbuf times{};
+  times.actime = times.modtime = static_cast<time_t>(now.toSecsSinceEpoch() - seconds);
+  ASSERT_EQ(::utime(native(path).constData(), &times), 0) << path.toStdString();
 }
 
 const QByteArray kShipped("0\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");  // study factor 1
 const QByteArray kUsers("1\r\n3,7\r\n0,0,1,0,-1\r\n2,10,1000\r\n");   // study factor 7
+const QByteArray kLab("1\r\n3,8\r\n0,0,1,0,4\r\n1,4,2000\r\n");       // study factor 8
 
 // What a run saves after reading `read`: the same values with the study factor 5.
 QByteArray savedAfter(const QByteArray& read) {
@@ -49,9 +58,11 @@ QByteArray savedAfter(const QByteArray& read) {
   return serializeSettings(s);
 }
 
-// Start-up reads the options, the study factor 5 is chosen, and Exit saves them, in a process
-// without the rights of root, so that folders without write permission stay so. Gives 0 when the
-// factor read and the outcome of the save are as expected (see kOutcomes).
+// Start-up reads the options, the study factor 5 is chosen, and Exit saves them. Run by root, it
+// happens in a process that has given up the rights of root, so that a folder without write
+// permission stays so; an ordinary user owns the folders, and their permission bits hold for it
+// all the same. Gives 0 when the factor read and the outcome of the save are as expected (see
+// kOutcomes).
 int readPickAndSave(int expectedFactor, const QString& failureMustName, const QString& failureReason) {
   return runUnprivileged([&] {
     ReadSettings();
@@ -70,27 +81,27 @@ constexpr const char* kOutcomes =
 
 }  // namespace
 
-TEST(OptionsFilesTest, APortableCopyKeepsItsFileAnInstalledOneUsesTheUsersFolder) {
+TEST(OptionsFilesTest, APortableCopyKeepsToItsOwnFileAnInstalledOneReadsTheUsersThenTheLabsThenItsOwn) {
   const QString program = QStringLiteral("/opt/q/");
   const QString user = QStringLiteral("/home/ann/.config/Quillbee/");
+  const QStringList labs{QStringLiteral("/etc/school/Quillbee/"), QStringLiteral("/etc/xdg/Quillbee/")};
   const QString beside = program + QStringLiteral("vordan.ini");
   const QString users = user + QStringLiteral("vordan.ini");
+  const QString lab1 = labs[0] + QStringLiteral("vordan.ini");
+  const QString lab2 = labs[1] + QStringLiteral("vordan.ini");
   const struct {
-    bool programTakesSave;
+    bool installed;
     QString userFolder;
-    bool userFileExists;
     OptionsFiles expected;
   } cases[] = {
-      {true, user, true, {beside, beside, false}},  // an earlier installed run's file is not looked at
-      {true, user, false, {beside, beside, false}},
-      {false, user, false, {beside, users, true}},  // the first run of an installed program
-      {false, user, true, {users, users, true}},
-      {false, QString(), false, {beside, beside, false}},  // no home at all: as before
+      {false, user, {{beside}, beside, false}},
+      {false, QString(), {{beside}, beside, false}},
+      {true, user, {{users, lab1, lab2, beside}, users, true}},
+      {true, QString(), {{lab1, lab2, beside}, QString(), false}},  // no home at all: nowhere to save
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.programTakesSave << " " << c.userFolder.toStdString() << " "
-                                    << c.userFileExists);
-    EXPECT_EQ(chooseOptionsFiles(program, c.programTakesSave, c.userFolder, c.userFileExists), c.expected);
+    SCOPED_TRACE(testing::Message() << c.installed << " " << c.userFolder.toStdString());
+    EXPECT_EQ(chooseOptionsFiles(program, c.installed, c.userFolder, labs), c.expected);
   }
 }
 
@@ -118,6 +129,27 @@ TEST(OptionsFilesTest, TheUsersFolderFollowsTheXdgRulesAndWithoutHomeTheAccounts
   }
 }
 
+TEST(OptionsFilesTest, TheSystemWideDefaultsAreInTheXdgConfigurationFolders) {
+  const QString etc = QStringLiteral("/etc/xdg/Quillbee/");
+  const struct {
+    const char* xdgConfigDirs;
+    QStringList expected;
+  } cases[] = {
+      {"", {etc}},
+      {"/etc/school:/etc/xdg/", {QStringLiteral("/etc/school/Quillbee/"), etc}},
+      {"relative:/etc/school::", {QStringLiteral("/etc/school/Quillbee/")}},  // only absolute folders count
+      {"relative", {etc}},
+      {":", {etc}},
+      {"/etc/xdg:/etc/xdg/", {etc}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.xdgConfigDirs);
+    EXPECT_EQ(systemOptionsFoldersFor(QLatin1String(c.xdgConfigDirs)), c.expected);
+  }
+  ScopedEnv dirs("XDG_CONFIG_DIRS", nullptr);
+  EXPECT_EQ(systemOptionsFolders(), QStringList{etc});
+}
+
 // The program's own environment: the folder Qt's standard paths name for Quillbee, and without
 // HOME the home folder of the account the program runs as.
 TEST(OptionsFilesTest, TheUsersFolderIsTheStandardOneForQuillbee) {
@@ -138,45 +170,62 @@ TEST(OptionsFilesTest, TheUsersFolderIsTheStandardOneForQuillbee) {
   EXPECT_EQ(userOptionsFolder(), QFile::decodeName(account->pw_dir) + QStringLiteral("/.config/Quillbee/"));
 }
 
-// The real start-up read and Exit save, with a program folder and a home on disk.
+// The real start-up read and Exit save, with a program folder, a home and a lab's defaults on
+// disk. The program's folder can be written in every case: only the marker makes a copy installed.
 TEST(OptionsFilesTest, StartUpReadsAndExitSavesWhereTheOptionsLive) {
   enum class Saved { Beside, InUserFolder, Nowhere };
   enum class Block { None, FileInTheWay, HomeNotWritable };
   const struct {
     const char* name;
+    bool installed;
     mode_t programFolder;
     mode_t programFile;
     const char* userFile;  // ~/.config/Quillbee/vordan.ini before the run
+    bool labFile;          // Quillbee/vordan.ini in the second of the system's configuration folders
     Block block;
     int factorRead;
     Saved saved;
     const char* reason;
   } cases[] = {
-      {"portable copy", 0777, 0666, kUsers.constData(), Block::None, 1, Saved::Beside, ""},
-      // A file locked against saving, in a folder that is not: a portable copy, whose save fails.
-      {"portable copy whose file is locked", 0777, 0644, nullptr, Block::None, 1, Saved::Nowhere,
+      {"portable copy", false, 0777, 0666, kUsers.constData(), true, Block::None, 1, Saved::Beside, ""},
+      {"portable copy whose file is locked", false, 0777, 0444, nullptr, false, Block::None, 1, Saved::Nowhere,
        "not allowed to change that file"},
-      {"portable copy whose folder is locked but its file is not", 0555, 0666, nullptr, Block::None, 1, Saved::Beside,
-       ""},
-      {"installed, first run", 0555, 0644, nullptr, Block::None, 1, Saved::InUserFolder, ""},
-      {"installed, saved before", 0555, 0644, kUsers.constData(), Block::None, 7, Saved::InUserFolder, ""},
-      {"installed, a file where the folder should be", 0555, 0644, nullptr, Block::FileInTheWay, 1, Saved::Nowhere,
-       "a file is in its way"},
-      {"installed, a home that cannot be written", 0555, 0644, nullptr, Block::HomeNotWritable, 1, Saved::Nowhere,
-       "not allowed to make the folder"},
+      {"portable copy whose folder is locked but its file is not", false, 0555, 0666, nullptr, false, Block::None, 1,
+       Saved::Beside, ""},
+      {"installed, first run", true, 0777, 0666, nullptr, false, Block::None, 1, Saved::InUserFolder, ""},
+      {"installed, first run in a lab", true, 0777, 0666, nullptr, true, Block::None, 8, Saved::InUserFolder, ""},
+      {"installed, saved before", true, 0777, 0666, kUsers.constData(), true, Block::None, 7, Saved::InUserFolder, ""},
+      {"installed, a file where the folder should be", true, 0777, 0666, nullptr, true, Block::FileInTheWay, 8,
+       Saved::Nowhere, "a file is in its way"},
+      {"installed, a home that cannot be written", true, 0777, 0666, nullptr, false, Block::HomeNotWritable, 1,
+       Saved::Nowhere, "not allowed to make the folder"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     resetGlobals();
     TempFolder program;
     QTemporaryDir homeDir;
+    QTemporaryDir systemDir;
     const QString home = homeDir.path();
     const QString beside = program.file(QStringLiteral("vordan.ini"));
     const QString userFolder = home + QStringLiteral("/.config/Quillbee");
     const QString users = userFolder + QStringLiteral("/vordan.ini");
+    const QString labFolder = systemDir.path() + QStringLiteral("/second/Quillbee");
+    const QString lab = labFolder + QStringLiteral("/vordan.ini");
     program.write(QStringLiteral("vordan.ini"), kShipped);
+    if (c.installed) program.write(QLatin1String(kInstalledMarkerName), "");
     ASSERT_EQ(::chmod(native(beside).constData(), c.programFile), 0);
     ASSERT_EQ(::chmod(native(program.path()).constData(), c.programFolder), 0);
+    ASSERT_TRUE(QDir().mkpath(labFolder));
+    ASSERT_TRUE(QDir().mkpath(systemDir.path() + QStringLiteral("/first")));
+    if (c.labFile) {
+      writeAll(lab, kLab);
+      ASSERT_EQ(::chmod(native(lab).constData(), 0644), 0);
+    }
+    for (const QString& p : {systemDir.path(), systemDir.path() + QStringLiteral("/first"),
+                             systemDir.path() + QStringLiteral("/second"), labFolder}) {
+      ASSERT_EQ(::chmod(native(p).constData(), 0755), 0);
+    }
     if (c.userFile) {
       ASSERT_TRUE(QDir().mkpath(userFolder));
       writeAll(users, c.userFile);
@@ -193,12 +242,19 @@ TEST(OptionsFilesTest, StartUpReadsAndExitSavesWhereTheOptionsLive) {
     }
     ScopedEnv homeVar("HOME", native(home).constData());
     ScopedEnv configVar("XDG_CONFIG_HOME", nullptr);
+    const QByteArray dirs =
+        native(systemDir.path() + QStringLiteral("/first:") + systemDir.path() + QStringLiteral("/second"));
+    ScopedEnv dirsVar("XDG_CONFIG_DIRS", dirs.constData());
 
-    const QString failure = c.saved != Saved::Nowhere ? QString() : c.block == Block::None ? beside : users;
+    const QString failure = c.saved != Saved::Nowhere ? QString() : c.installed ? users : beside;
     EXPECT_EQ(readPickAndSave(c.factorRead, failure, QLatin1String(c.reason)), 0) << kOutcomes;
 
-    const QByteArray read = c.factorRead == 7 ? kUsers : kShipped;
+    const QByteArray read = c.factorRead == 7 ? kUsers : c.factorRead == 8 ? kLab : kShipped;
     EXPECT_EQ(readAll(beside), c.saved == Saved::Beside ? savedAfter(read) : kShipped);
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files).size(), c.installed ? 2 : 1) << "a file beside the program";
+    if (c.labFile) {
+      EXPECT_EQ(readAll(lab), kLab);
+    }
     if (c.saved == Saved::InUserFolder) {
       EXPECT_EQ(readAll(users), savedAfter(read));
     } else if (c.userFile) {
@@ -212,9 +268,9 @@ TEST(OptionsFilesTest, StartUpReadsAndExitSavesWhereTheOptionsLive) {
   resetGlobals();
 }
 
-// Root may write any folder, but not on a disk that can only be read: such a program folder is
-// an installed one too.
-TEST(OptionsFilesTest, AProgramOnADiskThatCanOnlyBeReadSavesInTheUsersFolder) {
+// A portable copy on a disk that can only be read (a CD, a locked memory stick) says so at Exit;
+// its options go nowhere else, since it would not read them from anywhere else.
+TEST(OptionsFilesTest, APortableCopyOnADiskThatCanOnlyBeReadSaysSoAtExit) {
   resetGlobals();
   TempFolder program;
   TmpfsMount disk(program.path(), QStringLiteral("size=64k"));
@@ -222,7 +278,6 @@ TEST(OptionsFilesTest, AProgramOnADiskThatCanOnlyBeReadSavesInTheUsersFolder) {
   ASSERT_TRUE(disk.ok()) << disk.why().toStdString();
   program.write(QStringLiteral("vordan.ini"), kShipped);
   ASSERT_TRUE(disk.remountReadOnly());
-  EXPECT_FALSE(programFolderTakesSave(program.path()));
   QTemporaryDir home;
   ScopedEnv homeVar("HOME", native(home.path()).constData());
   ScopedEnv configVar("XDG_CONFIG_HOME", nullptr);
@@ -230,8 +285,72 @@ TEST(OptionsFilesTest, AProgramOnADiskThatCanOnlyBeReadSavesInTheUsersFolder) {
   ReadSettings();
   EXPECT_EQ(gStudyFactor, 1);
   gStudyFactor = 5;
-  EXPECT_EQ(WriteSettings(), std::nullopt);
-  EXPECT_EQ(readAll(home.path() + QStringLiteral("/.config/Quillbee/vordan.ini")), savedAfter(kShipped));
+  const std::optional<QString> message = WriteSettings();
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->contains(QStringLiteral("can only be read"))) << message->toStdString();
   EXPECT_EQ(program.read(QStringLiteral("vordan.ini")), kShipped);
+  EXPECT_TRUE(QDir(home.path()).isEmpty());
+  resetGlobals();
+}
+
+TEST(OptionsFilesTest, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  const QString path = folder + QStringLiteral("vordan.ini");
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QStringList stale{QStringLiteral("vordan.ini.AbCdEf"), QStringLiteral("vordan.ini.zz09YX")};
+  const QStringList kept{QStringLiteral("vordan.ini"),         QStringLiteral("vordan.ini.bak"),
+                         QStringLiteral("vordan.ini.AbCdE"),   QStringLiteral("vordan.ini.AbCdEfG"),
+                         QStringLiteral("vordan.ini.Ab-dEf"),  QStringLiteral("other.ini.AbCdEf"),
+                         QStringLiteral("xvordan.ini.AbCdEf"), QStringLiteral(".vordan.ini.AbCdEf")};
+  for (const QString& name : stale + kept) {
+    writeAll(folder + name, "0\r\n");
+    setAge(folder + name, 3600, now);
+  }
+  writeAll(folder + QStringLiteral("vordan.ini.NoWnOw"), "0\r\n");  // a save under way just now
+  setAge(folder + QStringLiteral("vordan.ini.NoWnOw"), 5, now);
+  ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("vordan.ini.FoLdEr")));
+  writeAll(folder + QStringLiteral("elsewhere"), "0\r\n");
+  setAge(folder + QStringLiteral("elsewhere"), 3600, now);
+  ASSERT_EQ(::symlink("elsewhere", native(folder + QStringLiteral("vordan.ini.LiNkEd")).constData()), 0);
+
+  QStringList expected;
+  for (const QString& name : stale) expected << folder + name;
+  QStringList removed = removeStaleSaveFiles(path, now);
+  removed.sort();
+  expected.sort();
+  EXPECT_EQ(removed, expected);
+  for (const QString& name : stale) EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
+  for (const QString& name :
+       kept + QStringList{QStringLiteral("vordan.ini.NoWnOw"), QStringLiteral("elsewhere"),
+                          QStringLiteral("vordan.ini.FoLdEr"), QStringLiteral("vordan.ini.LiNkEd")}) {
+    EXPECT_TRUE(QFileInfo::exists(folder + name)) << name.toStdString();
+  }
+}
+
+// Start-up clears them away where the options are saved, and an installed copy leaves its own
+// folder alone there too.
+TEST(OptionsFilesTest, StartUpClearsAwayWhatAKilledSaveLeftWhereTheOptionsAreSaved) {
+  for (const bool installed : {false, true}) {
+    SCOPED_TRACE(installed ? "installed" : "portable");
+    resetGlobals();
+    TempFolder program;
+    QTemporaryDir home;
+    const QString userFolder = home.path() + QStringLiteral("/.config/Quillbee/");
+    ASSERT_TRUE(QDir().mkpath(userFolder));
+    ScopedEnv homeVar("HOME", native(home.path()).constData());
+    ScopedEnv configVar("XDG_CONFIG_HOME", nullptr);
+    if (installed) program.write(QLatin1String(kInstalledMarkerName), "");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (const QString& folder : {program.path(), userFolder}) {
+      writeAll(folder + QStringLiteral("vordan.ini"), kUsers);
+      writeAll(folder + QStringLiteral("vordan.ini.KiLlEd"), "1\r\n3,");
+      setAge(folder + QStringLiteral("vordan.ini.KiLlEd"), 600, now);
+    }
+    ReadSettings();
+    EXPECT_EQ(gStudyFactor, 7);
+    EXPECT_EQ(QFileInfo::exists(program.file(QStringLiteral("vordan.ini.KiLlEd"))), installed);
+    EXPECT_EQ(QFileInfo::exists(userFolder + QStringLiteral("vordan.ini.KiLlEd")), !installed);
+  }
   resetGlobals();
 }

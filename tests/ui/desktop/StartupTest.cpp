@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/options/Globals.h"
+#include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
 #include "support/Processes.h"
 #include "support/ScopedEnv.h"
@@ -98,12 +99,12 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   gAppPath = folder.path();
   gMode = 0;
   gStudyFactor = 2;
-  // Neither the program's folder and file nor the home (the same folder here) may be written.
-  ScopedEnv home("HOME", QFile::encodeName(folder.path()).constData());
-  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
-  ASSERT_TRUE(QFile::setPermissions(
-      folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
-  const QString path = folder.file(QStringLiteral(".config/Quillbee/vordan.ini"));
+  // Neither the program's folder nor its file may be written, by their owner or anyone else. Run
+  // by root, the save is made by a process that has given up the rights of root.
+  const QString path = folder.file(QStringLiteral("vordan.ini"));
+  const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+  ASSERT_TRUE(QFile::setPermissions(folder.path(), readOnly | QFileDevice::ExeOwner | QFileDevice::ExeOther));
   const int code = runUnprivileged([&] {
     const auto error = WriteSettings();
     return error && error->contains(path) ? 0 : 1;
@@ -112,15 +113,18 @@ TEST_F(StartupTest, AFailedSaveLeavesTheOldFileSaysWhyAndStillEnds) {
   EXPECT_EQ(code, 0) << "the save should fail and name the file";
   EXPECT_EQ(folder.read(QStringLiteral("vordan.ini")), old);
 
-  // The Exit button shows the reason in a message box, and the program ends all the same.
-  gAppPath = folder.path() + QStringLiteral("no-such-folder/");
+  // The Exit button shows the reason in a message box, and the program ends all the same: here an
+  // installed copy, whose user's folder cannot be made because HOME is a file.
+  folder.write(QLatin1String(kInstalledMarkerName), "");
   folder.write(QStringLiteral("home"), "a file, not a folder");
   ScopedEnv fileHome("HOME", QFile::encodeName(folder.file(QStringLiteral("home"))).constData());
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   QString shown;
   acceptTheMessageToCome(shown);
   SaveSettingsAndEnd(nullptr);
   EXPECT_TRUE(shown.contains(QStringLiteral("home/.config/Quillbee/vordan.ini"))) << shown.toStdString();
   EXPECT_EQ(ended, 1);
+  EXPECT_EQ(folder.read(QStringLiteral("vordan.ini")), old);
 }
 
 TEST_F(StartupTest, OnAFullDiskExitSaysSoKeepsTheOldFileAndStillEnds) {
@@ -165,4 +169,17 @@ TEST_F(StartupTest, HelpOpensTheHelpFileAtItsContentsAndF1DoesTheSame) {
   QApplication::sendEvent(&window, &f1);
   EXPECT_TRUE(viewer.isVisible());
   viewer.hide();
+}
+
+// A dock finds the desktop entry of a window by the entry's id (the Wayland app id is the desktop
+// file name) or by the entry's StartupWMClass (against the X11 class, the application name). The
+// application name stays the program's own: the user's options folder is named after it.
+TEST_F(StartupTest, TheWindowsNameTheDesktopEntryTheyBelongTo) {
+  EXPECT_EQ(QCoreApplication::applicationName(), QLatin1String(kApplicationName));
+  const QString entry = QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/desktop/") + QGuiApplication::desktopFileName() +
+                        QStringLiteral(".desktop");
+  QFile file(entry);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no desktop entry " << entry.toStdString();
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  EXPECT_TRUE(lines.contains("StartupWMClass=" + QCoreApplication::applicationName().toUtf8()));
 }
