@@ -35,10 +35,12 @@ test: deps
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# Every figure in one table (bench/figures.sh): on a virtual screen of its own, or on the X display
+# BENCH_DISPLAY names (one without a window manager).
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON -DQUILLBEE_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	bash bench/figures.sh $(BENCH_DIR)
+	bash bench/figures.sh $(BENCH_DIR) $(if $(BENCH_DISPLAY),--display $(BENCH_DISPLAY))
 
 # The settings reader under libFuzzer: a million inputs at least, then it stops.
 fuzz: deps

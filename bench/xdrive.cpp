@@ -2,8 +2,9 @@
 // what reaches the screen by reading the pixels back from the server. One run a call:
 //
 //   xdrive paint -- PROGRAM [ARGS...]
-//       "PAINT_MS MAP_MS": from the process start to its first window's first pixel that is no
-//       longer what the screen showed there before, and to that window mapped.
+//       "PAINT_MS MAP_MS RSS_KB ANON_KB FACES": from the process start to its first window's first
+//       pixel that is no longer what the screen showed there before, and to that window mapped;
+//       what the process holds in memory just then, and how many font files it has loaded.
 //   xdrive keys floor|quillbee LATER -- PROGRAM [ARGS...]
 //       "FIRST_MS LATER_MS..." then "PEAK_KB ANON_KB": the first digit key after a fresh start
 //       until the digit shows, then LATER more digits, then the memory the process holds.
@@ -26,6 +27,7 @@
 // mode, factor 0, timer off, a short pause) as a child would: OK on the start-up window, the
 // Practice option, Enter to start, digits. The floor is a window that shows what is typed.
 // Details of every wait go to standard error; a wait that times out ends the run with status 1.
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
@@ -44,7 +46,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -68,8 +69,7 @@ void sleepMs(double ms) { std::this_thread::sleep_for(std::chrono::duration<doub
 [[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
 
 // Key symbols the drive uses.
-constexpr uint32_t kDigit0 = 0x30, kLetterO = 0x6f, kLetterX = 0x78, kAltL = 0xffe9, kReturn = 0xff0d,
-                   kEscape = 0xff1b;
+constexpr uint32_t kDigit0 = 0x30, kLetterO = 0x6f, kLetterX = 0x78, kAltL = 0xffe9, kReturn = 0xff0d, kEscape = 0xff1b;
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -114,20 +114,19 @@ class Display {
     if (shmAddr_) {
       auto* reply = xcb_shm_get_image_reply(
           c_,
-          xcb_shm_get_image(c_, root_, static_cast<int16_t>(r.x), static_cast<int16_t>(r.y),
-                            static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                            shmSeg_, 0),
+          xcb_shm_get_image(c_, root_, static_cast<int16_t>(r.x), static_cast<int16_t>(r.y), static_cast<uint16_t>(r.w),
+                            static_cast<uint16_t>(r.h), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, shmSeg_, 0),
           nullptr);
       if (!reply) fail("the screen cannot be read");
       std::free(reply);
       std::memcpy(out.data(), shmAddr_, size);
       return;
     }
-    auto* reply = xcb_get_image_reply(c_,
-                                      xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(r.x),
-                                                    static_cast<int16_t>(r.y), static_cast<uint16_t>(r.w),
-                                                    static_cast<uint16_t>(r.h), ~0u),
-                                      nullptr);
+    auto* reply = xcb_get_image_reply(
+        c_,
+        xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<int16_t>(r.x), static_cast<int16_t>(r.y),
+                      static_cast<uint16_t>(r.w), static_cast<uint16_t>(r.h), ~0u),
+        nullptr);
     if (!reply) fail("the screen cannot be read");
     const int length = xcb_get_image_data_length(reply);
     std::memcpy(out.data(), xcb_get_image_data(reply), std::min(size, static_cast<std::size_t>(length)));
@@ -219,7 +218,8 @@ class Display {
   }
 
   xcb_atom_t atom(const char* name) {
-    auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    auto* r =
+        xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = r ? r->atom : XCB_NONE;
     std::free(r);
     return a;
@@ -260,7 +260,8 @@ class Display {
       return;
     }
     shmSeg_ = xcb_generate_id(c_);
-    xcb_generic_error_t* error = xcb_request_check(c_, xcb_shm_attach_checked(c_, shmSeg_, static_cast<uint32_t>(id), 0));
+    xcb_generic_error_t* error =
+        xcb_request_check(c_, xcb_shm_attach_checked(c_, shmSeg_, static_cast<uint32_t>(id), 0));
     shmctl(id, IPC_RMID, nullptr);
     if (error) {
       std::free(error);
@@ -332,6 +333,22 @@ class Process {
     reaped_ = true;
     if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0) fail("the program ended with an error");
     return gone;
+  }
+
+  // The font files the process has mapped (FreeType maps a face's file when it loads the face).
+  std::set<std::string> fontFiles() const {
+    std::set<std::string> files;
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/maps");
+    std::string line;
+    while (std::getline(in, line)) {
+      const auto slash = line.find('/');
+      if (slash == std::string::npos) continue;
+      const std::string path = line.substr(slash);
+      for (const char* ext : {".ttf", ".otf", ".ttc", ".pfb"})
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ext) == 0) files.insert(path);
+    }
+    for (const auto& f : files) std::fprintf(stderr, "font file loaded: %s\n", f.c_str());
+    return files;
   }
 
   long statusKb(const char* field) const {
@@ -477,7 +494,8 @@ int paint(Display& x, char** argv) {
   const double mapMs = msSince(p.started());
   const Rect r = x.geometry(w);
   const double paintMs = msSince(p.started(), waitChange(x, r, before, screen, 15000, "the window was not painted"));
-  std::printf("%.2f %.2f\n", paintMs, mapMs);
+  const long rss = p.statusKb("VmRSS:"), anon = p.statusKb("RssAnon:");
+  std::printf("%.2f %.2f %ld %ld %zu\n", paintMs, mapMs, rss, anon, p.fontFiles().size());
   return 0;
 }
 
@@ -530,7 +548,8 @@ class FolderWatch {
   long count() {
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; fd_ >= 0 && (n = read(fd_, buffer, sizeof buffer)) > 0;)
-      for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) {
+      for (char* at = buffer; at < buffer + n;
+           at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) {
         const auto* e = reinterpret_cast<inotify_event*>(at);
         std::fprintf(stderr, "touched during the run: %s (mask %#x)\n", e->len ? e->name : ".", e->mask);
         ++events_;
@@ -643,16 +662,27 @@ int idle(Display& x, double waitS, double windowS, pid_t also, char** quillbee, 
   const double until = waitS * 1000 + sound.soundMs("ding.wav") - msSince(key);
   if (until > 0) sleepMs(until);
 
+  // Each thread's count at the window's start (0 for one born in it) and at its last sample; a
+  // thread that is gone at a later sample woke at least once more, to end.
   const pid_t pids[] = {sound.p.pid(), silent.p.pid(), f.p.pid()};
-  std::map<pid_t, std::map<long, long>> first, last;
-  std::map<pid_t, std::map<long, std::string>> names;
+  struct Thread {
+    long first = 0, last = 0;
+    bool ended = false;
+    std::string name;
+  };
+  std::map<pid_t, std::map<long, Thread>> threads;
   auto sample = [&](bool start) {
-    for (pid_t pid : pids)
-      for (const auto& [tid, count] : switches(pid)) {
-        if (start) first[pid][tid] = count.first;
-        last[pid][tid] = count.first;
-        names[pid][tid] = count.second;
+    for (pid_t pid : pids) {
+      auto now = switches(pid);
+      for (auto& [tid, t] : threads[pid])
+        if (!now.count(tid)) t.ended = true;
+      for (const auto& [tid, count] : now) {
+        Thread& t = threads[pid][tid];
+        if (start) t.first = count.first;
+        t.last = count.first;
+        t.name = count.second;
       }
+    }
   };
   const double cpu0 = also > 0 ? cpuMs(also) : 0;
   const auto t0 = Clock::now();
@@ -666,10 +696,10 @@ int idle(Display& x, double waitS, double windowS, pid_t also, char** quillbee, 
   for (std::size_t i = 0; i < 3; ++i) {
     long total = 0;
     std::fprintf(stderr, "wake-ups, %s:", labels[i]);
-    for (const auto& [tid, n] : last[pids[i]]) {
-      const long woke = n - first[pids[i]][tid];  // a thread born in the window counts from 0
+    for (const auto& [tid, t] : threads[pids[i]]) {
+      const long woke = t.last - t.first + (t.ended ? 1 : 0);
       total += woke;
-      if (woke) std::fprintf(stderr, " %s(%ld)=%ld", names[pids[i]][tid].c_str(), tid, woke);
+      if (woke) std::fprintf(stderr, " %s(%ld)=%ld%s", t.name.c_str(), tid, woke, t.ended ? " (ended)" : "");
     }
     std::fprintf(stderr, "\n");
     std::printf("%ld ", total);

@@ -8,8 +8,8 @@ packages=(
   g++ make cmake ninja-build git pkg-config
   # libraries
   qt6-base-dev qt6-svg-dev libsdl2-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (the benchmarks drive the program through X and play through PulseAudio)
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev libxcb-shm0-dev pulseaudio
   # fonts the windows are laid out for
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # headless desktop for the end-to-end test and screenshots
