@@ -32,8 +32,8 @@ log=$build/figures.log
 xvfb=
 pulse=
 cleanup() {
-  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  if [ -n "$pulse" ]; then kill "$pulse" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -26,7 +26,8 @@
 // Quillbee is driven from its program folder (whose vordan.ini the caller has written: Study
 // mode, factor 0, timer off, a short pause) as a child would: OK on the start-up window, the
 // Practice option, Enter to start, digits. The floor is a window that shows what is typed.
-// Details of every wait go to standard error; a wait that times out ends the run with status 1.
+// The wake-ups by thread, the font files and what went wrong go to standard error; a wait that
+// times out ends the run with status 1 and prints nothing.
 #include <dirent.h>
 #include <poll.h>
 #include <signal.h>
@@ -198,6 +199,18 @@ class Display {
     fail("no window mapped");
   }
 
+  // Waits until the server has taken a window off the screen (its client gone, or unmapped).
+  void waitUnmapped(xcb_window_t w, double timeoutMs) {
+    const auto t0 = Clock::now();
+    while (msSince(t0) < timeoutMs) {
+      auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+      const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+      std::free(a);
+      if (!shown) return;
+      sleepMs(1);
+    }
+  }
+
   Rect geometry(xcb_window_t w) {
     auto* g = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
     auto* t = xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr);
@@ -296,16 +309,20 @@ class Process {
     pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
   }
   ~Process() {
-    if (!reaped_) {
-      // A program whose sound library took SIGTERM for itself is killed after a second.
-      kill(pid_, SIGTERM);
-      for (int i = 0; i < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) sleepMs(10);
-      if (waitpid(pid_, nullptr, WNOHANG) == 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-      }
-    }
+    end();
     if (pidfd_ >= 0) close(pidfd_);
+  }
+  // Ends the process unless it has ended; a program whose sound library took SIGTERM for
+  // itself is killed after a second.
+  void end() {
+    if (reaped_) return;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) sleepMs(10);
+    if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    reaped_ = true;
   }
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -496,6 +513,9 @@ int paint(Display& x, char** argv) {
   const double paintMs = msSince(p.started(), waitChange(x, r, before, screen, 15000, "the window was not painted"));
   const long rss = p.statusKb("VmRSS:"), anon = p.statusKb("RssAnon:");
   std::printf("%.2f %.2f %ld %ld %zu\n", paintMs, mapMs, rss, anon, p.fontFiles().size());
+  // Gone from the screen before the next run takes its picture of what the screen shows.
+  p.end();
+  x.waitUnmapped(w, 2000);
   return 0;
 }
 
