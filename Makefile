@@ -54,10 +54,12 @@ test: deps-test
 		ctest --output-on-failure -j $(JOBS) --timeout 300 || status=$$?; \
 		bash $(CURDIR)/scripts/skip-reasons.sh Testing/Temporary/LastTest.log; exit $$status
 
+# Every figure in one table (bench/figures.sh): on a virtual screen of its own, or on the X display
+# BENCH_DISPLAY names (one without a window manager).
 bench: deps-bench
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_BENCH=ON -DQUILLBEE_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	bash bench/figures.sh $(BENCH_DIR)
+	bash bench/figures.sh $(BENCH_DIR) $(if $(BENCH_DISPLAY),--display $(BENCH_DISPLAY))
 
 # The settings reader and the wave reader under libFuzzer: a million inputs each, then it stops.
 fuzz: deps-fuzz

@@ -41,8 +41,9 @@ void BM_WaitSecondsCpuShare(benchmark::State& state) {
 }
 BENCHMARK(BM_WaitSecondsCpuShare)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From starting the process to the start-up window painted (offscreen), settings and all.
-void BM_ProcessStartToStartupWindow(benchmark::State& state) {
+// From starting the process to the start-up window painted offscreen, settings and all (on a
+// screen, bench/xdrive measures the first pixel the child sees).
+void BM_StartupWindowPaintedOffscreen(benchmark::State& state) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   char probe[] = QUILLBEE_PROBE;
   char folder[] = QUILLBEE_STAGE_DIR;
@@ -61,7 +62,7 @@ void BM_ProcessStartToStartupWindow(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_ProcessStartToStartupWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupWindowPaintedOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadSettings(benchmark::State& state) {
   QTemporaryDir dir;

@@ -1,95 +1,251 @@
 #!/usr/bin/env bash
-# Every figure of the program in one table: the benchmarks, then start-up and memory beside a
-# bare Qt Widgets window built by the same compiler, both on a virtual screen.
-#   bench/figures.sh BUILD_DIR [RUNS]
+# Every figure of the program in one table, each beside its floor and its goal: the benchmarks,
+# then what a child sees and feels of the real program, driven through an X server as a child
+# would (bench/xdrive), beside windows built by the same compiler that do the least the program
+# does: a bare Qt Widgets window (never draws text) and a text floor (a line edit).
+#   bench/figures.sh BUILD_DIR [RUNS] [--display :N]
+# Without --display (or QUILLBEE_BENCH_DISPLAY) a virtual screen of its own on a free display.
+# A given display must have no window manager (windows stand where the program puts them). The
+# sound path is the machine's own: no driver is forced. Where `pulseaudio` is installed, the
+# sound figures are measured a second time through a private PulseAudio with a null sink.
 set -euo pipefail
-build=$1
-runs=${2:-21}
+
+display=${QUILLBEE_BENCH_DISPLAY:-}
+args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --display) display=$2; shift 2 ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+build=${args[0]:?usage: figures.sh BUILD_DIR [RUNS] [--display :N]}
+runs=${args[1]:-21}          # start-up: runs of each program, taking turns
+key_runs=${KEY_RUNS:-7}      # fresh starts of the program and its floor for the keys
+later=${LATER_DIGITS:-10}    # later digits after each fresh start
+exit_runs=${EXIT_RUNS:-5}
+idle_window=${IDLE_WINDOW:-30}
 bench=$build/bench
+xdrive=$bench/xdrive
 work=$(mktemp -d)
+log=$build/figures.log
+: >"$log"
 xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+pulse=
+cleanup() {
+  if [ -n "$pulse" ]; then kill "$pulse" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 rows=()
-row() { rows+=("$(printf '| %-46s | %-32s | %-22s |' "$1" "$2" "$3")"); }
+# figure, Quillbee, floor, ratio, goal, met
+row() { rows+=("$(printf '| %-66s | %-14s | %-36s | %-8s | %-22s | %-4s |' "$@")"); }
 
-# Google Benchmark's rows: the time of one iteration, or the counters a benchmark reports.
-goal_of() {
+num() { awk -v v="$1" 'BEGIN { printf (v == "" ? "-" : "%.1f"), v }'; }
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print ""; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "" || b <= 0) print "-"; else printf "%.2fx", a / b }'; }
+# Whether a figure is at most its limit: "yes", "no", or "-" when it failed.
+at_most() { awk -v v="${1%x}" -v g="$2" 'BEGIN { if (v == "" || v == "-") print "-"; else print (v + 0 <= g + 0 ? "yes" : "no") }'; }
+mb() { awk -v k="$1" 'BEGIN { if (k == "") print "-"; else printf "%.1f MB", k / 1024 }'; }
+
+# --- The benchmarks: the time of one iteration, or the counters a benchmark reports ----------
+bench_goal() {
   case $1 in
-    BM_FirstDigitKeyToScreen*) echo "under 2 ms" ;;
-    BM_LastDigitKeyToNextProblem*) echo "under 2 ms" ;;
     BM_WorksheetPageToPdf*) echo "under 50 ms" ;;
     BM_WaitSecondsCpuShare*) echo "under 1 % of a core" ;;
     *) echo "" ;;
   esac
 }
-for program in quillbee_bench; do
-  "$bench/$program" --benchmark_format=json 2>/dev/null >"$work/$program.json"
-  # One line a result: the name, then the time of one iteration or the counters it reports.
-  while IFS=$'\t' read -r name value; do
-    row "$name" "$value" "$(goal_of "$name")"
-  done < <(awk '
-    function flush() { if (name != "") print name "\t" (extra != "" ? substr(extra, 2) : sprintf("%.3g %s", t, unit)) }
-    /"benchmarks"/ { on = 1; next }
-    !on { next }
-    /^ *\{/ { name = ""; extra = ""; next }
-    /^ *\}/ { flush(); name = ""; next }
-    {
-      line = $0; gsub(/^ *"|",?$|,$/, "", line)
-      key = line; sub(/".*/, "", key)
-      value = line; sub(/^[^:]*: *"?/, "", value)
-      if (key == "name") { name = value; sub(/\/.*/, "", name) }
-      else if (key == "real_time") t = value
-      else if (key == "time_unit") unit = value
-      else if (key == "error_message") extra = " error: " value
-      else if (key !~ /^(family_index|per_family_instance_index|run_name|run_type|repetitions|repetition_index|threads|iterations|cpu_time|error_occurred|aggregate_name|aggregate_unit|label)$/)
-        extra = extra sprintf(" %s=%.2f", key, value)
-    }' "$work/$program.json")
-done
+bench_met() {
+  case $1 in
+    BM_WorksheetPageToPdf*) at_most "${2% ms}" 50 ;;
+    BM_WaitSecondsCpuShare*) at_most "${2#cpu_percent=}" 1 ;;
+    *) echo "" ;;
+  esac
+}
+SDL_AUDIODRIVER=dummy "$bench/quillbee_bench" --benchmark_format=json 2>>"$log" >"$work/bench.json"
+while IFS=$'\t' read -r name value; do
+  row "$name" "$value" "" "" "$(bench_goal "$name")" "$(bench_met "$name" "$value")"
+done < <(awk '
+  function flush() { if (name != "") print name "\t" (extra != "" ? substr(extra, 2) : sprintf("%.3g %s", t, unit)) }
+  /"benchmarks"/ { on = 1; next }
+  !on { next }
+  /^ *\{/ { name = ""; extra = ""; next }
+  /^ *\}/ { flush(); name = ""; next }
+  {
+    line = $0; gsub(/^ *"|",?$|,$/, "", line)
+    key = line; sub(/".*/, "", key)
+    value = line; sub(/^[^:]*: *"?/, "", value)
+    if (key == "name") { name = value; sub(/\/.*/, "", name) }
+    else if (key == "real_time") t = value
+    else if (key == "time_unit") unit = value
+    else if (key == "error_message") extra = " error: " value
+    else if (key !~ /^(family_index|per_family_instance_index|run_name|run_type|repetitions|repetition_index|threads|iterations|cpu_time|error_occurred|aggregate_name|aggregate_unit|label)$/)
+      extra = extra sprintf(" %s=%.2f", key, value)
+  }' "$work/bench.json")
 
-# A virtual screen for the yardstick and the program.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 10 display <&3 || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$display
-unset QT_QPA_PLATFORM
+# --- The screen -------------------------------------------------------------------------------
+if [ -n "$display" ]; then
+  export DISPLAY=$display
+  screen="the X display $display"
+else
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  read -r -t 10 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$number
+  screen="Xvfb $(dpkg-query -W -f='${Version}' xvfb 2>/dev/null), 1024x768x24, no window manager"
+fi
+unset QT_QPA_PLATFORM SDL_AUDIODRIVER
 
-# The program from a copy of its folder, so the options in the build stay as they are.
+# The program from a scratch folder; every run starts from the same options: Study mode (the
+# child picks Practice), factor 0 (every answer is one digit), no clock, a pause of 0.2 s.
 cp -r "$build/stage" "$work/program"
-printf '1\r\n3,7\r\n0,0,1,0,-1\r\n1,4,0\r\n' >"$work/program/vordan.ini"
+quillbee=$work/program/quillbee
+fresh() { printf '0\r\n3,7\r\n0,0,1,0,0\r\n0,4,200\r\n' >"$work/program/vordan.ini"; }
+# One run of xdrive: its answer on standard output, its words and the program's in the log.
+drive() {
+  fresh
+  echo "== xdrive $*" >>"$log"
+  "$xdrive" "$@" 2>>"$log" || echo "   (failed)" >>"$log"
+}
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-# Start-up: process start to the first window mapped, the two programs taking turns.
+# --- Start-up: the first pixel of the first window painted, the programs taking turns ---------
+# (each line: first pixel, window mapped, resident and anonymous kB and font files at the first pixel)
 for _ in $(seq "$runs"); do
-  "$bench/map_timer" 0 "$bench/bare_window" | cut -d' ' -f1 >>"$work/bare.ms"
-  "$bench/map_timer" 0 "$work/program/quillbee" | cut -d' ' -f1 >>"$work/quillbee.ms"
+  for p in bare_window text_window text_window_print; do drive paint -- "$bench/$p" >>"$work/paint.$p"; done
+  drive paint -- "$quillbee" >>"$work/paint.quillbee"
 done
-bare_ms=$(median <"$work/bare.ms")
-ours_ms=$(median <"$work/quillbee.ms")
-ratio=$(awk -v a="$ours_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')
-row "start-up to window mapped, bare Qt window" "$bare_ms ms" "median of $runs"
-row "start-up to window mapped, Quillbee" "$ours_ms ms" "median of $runs"
-row "start-up, Quillbee over bare window" "${ratio}x" "within 1.15x"
+column() { awk -v c="$1" '{ print $c }' "$2" | median; }
+paint_ours=$(column 1 "$work/paint.quillbee")
+paint_text=$(column 1 "$work/paint.text_window")
+paint_bare=$(column 1 "$work/paint.bare_window")
+paint_print=$(column 1 "$work/paint.text_window_print")
+map_ours=$(column 2 "$work/paint.quillbee")
+r=$(ratio "$paint_ours" "$paint_text")
+row "start-up window's first pixel painted (median of $runs)" "$(num "$paint_ours") ms" "$(num "$paint_text") ms, text floor" "$r" "at most 1.15x" "$(at_most "$r" 1.15)"
+row "  the same beside the bare window" "$(num "$paint_ours") ms" "$(num "$paint_bare") ms, bare window" "$(ratio "$paint_ours" "$paint_bare")" "" ""
+row "  Quillbee's window mapped (before it paints)" "$(num "$map_ours") ms" "" "" "" ""
+row "  QtPrintSupport loaded: text floor linked with it" "$(num "$paint_print") ms" "$(num "$paint_text") ms, text floor" "$(ratio "$paint_print" "$paint_text")" "" ""
+rss_ours=$(column 3 "$work/paint.quillbee"); rss_text=$(column 3 "$work/paint.text_window")
+anon_ours=$(column 4 "$work/paint.quillbee"); anon_text=$(column 4 "$work/paint.text_window")
+row "  resident at the first pixel" "$(mb "$rss_ours")" "$(mb "$rss_text"), text floor" "$(ratio "$rss_ours" "$rss_text")" "" ""
+row "  its anonymous part" "$(mb "$anon_ours")" "$(mb "$anon_text"), text floor" "$(ratio "$anon_ours" "$anon_text")" "" ""
+row "  font files loaded by the first pixel" "$(column 5 "$work/paint.quillbee")" "$(column 5 "$work/paint.text_window"), text floor" "" \
+  "the faces it shows (3)" "$(awk -v n="$(column 5 "$work/paint.quillbee")" 'BEGIN { print n == "" ? "-" : (n <= 3 ? "yes" : "no") }')"
+row "  QtPrintSupport loaded: resident at the first pixel" "$(mb "$(column 3 "$work/paint.text_window_print")")" "$(mb "$rss_text"), text floor" \
+  "$(ratio "$(column 3 "$work/paint.text_window_print")" "$rss_text")" "" ""
 
-# Memory: each program 3 s after start, and Quillbee after a whole practice run.
-read -r _ bare_peak _ bare_anon _ < <("$bench/map_timer" 3000 "$bench/bare_window")
-read -r _ idle_peak _ idle_anon _ < <("$bench/map_timer" 3000 "$work/program/quillbee")
-read -r run_peak _ run_anon _ < <(QT_QPA_PLATFORM=xcb "$bench/practice_probe" "$build/stage")
-mb() { awk -v k="$1" 'BEGIN { printf "%.1f MB", k / 1024 }'; }
-times() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2fx", a / b }'; }
-row "peak resident, bare window after 3 s" "$(mb "$bare_peak")" "anonymous $(mb "$bare_anon")"
-row "peak resident, Quillbee after 3 s" "$(mb "$idle_peak")" "anonymous $(mb "$idle_anon")"
-row "peak resident, Quillbee after a practice run" "$(mb "$run_peak")" "under 40 MB"
-row "  over the bare window" "$(times "$run_peak" "$bare_peak")" "within 1.4x"
-row "anonymous resident, Quillbee after the run" "$(mb "$run_anon")" ""
-row "  over the bare window" "$(times "$run_anon" "$bare_anon")" "within 2x"
+# --- Keys, Exit, memory and idle, on one sound path -------------------------------------------
+# The first line of `xdrive keys`: the first digit's time to one file, the later ones to another.
+split_keys() {
+  awk -v first="$1" -v later="$2" 'NR == 1 { print $1 >>first; for (i = 2; i <= NF; ++i) print $i >>later }'
+}
+sound_figures() {
+  local path=$1 tag=$2 also=${3:-}
+  : >"$work/first.q"; : >"$work/later.q"; : >"$work/first.f"; : >"$work/later.f"
+  : >"$work/mem.f"; : >"$work/exit.s"; : >"$work/exit.0"; : >"$work/run"
+  for _ in $(seq "$key_runs"); do
+    drive keys floor "$later" -- "$bench/text_window" >"$work/out"
+    split_keys "$work/first.f" "$work/later.f" <"$work/out"
+    sed -n 2p "$work/out" >>"$work/mem.f"
+    drive keys quillbee "$later" -- "$quillbee" >"$work/out"
+    split_keys "$work/first.q" "$work/later.q" <"$work/out"
+  done
+  for _ in $(seq "$exit_runs"); do
+    drive exit sounds -- "$quillbee" >>"$work/exit.s"
+    [ -n "$tag" ] || drive exit silent -- "$quillbee" >>"$work/exit.0"
+  done
+  for _ in 1 2 3; do drive run -- "$quillbee" >>"$work/run"; done
 
-printf '\nQuillbee figures on %s (%s cores), %s\n\n' "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')" \
-  "$(nproc)" "$(date -u +%Y-%m-%d)"
-printf '| %-46s | %-32s | %-22s |\n' figure value goal
-printf '|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 48))" "$(printf -- '-%.0s' $(seq 34))" "$(printf -- '-%.0s' $(seq 24))"
+  local first_q first_f later_q later_f r
+  first_q=$(median <"$work/first.q"); first_f=$(median <"$work/first.f")
+  later_q=$(median <"$work/later.q"); later_f=$(median <"$work/later.f")
+  r=$(ratio "$first_q" "$first_f")
+  row "first digit after a fresh start, key to screen$tag" "$(num "$first_q") ms" "$(num "$first_f") ms, text floor" "$r" "at most 2x" "$(at_most "$r" 2)"
+  r=$(ratio "$later_q" "$later_f")
+  row "later digits, key to screen$tag" "$(num "$later_q") ms" "$(num "$later_f") ms, text floor" "$r" "at most 1.5x" "$(at_most "$r" 1.5)"
+
+  local exit_s exit_0 floor_cell
+  exit_s=$(median <"$work/exit.s")
+  if [ -z "$tag" ]; then
+    exit_0=$(median <"$work/exit.0")
+    floor_cell="$(num "$exit_0") ms, Exit with no sound"
+    exit_silent=$exit_0
+  else
+    floor_cell="$(num "$exit_silent") ms, Exit with no sound"
+  fi
+  row "Exit 0.5 s after sounds, Alt+X to process gone$tag" "$(num "$exit_s") ms" "$floor_cell" "$(ratio "$exit_s" "$exit_silent")" "at most 30 ms" "$(at_most "$exit_s" 30)"
+
+  # The whole run: memory, and the waits it holds.
+  local peak anon peak_f anon_f right wrong uhoh touched
+  peak=$(awk '{ print $1 }' "$work/run" | median); anon=$(awk '{ print $2 }' "$work/run" | median)
+  peak_f=$(awk '{ print $1 }' "$work/mem.f" | median); anon_f=$(awk '{ print $2 }' "$work/mem.f" | median)
+  r=$(ratio "$peak" "$peak_f")
+  row "peak resident after a whole run$tag" "$(mb "$peak")" "$(mb "$peak_f"), text floor" "$r" "at most 1.25x" "$(at_most "$r" 1.25)"
+  r=$(ratio "$anon" "$anon_f")
+  row "  its anonymous part$tag" "$(mb "$anon")" "$(mb "$anon_f"), text floor" "$r" "at most 1.75x" "$(at_most "$r" 1.75)"
+  right=$(awk '{ print $4 }' "$work/run" | median); wrong=$(awk '{ print $5 }' "$work/run" | median)
+  uhoh=$(awk 'NR == 1 { print $6 }' "$work/run")
+  touched=$(awk '{ print $7 }' "$work/run" | sort -n | tail -1)
+  local waited
+  waited=$(awk -v u="$uhoh" 'BEGIN { if (u != "") print u + 200 }')
+  r=$(ratio "$wrong" "$waited")
+  row "a waited sound: wrong answer's key to next problem$tag" "$(num "$wrong") ms" "$(num "$waited") ms, its sound + pause" "$r" "its length (1-1.1x)" \
+    "$(awk -v v="${r%x}" 'BEGIN { if (v == "-" || v == "") print "-"; else print (v >= 1 && v <= 1.1 ? "yes" : "no") }')"
+  row "  a right answer's key to next problem (the pause)$tag" "$(num "$right") ms" "200.0 ms, the pause" "$(ratio "$right" 200)" "" ""
+  row "files of the program folder touched from Start to review$tag" "${touched:--}" "0" "" "none" \
+    "$(awk -v t="$touched" 'BEGIN { print t == "" ? "-" : (t == 0 ? "yes" : "no") }')"
+
+  # Idle: wake-ups of every thread, from 6 s after the last sound ends.
+  local a b c cpu
+  fresh
+  echo "== xdrive idle 6 $idle_window $also" >>"$log"
+  read -r a b c cpu < <("$xdrive" idle 6 "$idle_window" ${also:+--also "$also"} -- "$quillbee" "$bench/text_window" 2>>"$log" || echo "- - - -")
+  row "wake-ups in ${idle_window} s of idle from 6 s after one sound$tag" "$a" "$c, text floor; $b, no sound yet" "" "none" "$( [ "$a" = 0 ] && echo yes || { [ "$a" = - ] && echo - || echo no; })"
+  if [ -n "$also" ]; then
+    row "  the sound server's CPU meanwhile$tag" "${cpu:--} ms" "" "" "" ""
+  fi
+}
+
+cards=$(grep -c '^ *[0-9]' /proc/asound/cards 2>/dev/null || true)
+sound_path="no sound card: the failing-device path"
+[ "${cards:-0}" -gt 0 ] && sound_path="$cards sound card(s)"
+sound_figures "$sound_path" ""
+
+# The same through a private PulseAudio with a null sink, found where a desktop session has it.
+if command -v pulseaudio >/dev/null; then
+  pulse_runtime=$work/pulse
+  mkdir -m 700 "$pulse_runtime" "$work/pulse-home"
+  env -u DISPLAY HOME="$work/pulse-home" XDG_RUNTIME_DIR="$pulse_runtime" pulseaudio -n --daemonize=no \
+    --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+    --load="module-native-protocol-unix auth-anonymous=1" --load="module-null-sink sink_name=quiet" \
+    2>>"$work/pulse.log" &
+  pulse=$!
+  for _ in $(seq 50); do [ -S "$pulse_runtime/pulse/native" ] && break; sleep 0.1; done
+  if [ -S "$pulse_runtime/pulse/native" ]; then
+    XDG_RUNTIME_DIR=$pulse_runtime
+    sound_figures "PulseAudio null sink" " (PulseAudio)" "$pulse"
+  else
+    row "PulseAudio with a null sink" "did not start" "" "" "" ""
+  fi
+fi
+
+# The goals measured elsewhere, so that the table names every one.
+row "sound start within 15 ms of the call while the device is open" "not here" "" "" "the sound benchmarks" ""
+row "every sound format that plays today; anything else silent" "not here" "" "" "make test" ""
+
+qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | cut -d+ -f1)
+printf '\nQuillbee figures on %s (%s cores, %s), Debian %s, Qt %s, %s; %s; %s\n\n' \
+  "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')" "$(nproc)" \
+  "$(free -g | awk '/^Mem:/ { print $2 " GB" }')" "$(cat /etc/debian_version)" "$qt" "$(date -u +%Y-%m-%d)" \
+  "$screen" "$sound_path"
+printf '| %-66s | %-14s | %-36s | %-8s | %-22s | %-4s |\n' figure Quillbee floor ratio goal met
+printf '|%s|%s|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' $(seq 68))" "$(printf -- '-%.0s' $(seq 16))" \
+  "$(printf -- '-%.0s' $(seq 38))" "$(printf -- '-%.0s' $(seq 10))" "$(printf -- '-%.0s' $(seq 24))" \
+  "$(printf -- '-%.0s' $(seq 6))"
 printf '%s\n' "${rows[@]}"
+printf '\nEvery wait, wake-up by thread and message: %s\n' "$log"

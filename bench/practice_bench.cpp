@@ -1,5 +1,6 @@
-// Practice: a digit key from the keyboard to the digit on the screen, the drawing of a problem,
-// the choice of the next one, and the program's memory after a whole run.
+// Practice inside the process: a digit key handled until the digit is in the picture, the drawing
+// of a problem and the choice of the next one. What a child sees (the key through the X server to
+// the pixels on the screen) is measured from outside by bench/xdrive.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <memory>
 
 #include "core/base/Random.h"
@@ -53,7 +53,7 @@ struct PracticeWindow {
 };
 
 // Every problem is 9 x 9 = 81: the first digit is typed, the second completes it.
-void BM_FirstDigitKeyToScreen(benchmark::State& state) {
+void BM_FirstDigitHandled(benchmark::State& state) {
   quillbee::ScriptedRandom nines({0.95});
   PracticeWindow pw;
   for (auto _ : state) {
@@ -63,10 +63,10 @@ void BM_FirstDigitKeyToScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstDigitKeyToScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstDigitHandled)->Unit(benchmark::kMicrosecond);
 
-// The last digit: the digit on the screen, the judging, the score lines, and the next problem.
-void BM_LastDigitKeyToNextProblem(benchmark::State& state) {
+// The last digit: the digit in the picture, the judging, the score lines, and the next problem.
+void BM_LastDigitHandledToNextProblem(benchmark::State& state) {
   quillbee::ScriptedRandom nines({0.95});
   PracticeWindow pw;
   for (auto _ : state) {
@@ -76,7 +76,7 @@ void BM_LastDigitKeyToNextProblem(benchmark::State& state) {
     pw.key('1');
   }
 }
-BENCHMARK(BM_LastDigitKeyToNextProblem)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LastDigitHandledToNextProblem)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawProblemIntoTheKeptImage(benchmark::State& state) {
   quillbee::PictureBox picture;
@@ -95,27 +95,5 @@ void BM_NextProblem(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(quillbee::chooseProblem(-1, ticked, 3));
 }
 BENCHMARK(BM_NextProblem);
-
-// The program's memory after a whole practice run, read by the process itself from
-// /proc/self/status: the peak resident size (VmHWM), and the resident size split into its
-// anonymous part (the program's own data) and its file-backed part (mostly shared libraries).
-void BM_MemoryAfterAPracticeRunOffscreen(benchmark::State& state) {
-  long peak = 0, rss = 0, anon = 0, file = 0;
-  for (auto _ : state) {
-    const QByteArray command = QByteArray(QUILLBEE_PRACTICE_PROBE) + " " + QUILLBEE_STAGE_DIR;
-    FILE* out = popen(command.constData(), "r");
-    if (!out || std::fscanf(out, "%ld %ld %ld %ld", &peak, &rss, &anon, &file) != 4) {
-      if (out) pclose(out);
-      state.SkipWithError("the practice probe failed");
-      break;
-    }
-    pclose(out);
-  }
-  state.counters["peak_MB"] = peak / 1024.0;
-  state.counters["rss_MB"] = rss / 1024.0;
-  state.counters["anon_MB"] = anon / 1024.0;
-  state.counters["file_MB"] = file / 1024.0;
-}
-BENCHMARK(BM_MemoryAfterAPracticeRunOffscreen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -21,9 +21,12 @@ build=(
   qt6-base-dev qt6-svg-dev libasound2-dev libcups2-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
-# The benchmarks, the virtual screen on which start-up and memory are measured, and SDL2, which
-# the sound probe measures beside the program's own player.
-bench=(libbenchmark-dev libxcb1-dev xvfb libsdl2-dev)
+# Building the benchmarks (the test build builds them too): Google Benchmark, the X libraries the
+# probes drive the program with, and SDL2, which the sound probe measures beside the program's own
+# player.
+bench_build=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-shm0-dev libsdl2-dev)
+# Running them: the virtual screen the figures are taken on, and a sound server of their own.
+bench=("${bench_build[@]}" xvfb pulseaudio)
 # The tests: GoogleTest, Qt's window-system interface (input queued as a desktop queues it), the
 # format check, a second face for the layout tests, a virtual screen driven as a child
 # would (the end-to-end tests and screenshots), a print server with a PDF printer and PDF readers
@@ -46,7 +49,7 @@ packages=("${build[@]}")
 for purpose in "$@"; do
   case $purpose in
     build) ;;
-    test) packages+=("${test[@]}" "${bench[@]}") ;;
+    test) packages+=("${test[@]}" "${bench_build[@]}") ;;
     bench) packages+=("${bench[@]}") ;;
     package) packages+=("${package[@]}") ;;
     installcheck) packages+=("${package[@]}" "${installcheck[@]}") ;;
