@@ -136,7 +136,7 @@ void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& 
   picPractice->setAccessibleDescription(problemText(opIndex, mFirst, mSecond));
   picPractice->setForeColour(look::kBlack);
   if (cell) {
-    mCellX = toInt16(cell->x);
-    mCellY = toInt16(cell->y);
+    mCellX = toInt16(cell->x());
+    mCellY = toInt16(cell->y());
   }
 }

@@ -82,7 +82,7 @@ void PictureBox::fillCircle(double cx, double cy, double radius, Rgb fill, Rgb o
   update();
 }
 
-void PictureBox::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) {
+void PictureBox::fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) {
   surface().fillPolygon(points, fill, outline);
   update();
 }

@@ -42,8 +42,8 @@ TEST(ProblemDrawingTest, SevenTimesEightInPractice) {
   expectCentredAt(t[3], {QStringLiteral("?"), 0.575, 0.625});
   expectCentredAt(t[4], {QStringLiteral("?"), 0.575 - CW / W, 0.625});
   ASSERT_TRUE(cell);
-  EXPECT_DOUBLE_EQ(cell->x, t[4].x1);
-  EXPECT_DOUBLE_EQ(cell->y, t[4].y1);
+  EXPECT_DOUBLE_EQ(cell->x(), t[4].x1);
+  EXPECT_DOUBLE_EQ(cell->y(), t[4].y1);
 
   const auto lines = s.opsOf(Kind::Line);
   ASSERT_EQ(lines.size(), 1u);
@@ -65,7 +65,7 @@ TEST(ProblemDrawingTest, TheOtherFormsAndTwoDigitNumbers) {
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[2].text, QStringLiteral("+"));
     expectCentredAt(t[3], {QStringLiteral("?"), 0.575, 0.625});
-    EXPECT_DOUBLE_EQ(cell->x, t[3].x1);
+    EXPECT_DOUBLE_EQ(cell->x(), t[3].x1);
   }
   {
     // 12 - 3: the 2 stands over the 3, the 1 a character to its left.
@@ -87,7 +87,7 @@ TEST(ProblemDrawingTest, TheOtherFormsAndTwoDigitNumbers) {
     expectCentredAt(t[1], {QStringLiteral("6"), 0.625 - CW / W, 0.55});
     expectCentredAt(t[2], {QStringLiteral("7"), 0.375, 0.55});
     expectCentredAt(t[3], {QStringLiteral("?"), 0.625, 0.325});
-    EXPECT_DOUBLE_EQ(cell->y, t[3].y1);
+    EXPECT_DOUBLE_EQ(cell->y(), t[3].y1);
     const auto lines = s.opsOf(Kind::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NEAR(lines[0].x1, 0.45 * W, 1e-6);
