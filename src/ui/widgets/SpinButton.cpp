@@ -1,12 +1,13 @@
 #include "ui/widgets/SpinButton.h"
 
+#include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
 #include "core/sound/Pacing.h"
-#include "ui/widgets/Bevel.h"
 #include "ui/widgets/FocusMark.h"
 
 namespace {
@@ -70,9 +71,10 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setBrush(Qt::NoBrush);
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QColor grey(0x80, 0x80, 0x80);
-    quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 1, down ? grey : QColor(Qt::white),
-                        down ? QColor(Qt::white) : grey);
+    QPalette edge;
+    edge.setColor(QPalette::Light, Qt::white);
+    edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    qDrawShadePanel(&p, r.adjusted(1, 1, -2, -2), edge, down, 1);
 
     const int cx = r.center().x() + (down ? 1 : 0);
     const int cy = r.center().y() + (down ? 1 : 0);

@@ -1,11 +1,12 @@
 #include "ui/widgets/TextBox.h"
 
+#include <qdrawutil.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "ui/widgets/Bevel.h"
 #include "ui/widgets/FocusMark.h"
 
 namespace quillbee {
@@ -35,7 +36,11 @@ void TextBox::setColours(const QColor& text, const QColor& base) {
 void TextBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), base_);
-  drawBevel(p, rect(), kEdge, QColor(0x80, 0x80, 0x80), QColor(0xDF, 0xDF, 0xDF));
+  // A sunken edge, dark above and to the left; the last column and row stay white.
+  QPalette edge;
+  edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+  edge.setColor(QPalette::Light, QColor(0xDF, 0xDF, 0xDF));
+  qDrawShadePanel(&p, rect().adjusted(0, 0, -1, -1), edge, true, kEdge);
   const QRect inside = rect().adjusted(kEdge + kMargin, kEdge + kMargin, -kEdge - kMargin, -kEdge - kMargin);
   p.setClipRect(rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
   p.setFont(font());

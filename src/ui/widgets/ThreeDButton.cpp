@@ -1,8 +1,9 @@
 #include "ui/widgets/ThreeDButton.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 
-#include "ui/widgets/Bevel.h"
 #include "ui/widgets/FocusMark.h"
 #include "ui/widgets/PushButton.h"
 
@@ -31,11 +32,12 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
 
   // Two-pixel bevel: light on the top and left, shadow on the bottom and right, swapped
   // while the button is held down; a black outline around it.
-  const QColor light = down ? QColor(0x80, 0x80, 0x80) : Qt::white;
-  const QColor shadow = down ? Qt::white : QColor(0x80, 0x80, 0x80);
+  QPalette edge;
+  edge.setColor(QPalette::Light, Qt::white);
+  edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
   p.setPen(Qt::black);
   p.drawRect(r.adjusted(0, 0, -1, -1));
-  quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 2, light, shadow);
+  qDrawShadePanel(&p, r.adjusted(1, 1, -2, -2), edge, down, 2);
 
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
   if (!picture_.isNull()) {
