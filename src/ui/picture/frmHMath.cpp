@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFrame>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -17,7 +18,6 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
-#include "ui/widgets/LineControl.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
 #include "ui/widgets/WindowLook.h"
@@ -43,13 +43,21 @@ Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, c
   return lb;
 }
 
-// A line given in twips, from its start point to its end point.
-LineControl* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int pixels) {
-  auto* ln = new LineControl(parent);
+// A level or upright black line given in twips from its start point to its end point, both
+// part of it: a plain QFrame line `pixels` thick, centred on the points it joins and reaching
+// half its thickness beyond them, as a pen with square ends draws it. A one-pixel line's start
+// point is the frame's top-left corner.
+QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int pixels) {
+  auto* ln = new QFrame(parent);
   ln->setObjectName(name);
-  ln->setBorderWidth(pixels);
-  ln->setBorderColour(look::kBlack);
-  ln->setLine(tw(x1), tw(y1), tw(x2), tw(y2));
+  ln->setFrameStyle((y1 == y2 ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
+  ln->setLineWidth(pixels);
+  QPalette ink = ln->palette();
+  ink.setColor(QPalette::WindowText, toQColor(look::kBlack));
+  ln->setPalette(ink);
+  ln->setAttribute(Qt::WA_TransparentForMouseEvents);
+  const int before = (pixels - 1) / 2, after = pixels - 1 - before;
+  ln->setGeometry(QRect(QPoint(tw(x1) - before, tw(y1) - before), QPoint(tw(x2) + after, tw(y2) + after)));
   return ln;
 }
 
@@ -125,8 +133,8 @@ void frmHMath::createControls() {
   const char* tutors[] = {"Top number", "Second number", "Product"};
   for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(QLatin1String(tutors[i]));
   Line1->setAccessibleName(QStringLiteral("Rule"));
-  for (LineControl* grid : Line3) grid->setAccessibleName(QStringLiteral("Grid line"));
-  for (LineControl* grid : Line2) grid->setAccessibleName(QStringLiteral("Grid line"));
+  for (QFrame* grid : Line3) grid->setAccessibleName(QStringLiteral("Grid line"));
+  for (QFrame* grid : Line2) grid->setAccessibleName(QStringLiteral("Grid line"));
 
   // Labels are painted on the window's own surface, beneath its frame, button and lines: the
   // row numbers pass under the frame's edge, and the grid stays whole under the column numbers.
@@ -139,8 +147,8 @@ void frmHMath::Form_Load() {
   mSoundBoing = LoadWave(QStringLiteral("boing.wav"));
   centreOnScreen(*this);
   mColours = {0, 12, 11, 10, 14};
-  mColStep = static_cast<std::int16_t>(Line3[1]->x1() - Line3[0]->x1());
-  mRowStep = static_cast<std::int16_t>(Line2[1]->y1() - Line2[0]->y1());
+  mColStep = static_cast<std::int16_t>(Line3[1]->x() - Line3[0]->x());
+  mRowStep = static_cast<std::int16_t>(Line2[1]->y() - Line2[0]->y());
 }
 
 void frmHMath::Form_Activate() {
@@ -206,8 +214,8 @@ void frmHMath::AnimatePicture() {
 }
 
 void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {
-  int left = Line3[0]->x1();
-  const int top = Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]->y1();
+  int left = Line3[0]->x();
+  const int top = Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]->y();
   foreColour_ = paletteColour(0);
   fillColour_ = paletteColour(mColour);
   for (std::int16_t k = 1; k <= inGrid(mPerRow); ++k) {

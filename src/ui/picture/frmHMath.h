@@ -10,12 +10,12 @@
 #include "core/drawing/Surface.h"
 
 class QEventLoop;
+class QFrame;
 class QPushButton;
 
 namespace quillbee {
 class Frame;
 class Label;
-class LineControl;
 class PainterSurface;
 class PixelSurface;
 }  // namespace quillbee
@@ -33,13 +33,15 @@ class frmHMath : public QWidget {
 
   // ---- Controls, as laid out ----
   quillbee::Frame* Frame1;
-  quillbee::LineControl* Line1;
+  QFrame* Line1;
   std::array<quillbee::Label*, 3> lbltutor;
   QPushButton* Command1;
-  std::array<quillbee::Label*, 10> lblFact;      // [0..8] the row numbers 1..9, [9] the corner "0"
-  std::array<quillbee::LineControl*, 10> Line3;  // the vertical grid lines
-  std::array<quillbee::LineControl*, 10> Line2;  // the horizontal grid lines
-  std::array<quillbee::Label*, 10> lblFact1;     // [1..9] the column numbers; there is no [0]
+  std::array<quillbee::Label*, 10> lblFact;  // [0..8] the row numbers 1..9, [9] the corner "0"
+  // The grid lines, one pixel wide: each line's start point (its top or left end) is its frame's
+  // top-left corner, x() and y().
+  std::array<QFrame*, 10> Line3;              // the vertical grid lines
+  std::array<QFrame*, 10> Line2;              // the horizontal grid lines
+  std::array<quillbee::Label*, 10> lblFact1;  // [1..9] the column numbers; there is no [0]
 
   // ---- Per-window state ----
   std::int16_t mPictureStarted = 0;

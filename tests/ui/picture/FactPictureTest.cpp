@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -27,7 +28,6 @@
 #include "ui/picture/frmHMath.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
-#include "ui/widgets/LineControl.h"
 #include "ui/widgets/PictureBox.h"
 
 using namespace quillbee;
@@ -257,18 +257,21 @@ TEST(FactPictureTest, TheWindowAsLaidOut) {
   EXPECT_EQ(w.lbltutor[0]->palette().color(QPalette::WindowText), QColor(0xFF0000));
   EXPECT_EQ(w.lbltutor[0]->palette().color(QPalette::Window), QColor(0xFFFFC0));
   EXPECT_EQ(w.lblFact[0]->palette().color(QPalette::Window), QColor(0xFFFFFF));
-  EXPECT_EQ((std::vector<int>{w.Line1->x1(), w.Line1->y1(), w.Line1->x2(), w.Line1->y2(), w.Line1->borderWidth()}),
-            (std::vector<int>{8, 160, 104, 160, 3}));
+  // The rule: three pixels thick, centred on the points (8, 160) and (104, 160) of Frame1.
+  EXPECT_EQ(w.Line1->geometry(), QRect(QPoint(7, 159), QPoint(105, 161)));
+  EXPECT_EQ(w.Line1->lineWidth(), 3);
+  EXPECT_EQ(w.Line1->frameShape(), QFrame::HLine);
   EXPECT_EQ(w.Line1->parentWidget(), w.Frame1);
   for (int i = 0; i <= 9; ++i) {
-    const LineControl* v = w.Line3[static_cast<std::size_t>(i)];
-    const LineControl* h = w.Line2[static_cast<std::size_t>(i)];
-    EXPECT_EQ((std::vector<int>{v->x1(), v->y1(), v->x2(), v->y2()}),
-              (std::vector<int>{160 + 24 * i, 32, 160 + 24 * i, 248}));
-    EXPECT_EQ((std::vector<int>{h->x1(), h->y1(), h->x2(), h->y2()}),
-              (std::vector<int>{160, 32 + 24 * i, 376, 32 + 24 * i}));
-    EXPECT_EQ(v->borderWidth(), 1);
-    EXPECT_EQ(h->borderColour(), rgbHex(0x000000));
+    const QFrame* v = w.Line3[static_cast<std::size_t>(i)];
+    const QFrame* h = w.Line2[static_cast<std::size_t>(i)];
+    // Each line from its start point to its end point, both included.
+    EXPECT_EQ(v->geometry(), QRect(QPoint(160 + 24 * i, 32), QPoint(160 + 24 * i, 248)));
+    EXPECT_EQ(h->geometry(), QRect(QPoint(160, 32 + 24 * i), QPoint(376, 32 + 24 * i)));
+    EXPECT_EQ(v->frameShape(), QFrame::VLine);
+    EXPECT_EQ(h->frameShape(), QFrame::HLine);
+    EXPECT_EQ(v->lineWidth(), 1);
+    EXPECT_EQ(h->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(v->objectName(), QStringLiteral("Line3(%1)").arg(i));
     EXPECT_EQ(h->objectName(), QStringLiteral("Line2(%1)").arg(i));
   }
@@ -286,10 +289,11 @@ TEST(FactPictureTest, TheLoadStepReadsTheGridAndCentresTheWindow) {
   frmHMath w;
   w.Form_Load();
   EXPECT_EQ(w.mPictureStarted, 0);
-  EXPECT_EQ(w.Line3[1]->x1(), 184);
-  EXPECT_EQ(w.Line3[0]->x1(), 160);
-  EXPECT_EQ(w.Line2[1]->y1(), 56);
-  EXPECT_EQ(w.Line2[0]->y1(), 32);
+  // The start points of the grid lines.
+  EXPECT_EQ(w.Line3[1]->x(), 184);
+  EXPECT_EQ(w.Line3[0]->x(), 160);
+  EXPECT_EQ(w.Line2[1]->y(), 56);
+  EXPECT_EQ(w.Line2[0]->y(), 32);
   EXPECT_EQ(w.mColStep, 24);
   EXPECT_EQ(w.mRowStep, 24);
   EXPECT_EQ((std::vector<int>(w.mColours.begin() + 1, w.mColours.end())), (std::vector<int>{12, 11, 10, 14}));
@@ -518,6 +522,10 @@ TEST(FactPictureTest, ThreeTimesFourOnTheScreenAndRepaintedSilentlyInTheSameShap
       EXPECT_EQ(at(shot, 60, 16 + 159), 0x000000u);  // the rule is three pixels thick
       EXPECT_EQ(at(shot, 60, 16 + 161), 0x000000u);
       EXPECT_EQ(at(shot, 60, 16 + 162), 0xFFFFC0u);
+      EXPECT_EQ(at(shot, 16 + 7, 16 + 160), 0x000000u);  // its square ends, a pixel beyond 8 and 104
+      EXPECT_EQ(at(shot, 16 + 6, 16 + 160), 0xFFFFC0u);
+      EXPECT_EQ(at(shot, 16 + 105, 16 + 160), 0x000000u);
+      EXPECT_EQ(at(shot, 16 + 106, 16 + 160), 0xFFFFC0u);
       EXPECT_EQ(at(shot, 30, 30), 0xFFFFC0u);
 
       // Covered and uncovered: the same picture again, with no sound.
