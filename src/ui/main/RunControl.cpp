@@ -94,7 +94,7 @@ void frmTable::cmdStart_Click() {
   const auto lines = resultsLines(mTried, mWrongCount, gTimerMode, elapsed);
   for (std::size_t i = 0; i < lines.size(); ++i) lblResults[i]->setCaption(lines[i]);
 
-  imgResults->setPicture(Picture());
+  imgResults->setPicture(QIcon());
   imgResults->setAccessibleDescription(QString());
   const double inner = picPractice->scaleHeight();
   fraResults->resize(fraResults->width(), tw(0.45 * inner));

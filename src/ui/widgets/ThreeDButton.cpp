@@ -12,8 +12,8 @@ ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ThreeDButton::setPicture(const quillbee::Picture& picture) {
-  picture_ = picture;
+void ThreeDButton::setPicture(const QIcon& picture) {
+  setIcon(picture);
   repaint();
 }
 
@@ -40,11 +40,11 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
   qDrawShadePanel(&p, r.adjusted(1, 1, -2, -2), edge, down, 2);
 
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
-  if (!picture_.isNull()) {
-    const QSize size = picture_.naturalSize();
+  if (!icon().isNull()) {
+    const QSize size = iconSize();
     const QPoint at = QPoint((r.width() - size.width()) / 2, (r.height() - size.height()) / 2) + shift;
     if (!isEnabled()) p.setOpacity(0.45);
-    p.drawPixmap(at, picture_.pixmap(size, devicePixelRatioF()));
+    p.drawPixmap(at, icon().pixmap(size, devicePixelRatioF()));
     p.setOpacity(1.0);
   } else if (!text().isEmpty()) {
     p.setFont(font());
