@@ -10,7 +10,6 @@
 #include "core/base/Units.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/FocusMark.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
@@ -44,7 +43,6 @@ frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedW
   move(tw(555), tw(1680));
   setColours(this, look::kBlack, rgbHex(0xC0C0C0));
   createControls();
-  FocusMark::attachAll(this);
   StartUp(*this, programFolder);
   // The icon is drawn once the window is on the screen: nothing in the window waits for it.
   QTimer::singleShot(0, this, [this] { setWindowIcon(look::programIcon()); });

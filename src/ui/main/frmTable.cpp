@@ -10,7 +10,6 @@
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/FocusMark.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/IntervalTimer.h"
@@ -116,7 +115,6 @@ frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
   createControls();
   setTabOrder();
   connectHandlers();
-  FocusMark::attachAll(this);
 }
 
 void frmTable::createControls() {

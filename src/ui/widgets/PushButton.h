@@ -16,8 +16,6 @@ class PushButton : public QPushButton {
 
  protected:
   bool event(QEvent* event) override;
-  // Marks the focus whenever the button has it, not only after keys were used.
-  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace quillbee

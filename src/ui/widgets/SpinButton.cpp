@@ -8,7 +8,7 @@
 #include <QPolygon>
 
 #include "core/sound/Pacing.h"
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/FocusStyle.h"
 
 namespace {
 constexpr int kFirstRepeatMs = 400;
@@ -89,5 +89,5 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setBrush(isEnabled() ? Qt::black : QColor(0x80, 0x80, 0x80));
     p.drawPolygon(tri);
   }
-  if (hasFocus()) quillbee::drawFocusMark(p, rect().adjusted(2, 2, -2, -2), Qt::black);
+  if (hasFocus()) quillbee::drawFocusRect(p, *this, rect().adjusted(2, 2, -2, -2), QColor(0xC0, 0xC0, 0xC0));
 }

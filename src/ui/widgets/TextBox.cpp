@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/FocusStyle.h"
 
 namespace quillbee {
 
@@ -19,6 +19,7 @@ constexpr int kMargin = 3;  // between the edge and the text
 TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setColours(Qt::black, Qt::white);
 }
 
 void TextBox::setPlainText(const QString& text) {
@@ -28,14 +29,17 @@ void TextBox::setPlainText(const QString& text) {
 }
 
 void TextBox::setColours(const QColor& text, const QColor& base) {
-  textColour_ = text;
-  base_ = base;
-  update();
+  QPalette pal = palette();
+  pal.setColor(QPalette::Text, text);
+  pal.setColor(QPalette::Base, base);
+  setPalette(pal);
+  setForegroundRole(QPalette::Text);
+  setBackgroundRole(QPalette::Base);
 }
 
 void TextBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), base_);
+  p.fillRect(rect(), palette().color(QPalette::Base));
   // A sunken edge, dark above and to the left; the last column and row stay white.
   QPalette edge;
   edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
@@ -44,7 +48,7 @@ void TextBox::paintEvent(QPaintEvent*) {
   const QRect inside = rect().adjusted(kEdge + kMargin, kEdge + kMargin, -kEdge - kMargin, -kEdge - kMargin);
   p.setClipRect(rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
   p.setFont(font());
-  p.setPen(textColour_);
+  p.setPen(palette().color(QPalette::Text));
   const QFontMetrics fm(font());
   int y = inside.top();
   QString text = text_;
@@ -55,7 +59,7 @@ void TextBox::paintEvent(QPaintEvent*) {
     y += fm.lineSpacing();
   }
   p.setClipping(false);
-  if (hasFocus()) drawFocusMark(p, rect().adjusted(kEdge, kEdge, -kEdge, -kEdge), textColour_);
+  if (hasFocus()) drawFocusRect(p, *this, rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/PushButton.h"
 
 ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
@@ -52,5 +52,5 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
     p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
 
-  if (hasFocus()) quillbee::drawFocusMark(p, r.adjusted(4, 4, -4, -4), Qt::black);
+  if (hasFocus()) quillbee::drawFocusRect(p, *this, r.adjusted(4, 4, -4, -4), face);
 }
