@@ -4,12 +4,14 @@
 
 #include <QPainter>
 
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/PushButton.h"
 
 ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  quillbee::usePlatformColours(this);
 }
 
 void ThreeDButton::setPicture(const QIcon& picture) {
@@ -27,17 +29,15 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
   const bool down = isDown();
-  const QColor face(0xC0, 0xC0, 0xC0);
+  // The desktop's button colours, face and caption from the same palette: an outline in its
+  // shadow colour around a two-pixel bevel, light on the top and left and dark on the bottom
+  // and right, swapped while the button is held down.
+  const QPalette& colours = palette();
+  const QColor face = colours.color(QPalette::Button);
   p.fillRect(r, face);
-
-  // Two-pixel bevel: light on the top and left, shadow on the bottom and right, swapped
-  // while the button is held down; a black outline around it.
-  QPalette edge;
-  edge.setColor(QPalette::Light, Qt::white);
-  edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-  p.setPen(Qt::black);
+  p.setPen(colours.color(QPalette::Shadow));
   p.drawRect(r.adjusted(0, 0, -1, -1));
-  qDrawShadePanel(&p, r.adjusted(1, 1, -2, -2), edge, down, 2);
+  qDrawShadePanel(&p, r.adjusted(1, 1, -1, -1), colours, down, 2);
 
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
   if (!icon().isNull()) {
@@ -48,7 +48,7 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
     p.setOpacity(1.0);
   } else if (!text().isEmpty()) {
     p.setFont(font());
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+    p.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
 

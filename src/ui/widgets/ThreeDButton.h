@@ -4,8 +4,8 @@
 #include <QIcon>
 
 // A raised 3-D push button that shows either a caption (with its access key after "&") or a
-// picture. It clicks by mouse, by its access key, by Space while it has the focus, and by
-// Enter or Esc while it holds its window's default or cancel role (ButtonRoles).
+// picture, in the desktop's button colours (never the window's or frame's). It clicks by mouse, by its access key, by
+// Space while it has the focus, and by Enter or Esc while it holds its window's default or cancel role (ButtonRoles).
 class ThreeDButton : public QAbstractButton {
   Q_OBJECT
  public:
