@@ -1,10 +1,10 @@
 #include "ui/picture/frmHMath.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/base/Format.h"
@@ -65,7 +65,7 @@ std::int16_t inGrid(std::int16_t n) { return std::clamp<std::int16_t>(n, 0, kMos
 
 }  // namespace
 
-frmHMath::frmHMath() : QWidget(nullptr, look::fixedWindowFlags()) {
+frmHMath::frmHMath(QWidget* over) : QDialog(over, look::fixedDialogFlags()) {
   setObjectName(QStringLiteral("frmHMath"));
   setWindowTitle(QString());
   setWindowIcon(QIcon());
@@ -93,11 +93,13 @@ void frmHMath::createControls() {
                                                   QString(), look::kRed, look::kLightYellow, 36, Qt::AlignRight);
   }
 
-  Command1 = new PushButton(QStringLiteral("OK"), this);
+  auto* ok = new PushButton(QStringLiteral("OK"), this);
+  ok->setLooksDefaultWhileFocused(true);
+  Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 3720, 3840, 615, 495);
   setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, false);
-  Command1->setAutoDefault(true);  // Enter presses it while it has the focus
+  Command1->setAutoDefault(false);  // Enter presses it while it has the focus (keyPressEvent)
   Command1->setFocusPolicy(Qt::StrongFocus);
   connect(Command1, &QPushButton::clicked, this, &frmHMath::Command1_Click);
 
@@ -159,8 +161,7 @@ void frmHMath::Form_Activate() {
 void frmHMath::Command1_Click() {
   // Closing ends the modal show; whoever showed the window destroys it and brings the main
   // window back to the front.
-  hide();
-  if (modal_) modal_->quit();
+  accept();
 }
 
 void frmHMath::AnimatePicture() {
@@ -235,14 +236,52 @@ void frmHMath::DrawObject(std::int16_t top, std::int16_t left) {
 
 void frmHMath::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  if (isHidden()) return;
-  QEventLoop loop;
-  modal_ = &loop;
-  loop.exec(QEventLoop::DialogExec);
-  modal_ = nullptr;
+  exec();
+}
+
+void frmHMath::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  open_ = true;
+  exposed_ = false;
+  if (QWindow* window = windowHandle()) {
+    window->setTitle(QLatin1String(kBlankTitle));
+    window->installEventFilter(this);
+  }
+}
+
+void frmHMath::done(int result) {
+  open_ = false;
+  QDialog::done(result);
+}
+
+bool frmHMath::eventFilter(QObject* watched, QEvent* event) {
+  // The desktop took the window off the screen (closed, destroyed or unmapped it from outside)
+  // while it is still open: it ends as OK ends it, once the program is back in its event loop.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    const bool exposed = windowHandle()->isExposed();
+    if (exposed_ && !exposed && open_) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (open_ && !(windowHandle() && windowHandle()->isExposed())) Command1_Click();
+          },
+          Qt::QueuedConnection);
+    }
+    exposed_ = exposed_ || exposed;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmHMath::keyPressEvent(QKeyEvent* event) {
+  // Enter presses OK while it has the focus; Esc does not close the window: OK (or the title
+  // bar's close) does.
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (key != Qt::Key_Escape && focusWidget() == Command1) Command1->click();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 Surface& frmHMath::surface() {
@@ -284,10 +323,4 @@ void frmHMath::paintEvent(QPaintEvent*) {
         },
         Qt::QueuedConnection);
   }
-}
-
-void frmHMath::closeEvent(QCloseEvent* event) {
-  // The title bar's close does what OK does.
-  event->accept();
-  Command1_Click();
 }

@@ -1,6 +1,7 @@
 #include "ui/widgets/PushButton.h"
 
 #include <QShortcutEvent>
+#include <QStyleOptionButton>
 
 namespace quillbee {
 
@@ -12,5 +13,15 @@ bool PushButton::pressOnShortcut(QAbstractButton* button, QEvent* event) {
 }
 
 bool PushButton::event(QEvent* event) { return pressOnShortcut(this, event) || QPushButton::event(event); }
+
+void PushButton::setLooksDefaultWhileFocused(bool on) {
+  looksDefaultWhileFocused_ = on;
+  update();
+}
+
+void PushButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  if (looksDefaultWhileFocused_ && hasFocus()) option->features |= QStyleOptionButton::DefaultButton;
+}
 
 }  // namespace quillbee

@@ -32,6 +32,10 @@ Qt::WindowFlags fixedWindowFlags(bool closeButton) {
   return f;
 }
 
+Qt::WindowFlags fixedDialogFlags(bool closeButton) {
+  return (fixedWindowFlags(closeButton) & ~Qt::WindowType_Mask) | Qt::Dialog;
+}
+
 QIcon programIcon() {
   static const QIcon icon = picture("icon.svg");
   return icon;

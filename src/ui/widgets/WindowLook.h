@@ -22,6 +22,9 @@ inline constexpr Rgb kDarkGrey = rgbHex(0x404040);
 
 // A fixed border with a caption: no maximise, no minimise, not resizable.
 Qt::WindowFlags fixedWindowFlags(bool closeButton = true);
+// The same for a dialog, which the desktop keeps over the window it stands over (its transient
+// parent).
+Qt::WindowFlags fixedDialogFlags(bool closeButton = true);
 
 // The pictures, each read once: every copy of one is the same picture (the same cacheKey()).
 // The drawings are rendered by Qt's SVG icon engine at the size and pixel ratio they are shown

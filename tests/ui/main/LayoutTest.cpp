@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
@@ -231,6 +235,25 @@ TEST(LayoutTest, AboutWindowAsLaidOut) {
   EXPECT_TRUE(about.SSPanel1[0]->font().italic());
   EXPECT_EQ(about.Image1->picture().actualSize(QSize(180, 200)), QSize(180, 200));
   EXPECT_FALSE(about.Image1->stretch());
+}
+
+// The start-up window comes up as an ordinary window; shown again by Info it is a modal dialog
+// that the desktop places over the main window.
+TEST(LayoutTest, TheAboutWindowShownByInfoStandsOverTheMainWindow) {
+  ProgramWindows windows;
+  frmAbout& about = windows.about();
+  EXPECT_NE(qobject_cast<QDialog*>(&about), nullptr);
+  EXPECT_TRUE(about.isVisible());
+  EXPECT_EQ(about.windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  frmTable& main = windows.main();
+  main.cmdInfo->click();
+  ASSERT_NE(about.windowHandle(), nullptr);
+  EXPECT_EQ(about.windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_EQ(QApplication::activeModalWidget(), &about);
+  about.Command1->click();
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(LayoutTest, EveryLayoutFaceHasAnInstalledStandIn) {

@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -329,6 +331,11 @@ TEST(FactPictureTest, AClickOnTheStudyTableOpensTheFactUnderItModally) {
                        EXPECT_EQ(gPicNumber, c.number);
                        EXPECT_EQ(QApplication::activeModalWidget(), &w);
                        EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+                       // A dialog over the main window, whose title bar reads blank.
+                       ASSERT_NE(w.windowHandle(), nullptr);
+                       EXPECT_EQ(w.windowHandle()->transientParent(), main.windowHandle());
+                       EXPECT_TRUE(w.windowTitle().isEmpty());
+                       EXPECT_EQ(w.windowHandle()->title(), QStringLiteral(" "));
                        EXPECT_EQ(w.lbltutor[2]->caption(), QString::number(c.number * 7));
                        // Created anew: only this fact's column numbers have ever been shown.
                        for (int k = 1; k <= 9; ++k)
@@ -566,4 +573,48 @@ TEST(FactPictureTest, AClickOnOkDuringTheBuildingTakesEffectAfterwards) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(productWhenClosed, QStringLiteral("12"));
   EXPECT_EQ(windows.pacing().steps().size(), 8u);
+}
+
+// Enter presses OK while it has the focus; Esc does not close the window.
+TEST(FactPictureTest, EnterOnOkClosesTheWindowAndEscDoesNot) {
+  ProgramWindows windows;
+  bool stillOpenAfterEsc = false;
+  showFact(2, 3, nullptr, [&](frmHMath& w) {
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::focusWidget(), w.Command1);
+    QTest::keyClick(w.Command1, Qt::Key_Escape);
+    stillOpenAfterEsc = w.isVisible();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(stillOpenAfterEsc);
+}
+
+// The desktop takes the open picture window away (a window manager or a tool closes or unmaps it
+// from outside): the window ends, and the main window takes input again.
+TEST(FactPictureTest, APictureWindowTakenAwayFromOutsideGivesTheMainWindowBack) {
+  ProgramWindows windows(studySettings(4));
+  giveSounds(windows);
+  frmTable& main = windows.main();
+  QPointer<frmHMath> picture;
+  QTimer guard;  // should the window never end, the test fails instead of hanging
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (picture) picture->done(QDialog::Rejected);
+  });
+  whilePictureOpen([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(150, 60)); },
+                   [&](frmHMath& w) {
+                     picture = &w;
+                     ASSERT_TRUE(w.windowHandle()->isExposed());
+                     // The native window goes off the screen, not by the program's doing.
+                     w.windowHandle()->hide();
+                     guard.start(5000);
+                   },
+                   false);
+  EXPECT_TRUE(guard.isActive()) << "the picture window had to be ended by the test";
+  EXPECT_EQ(pictureWindows(), 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // The next click opens a new picture as ever.
+  whilePictureOpen([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(150, 60)); },
+                   [&](frmHMath& w) { EXPECT_EQ(w.lbltutor[2]->caption(), QStringLiteral("4")); });
 }
