@@ -28,7 +28,6 @@ class PainterSurface : public Surface {
 
   // Pen widths are given in screen pixels; on a page they are scaled by this factor.
   void setPenScale(double devicePixelsPerScreenPixel) { penScale_ = devicePixelsPerScreenPixel; }
-  void setDevice(QPaintDevice* device) { device_ = device; }
   void setScale(double pixelsPerUnitX, double pixelsPerUnitY, double scaleW, double scaleH);
   void setBackground(Rgb background) { background_ = background; }
   Rgb background() const { return background_; }

@@ -19,7 +19,6 @@ class PictureBox : public QWidget, public Surface {
   Rgb backColour() const { return back_; }
   void setForeColour(Rgb colour) { fore_ = colour; }
   Rgb foreColour() const { return fore_; }
-  void setPictureFont(const FontSpec& font) { setFont(font); }
 
   // Shows what has been drawn at once, before the program goes on.
   void Refresh();
