@@ -61,7 +61,7 @@ void RecordingSurface::fillCircle(double cx, double cy, double radius, Rgb fill,
   ops_.push_back(std::move(op));
 }
 
-void RecordingSurface::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) {
+void RecordingSurface::fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) {
   Op op = makeOp(Kind::Polygon);
   op.points.assign(points.begin(), points.end());
   op.fill = fill;

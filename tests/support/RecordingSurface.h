@@ -21,7 +21,7 @@ class RecordingSurface : public Surface {
     Rgb fill;
     bool outlined = false;
     double penWidth = 0;
-    std::vector<PointF> points;
+    std::vector<QPointF> points;
     FontSpec font;
   };
 
@@ -37,7 +37,7 @@ class RecordingSurface : public Surface {
   void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override;
   void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) override;
   void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) override;
-  void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) override;
+  void fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) override;
   void clear() override;
 
   const std::vector<Op>& ops() const { return ops_; }

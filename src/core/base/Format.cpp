@@ -1,13 +1,45 @@
 #include "core/base/Format.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace quillbee {
 
 namespace {
 
 bool isPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
+
+// The digits of `magnitude` (0 or more) rounded to `decimals` places, a half away from zero,
+// without a decimal point: the last `decimals` digits are the fraction. The rounding works on the
+// shortest decimal text that reads back as the same double, which is the number a person would
+// write down (0.145, not 0.14499999999999999).
+QString roundedDigits(double magnitude, int decimals) {
+  std::array<char, 400> text{};
+  const auto [last, error] = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed);
+  if (error != std::errc()) return QString::number(magnitude, 'f', decimals).remove(u'.');
+  const std::string_view written(text.data(), static_cast<std::size_t>(last - text.data()));
+  const std::size_t point = written.find('.');
+  std::string digits(written.substr(0, point));
+  std::string fraction(point == std::string_view::npos ? std::string_view() : written.substr(point + 1));
+  fraction.resize(static_cast<std::size_t>(decimals) + 1, '0');
+  const bool up = fraction.back() >= '5';
+  fraction.pop_back();
+  digits += fraction;
+  for (auto it = digits.rbegin(); up && it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return QString::fromStdString(digits);
+    }
+    *it = '0';
+  }
+  if (up) digits.insert(digits.begin(), '1');
+  return QString::fromStdString(digits);
+}
 
 }  // namespace
 
@@ -51,11 +83,8 @@ QString formatNumber(double value, QStringView pattern) {
   const int intZeros = static_cast<int>(intPart.count(u'0'));
   const int decimals = static_cast<int>(fracPart.size());
 
-  const double scale = std::pow(10.0, decimals);
-  const double scaled = std::round(std::fabs(value) * scale);  // half away from zero
-  const bool negative = value < 0 && scaled != 0.0;
-
-  QString digits = QString::number(scaled, 'f', 0);
+  QString digits = roundedDigits(std::isfinite(value) ? std::fabs(value) : 0.0, decimals);
+  const bool negative = value < 0 && std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c != u'0'; });
   while (digits.size() < decimals + 1) digits.prepend(u'0');
   QString whole = digits.first(digits.size() - decimals);
   QString frac = digits.sliced(digits.size() - decimals);

@@ -8,8 +8,12 @@ namespace quillbee {
 
 // Formats a number with a picture pattern such as "0", "00", "#0", "##0", "0.00" or "#0.00".
 // '0' is a digit that is always shown, '#' one shown only when needed; the integer part is
-// never cut short. A value is rounded to the pattern's decimals, a half away from zero.
-// Text around the digits is kept as it stands: "x 0" turns 4 into "x 4".
+// never cut short. Text around the digits is kept as it stands: "x 0" turns 4 into "x 4".
+//
+// A value is rounded to the pattern's decimals as the decimal number it stands for (the shortest
+// decimal that reads back as the same double), a half away from zero: 29 s over 40 problems is
+// 0.725 and shows "0.73". QString::number(v, 'f', 2) and QLocale round the exact binary value
+// instead, which lies just below 0.725, and show "0.72"; that is why this function is ours.
 QString formatNumber(double value, QStringView pattern);
 
 // A whole number with room for its sign: " 7" for 7, "-1" for -1.

@@ -28,12 +28,9 @@ void PixelSurface::fillCircle(double cx, double cy, double radius, Rgb fill, Rgb
   s_.fillCircle(cx + kMiddle, cy + kMiddle, radius, fill, outline);
 }
 
-void PixelSurface::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) {
-  std::vector<PointF> moved(points.begin(), points.end());
-  for (PointF& p : moved) {
-    p.x += kMiddle;
-    p.y += kMiddle;
-  }
+void PixelSurface::fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) {
+  std::vector<QPointF> moved(points.begin(), points.end());
+  for (QPointF& p : moved) p += QPointF(kMiddle, kMiddle);
   s_.fillPolygon(moved, fill, outline);
 }
 

@@ -22,7 +22,7 @@ class PixelSurface : public Surface {
   void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override;
   void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) override;
   void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) override;
-  void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) override;
+  void fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) override;
   void clear() override { s_.clear(); }
 
  private:

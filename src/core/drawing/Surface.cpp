@@ -30,13 +30,13 @@ void printCentred(Surface& s, double x, double y, const QString& text, Rgb colou
   s.printText(x - 0.5 * s.textWidth(text), y - 0.5 * s.textHeight(text), text, colour);
 }
 
-PointF printRightAligned(Surface& s, double x, double y, const QString& text, Rgb colour) {
-  PointF leftmost{x, y};
+QPointF printRightAligned(Surface& s, double x, double y, const QString& text, Rgb colour) {
+  QPointF leftmost{x, y};
   for (qsizetype k = 1; k <= text.size(); ++k) {
     const QString c = text.at(text.size() - k);
     const double w = s.textWidth(c);
     leftmost = {x - static_cast<double>(k - 1) * w - 0.5 * w, y - 0.5 * s.textHeight(c)};
-    s.printText(leftmost.x, leftmost.y, c, colour);
+    s.printText(leftmost.x(), leftmost.y(), c, colour);
   }
   return leftmost;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -29,11 +30,6 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
-struct PointF {
-  double x = 0, y = 0;
-  bool operator==(const PointF&) const = default;
-};
-
 // A drawing surface measured in its own scale units (twips on the windows' picture boxes,
 // pixels in the fact picture window, the 850 x 1100 page frame on paper). Everything that
 // draws a problem, a table, a worksheet or an object writes through this interface.
@@ -57,7 +53,7 @@ class Surface {
   // A filled rectangle, outlined when an outline colour is given.
   virtual void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) = 0;
   virtual void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) = 0;
-  virtual void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) = 0;
+  virtual void fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) = 0;
   // Everything drawn is wiped to the background colour.
   virtual void clear() = 0;
 };
@@ -68,6 +64,6 @@ void printCentred(Surface& s, double x, double y, const QString& text, Rgb colou
 // A number written as on paper: its last character centred on (x, y), each further one a
 // character's width to the left, so the units of numbers on the same column line up. Gives the
 // top-left corner of the leftmost character ((x, y) for an empty text).
-PointF printRightAligned(Surface& s, double x, double y, const QString& text, Rgb colour);
+QPointF printRightAligned(Surface& s, double x, double y, const QString& text, Rgb colour);
 
 }  // namespace quillbee

@@ -33,7 +33,7 @@ void drawFactObject(Surface& s, int shape, int top, int left, int cellWidth, int
       s.fillCircle(left + 0.5 * w, top + 0.5 * h, 0.45 * w, fill, outline);
       break;
     case kTriangle: {
-      const std::array<PointF, 3> points{{
+      const std::array<QPointF, 3> points{{
           {pixel(left + mx), pixel(top + h - my)},
           {pixel(left + 0.5 * w), pixel(top + my)},
           {pixel(left + w - mx), pixel(top + h - my)},
@@ -42,7 +42,7 @@ void drawFactObject(Surface& s, int shape, int top, int left, int cellWidth, int
       break;
     }
     case kHexagon: {
-      const std::array<PointF, 6> points{{
+      const std::array<QPointF, 6> points{{
           {pixel(left + mx), pixel(top + 0.5 * h)},
           {pixel(left + 0.25 * w), pixel(top + my)},
           {pixel(left + 0.75 * w), pixel(top + my)},

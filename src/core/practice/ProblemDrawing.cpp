@@ -12,8 +12,8 @@ constexpr double kRulePen = 4;
 
 }  // namespace
 
-std::optional<PointF> drawProblem(Surface& s, int opIndex, double position, int first, int second,
-                                  const QString& answerText, Rgb answerColour) {
+std::optional<QPointF> drawProblem(Surface& s, int opIndex, double position, int first, int second,
+                                   const QString& answerText, Rgb answerColour) {
   const double W = roundHalfEven(s.scaleWidth());
   const double H = roundHalfEven(s.scaleHeight());
   const auto op = operationFromNumber(opIndex);

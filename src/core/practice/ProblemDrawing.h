@@ -13,8 +13,8 @@ namespace quillbee {
 // form with the answer row above the bracket. Everything is black but the answer row, which is
 // written in `answerColour`. The surface is not cleared. The result is the top-left corner of
 // the answer row's leftmost character (nothing for any other operation, which draws nothing).
-std::optional<PointF> drawProblem(Surface& s, int opIndex, double position, int first, int second,
-                                  const QString& answerText, Rgb answerColour);
+std::optional<QPointF> drawProblem(Surface& s, int opIndex, double position, int first, int second,
+                                   const QString& answerText, Rgb answerColour);
 
 // A problem as a screen reader says it: "7 x 8", "63 / 7"; empty for no operation.
 QString problemText(int opIndex, int first, int second);

@@ -6,11 +6,11 @@
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/base/Units.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/FocusMark.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
@@ -37,14 +37,13 @@ const QString kContactBlock = QStringLiteral(
 
 }  // namespace
 
-frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedWindowFlags(false)) {
+frmAbout::frmAbout(const QString& programFolder) : QDialog(nullptr, look::fixedWindowFlags(false)) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About Quillbee"));
   setFixedSize(tw(7035), tw(5055));
   move(tw(555), tw(1680));
   setColours(this, look::kBlack, rgbHex(0xC0C0C0));
   createControls();
-  FocusMark::attachAll(this);
   StartUp(*this, programFolder);
   // The icon is drawn once the window is on the screen: nothing in the window waits for it.
   QTimer::singleShot(0, this, [this] { setWindowIcon(look::programIcon()); });
@@ -53,12 +52,15 @@ frmAbout::frmAbout(const QString& programFolder) : QWidget(nullptr, look::fixedW
 frmAbout::~frmAbout() = default;
 
 void frmAbout::createControls() {
-  Command1 = new PushButton(QStringLiteral("&OK"), this);
+  auto* ok = new PushButton(QStringLiteral("&OK"), this);
+  ok->setLooksDefaultWhileFocused(true);
+  Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 960, 3240, 975, 495);
   setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, true);
-  Command1->setAutoDefault(true);  // Enter presses it while it has the focus
-  Command1->installEventFilter(this);
+  // Neither default nor cancel button: Enter and Esc press it only while it has the focus
+  // (keyPressEvent), never from the text box.
+  Command1->setAutoDefault(false);
   connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
 
   Text2[0] = new TextBox(this);
@@ -98,7 +100,7 @@ void frmAbout::createControls() {
 }
 
 void frmAbout::Command1_Click() {
-  hide();
+  accept();  // hides the window and ends its modal showing
   // Hidden, the window gives back its screen buffer; Info makes a new one.
   destroy();
   setWindowModality(Qt::NonModal);
@@ -106,28 +108,34 @@ void frmAbout::Command1_Click() {
   emit okClicked();
 }
 
-void frmAbout::ShowModal() {
-  setWindowModality(Qt::ApplicationModal);
+void frmAbout::ShowModal(QWidget* over) {
+  // From now on a dialog (the first showing was the program's own window).
+  setWindowFlags(look::fixedDialogFlags(false));
+  setModal(true);
+  create();
+  if (over && windowHandle()) windowHandle()->setTransientParent(over->window()->windowHandle());
   show();
   raise();
   activateWindow();
 }
 
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
-  // Esc presses OK too, while OK has the focus.
-  if (watched == Command1 && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    Command1->click();
-    return true;
+void frmAbout::keyPressEvent(QKeyEvent* event) {
+  // Enter and Esc reach the window when OK does not take them itself: they press OK while it has
+  // the focus, and do nothing anywhere else (a dialog would close on Esc).
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (focusWidget() == Command1) Command1->click();
+    event->accept();
+    return;
   }
-  return QWidget::eventFilter(watched, event);
+  QDialog::keyPressEvent(event);
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
   // Whenever the program shows the window, the focus starts on the text box, the first stop of
   // the tab order, so Enter and Esc press OK only once the child has moved to it.
   if (!event->spontaneous()) Text2[0]->setFocus(Qt::OtherFocusReason);
-  QWidget::showEvent(event);
+  QDialog::showEvent(event);
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {

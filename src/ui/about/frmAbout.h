@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <array>
 
 class QPushButton;
@@ -12,8 +12,9 @@ class TextBox;
 }  // namespace quillbee
 
 // The start-up window, which is also the about box: the title, the publisher's word, its
-// contact block and picture, and OK, which leads to (or back to) the main window.
-class frmAbout : public QWidget {
+// contact block and picture, and OK, which leads to (or back to) the main window. It is shown
+// first as an ordinary window, later as a modal dialog over the main window.
+class frmAbout : public QDialog {
   Q_OBJECT
  public:
   // Runs the start-up sequence for the program in `programFolder`.
@@ -26,8 +27,9 @@ class frmAbout : public QWidget {
   quillbee::ImageBox* Image1;
 
   void Command1_Click();
-  // Shown again from the main window: modal, until OK.
-  void ShowModal();
+  // Shown again from the main window `over`: modal until OK, and placed by the desktop over that
+  // window (its transient parent).
+  void ShowModal(QWidget* over = nullptr);
 
  signals:
   // OK was pressed and the window is hidden: the main window comes (back) up.
@@ -36,7 +38,7 @@ class frmAbout : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void createControls();

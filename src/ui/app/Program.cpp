@@ -19,7 +19,7 @@ void Program::showMain() {
     return;
   }
   main_ = std::make_unique<frmTable>();
-  connect(main_.get(), &frmTable::infoClicked, about_.get(), &frmAbout::ShowModal);
+  connect(main_.get(), &frmTable::infoClicked, about_.get(), [this] { about_->ShowModal(main_.get()); });
   main_->Form_Load();  // the load step shows it
 }
 

@@ -11,7 +11,6 @@
 
 #include "core/base/Centring.h"
 #include "core/base/RegularFile.h"
-#include "ui/widgets/FocusMark.h"
 #include "ui/widgets/PushButton.h"
 
 namespace quillbee {
@@ -82,7 +81,6 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   row->addWidget(close);
   layout->addLayout(row);
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
-  FocusMark::attachAll(this);
 }
 
 void HelpViewer::load(const QString& path) {

@@ -14,6 +14,7 @@
 #include "core/options/Settings.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
+#include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Fonts.h"
 
 namespace quillbee {
@@ -45,6 +46,7 @@ void prepareProgram() {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brightleaf.Quillbee"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
+  installFocusStyle();
   setPacing(&desktopPacing());
 }
 

@@ -11,7 +11,7 @@ void frmTable::picFactor_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, doubl
   // The ten facts stand in five columns and two rows, 0..4 above and 5..9 below.
   gPicNumber = static_cast<std::int16_t>(studyFactAt(X, Y, picFactor->scaleWidth(), picFactor->scaleHeight()));
   {
-    frmHMath picture;  // created anew for every fact, and gone when its OK button has closed it
+    frmHMath picture(this);  // created anew for every fact over this window, and gone once closed
     picture.Form_Load();
     picture.ShowModal();
   }

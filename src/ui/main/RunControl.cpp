@@ -53,7 +53,7 @@ void frmTable::cmdStart_Click() {
   const auto lines = resultsLines(run.mTried, run.mWrongCount, gTimerMode, elapsed);
   for (std::size_t i = 0; i < lines.size(); ++i) lblResults[i]->setCaption(lines[i]);
 
-  imgResults->setPicture(Picture());
+  imgResults->setPicture(QIcon());
   imgResults->setAccessibleDescription(QString());
   const double inner = picPractice->scaleHeight();
   fraResults->resize(fraResults->width(), tw(0.45 * inner));
@@ -81,7 +81,7 @@ void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& 
   picPractice->setAccessibleDescription(problemText(opIndex, run.mFirst, run.mSecond));
   picPractice->setForeColour(look::kBlack);
   if (cell) {
-    run.mCellX = toInt16(cell->x);
-    run.mCellY = toInt16(cell->y);
+    run.mCellX = toInt16(cell->x());
+    run.mCellY = toInt16(cell->y());
   }
 }

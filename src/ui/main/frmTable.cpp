@@ -12,7 +12,6 @@
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Controls.h"
-#include "ui/widgets/FocusMark.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/IntervalTimer.h"
@@ -87,7 +86,7 @@ ThreeDButton* button3d(QWidget* parent, const QString& name, int l, int t, int w
   return b;
 }
 
-ImageBox* image(QWidget* parent, const QString& name, int l, int t, int w, int h, const Picture& picture) {
+ImageBox* image(QWidget* parent, const QString& name, int l, int t, int w, int h, const QIcon& picture) {
   auto* im = new ImageBox(parent);
   im->setObjectName(name);
   placeTwips(im, l, t, w, h);
@@ -118,7 +117,6 @@ frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
   createControls();
   setTabOrder();
   connectHandlers();
-  FocusMark::attachAll(this);
 }
 
 void frmTable::createControls() {
@@ -164,10 +162,12 @@ void frmTable::createControls() {
   lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, QStringLiteral("Start Practice"),
                    look::kWhite, look::kBlue, kSans, 9.75, false, true);
   cmdStart = button3d(fraPractice, QStringLiteral("cmdStart"), 1320, 240, 615, 615);
+  cmdStart->setIconSize(QSize(32, 32));
   cmdStart->setPicture(look::goPicture());
   lblPrint = label(fraPractice, QStringLiteral("lblPrint"), 120, 960, 1095, 615, QStringLiteral("Print Worksheet"),
                    look::kWhite, look::kBlue, kSans, 9.75, false, true);
   cmdPrint = button3d(fraPractice, QStringLiteral("cmdPrint"), 1320, 960, 615, 615);
+  cmdPrint->setIconSize(QSize(16, 16));
   cmdPrint->setPicture(look::printerPicture());
 
   picPractice = picture(this, QStringLiteral("picPractice"), 2160, 720, 5175, 4575, look::kWhite, look::kBlack);
@@ -178,7 +178,7 @@ void frmTable::createControls() {
   fraResults =
       frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, QStringLiteral("Results"), look::kBlack, 12);
   cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, QStringLiteral("&Review"));
-  imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, Picture());
+  imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, QIcon());
   const char* results[] = {"Problems Tried: 123", "Problems Correct: 123 (88%)", "Elapsed Time: 20:22",
                            "Time Per Problem: 10.22 sec"};
   for (int i = 0; i < 4; ++i) {

@@ -1,9 +1,10 @@
 #include "ui/picture/frmHMath.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/base/Format.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
-#include "ui/widgets/LineControl.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
 #include "ui/widgets/WindowLook.h"
@@ -43,13 +43,21 @@ Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, c
   return lb;
 }
 
-// A line given in twips, from its start point to its end point.
-LineControl* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int pixels) {
-  auto* ln = new LineControl(parent);
+// A level or upright black line given in twips from its start point to its end point, both
+// part of it: a plain QFrame line `pixels` thick, centred on the points it joins and reaching
+// half its thickness beyond them, as a pen with square ends draws it. A one-pixel line's start
+// point is the frame's top-left corner.
+QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int pixels) {
+  auto* ln = new QFrame(parent);
   ln->setObjectName(name);
-  ln->setBorderWidth(pixels);
-  ln->setBorderColour(look::kBlack);
-  ln->setLine(tw(x1), tw(y1), tw(x2), tw(y2));
+  ln->setFrameStyle((y1 == y2 ? QFrame::HLine : QFrame::VLine) | QFrame::Plain);
+  ln->setLineWidth(pixels);
+  QPalette ink = ln->palette();
+  ink.setColor(QPalette::WindowText, toQColor(look::kBlack));
+  ln->setPalette(ink);
+  ln->setAttribute(Qt::WA_TransparentForMouseEvents);
+  const int before = (pixels - 1) / 2, after = pixels - 1 - before;
+  ln->setGeometry(QRect(QPoint(tw(x1) - before, tw(y1) - before), QPoint(tw(x2) + after, tw(y2) + after)));
   return ln;
 }
 
@@ -57,7 +65,7 @@ std::int16_t inGrid(std::int16_t n) { return std::clamp<std::int16_t>(n, 0, kMos
 
 }  // namespace
 
-frmHMath::frmHMath() : QWidget(nullptr, look::fixedWindowFlags()) {
+frmHMath::frmHMath(QWidget* over) : QDialog(over, look::fixedDialogFlags()) {
   setObjectName(QStringLiteral("frmHMath"));
   setWindowTitle(QString());
   setWindowIcon(QIcon());
@@ -85,11 +93,13 @@ void frmHMath::createControls() {
                                                   QString(), look::kRed, look::kLightYellow, 36, Qt::AlignRight);
   }
 
-  Command1 = new PushButton(QStringLiteral("OK"), this);
+  auto* ok = new PushButton(QStringLiteral("OK"), this);
+  ok->setLooksDefaultWhileFocused(true);
+  Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 3720, 3840, 615, 495);
   setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, false);
-  Command1->setAutoDefault(true);  // Enter presses it while it has the focus
+  Command1->setAutoDefault(false);  // Enter presses it while it has the focus (keyPressEvent)
   Command1->setFocusPolicy(Qt::StrongFocus);
   connect(Command1, &QPushButton::clicked, this, &frmHMath::Command1_Click);
 
@@ -125,8 +135,8 @@ void frmHMath::createControls() {
   const char* tutors[] = {"Top number", "Second number", "Product"};
   for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(QLatin1String(tutors[i]));
   Line1->setAccessibleName(QStringLiteral("Rule"));
-  for (LineControl* grid : Line3) grid->setAccessibleName(QStringLiteral("Grid line"));
-  for (LineControl* grid : Line2) grid->setAccessibleName(QStringLiteral("Grid line"));
+  for (QFrame* grid : Line3) grid->setAccessibleName(QStringLiteral("Grid line"));
+  for (QFrame* grid : Line2) grid->setAccessibleName(QStringLiteral("Grid line"));
 
   // Labels are painted on the window's own surface, beneath its frame, button and lines: the
   // row numbers pass under the frame's edge, and the grid stays whole under the column numbers.
@@ -139,8 +149,8 @@ void frmHMath::Form_Load() {
   mSoundBoing = LoadWave(QStringLiteral("boing.wav"));
   centreOnScreen(*this);
   mColours = {0, 12, 11, 10, 14};
-  mColStep = static_cast<std::int16_t>(Line3[1]->x1() - Line3[0]->x1());
-  mRowStep = static_cast<std::int16_t>(Line2[1]->y1() - Line2[0]->y1());
+  mColStep = static_cast<std::int16_t>(Line3[1]->x() - Line3[0]->x());
+  mRowStep = static_cast<std::int16_t>(Line2[1]->y() - Line2[0]->y());
 }
 
 void frmHMath::Form_Activate() {
@@ -151,8 +161,7 @@ void frmHMath::Form_Activate() {
 void frmHMath::Command1_Click() {
   // Closing ends the modal show; whoever showed the window destroys it and brings the main
   // window back to the front.
-  hide();
-  if (modal_) modal_->quit();
+  accept();
 }
 
 void frmHMath::AnimatePicture() {
@@ -206,8 +215,8 @@ void frmHMath::AnimatePicture() {
 }
 
 void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {
-  int left = Line3[0]->x1();
-  const int top = Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]->y1();
+  int left = Line3[0]->x();
+  const int top = Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]->y();
   foreColour_ = paletteColour(0);
   fillColour_ = paletteColour(mColour);
   for (std::int16_t k = 1; k <= inGrid(mPerRow); ++k) {
@@ -227,14 +236,52 @@ void frmHMath::DrawObject(std::int16_t top, std::int16_t left) {
 
 void frmHMath::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
-  show();
-  raise();
-  activateWindow();
-  if (isHidden()) return;
-  QEventLoop loop;
-  modal_ = &loop;
-  loop.exec(QEventLoop::DialogExec);
-  modal_ = nullptr;
+  exec();
+}
+
+void frmHMath::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  open_ = true;
+  exposed_ = false;
+  if (QWindow* window = windowHandle()) {
+    window->setTitle(QLatin1String(kBlankTitle));
+    window->installEventFilter(this);
+  }
+}
+
+void frmHMath::done(int result) {
+  open_ = false;
+  QDialog::done(result);
+}
+
+bool frmHMath::eventFilter(QObject* watched, QEvent* event) {
+  // The desktop took the window off the screen (closed, destroyed or unmapped it from outside)
+  // while it is still open: it ends as OK ends it, once the program is back in its event loop.
+  if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    const bool exposed = windowHandle()->isExposed();
+    if (exposed_ && !exposed && open_) {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (open_ && !(windowHandle() && windowHandle()->isExposed())) Command1_Click();
+          },
+          Qt::QueuedConnection);
+    }
+    exposed_ = exposed_ || exposed;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void frmHMath::keyPressEvent(QKeyEvent* event) {
+  // Enter presses OK while it has the focus; Esc does not close the window: OK (or the title
+  // bar's close) does.
+  const int key = event->key();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+    if (key != Qt::Key_Escape && focusWidget() == Command1) Command1->click();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 Surface& frmHMath::surface() {
@@ -276,10 +323,4 @@ void frmHMath::paintEvent(QPaintEvent*) {
         },
         Qt::QueuedConnection);
   }
-}
-
-void frmHMath::closeEvent(QCloseEvent* event) {
-  // The title bar's close does what OK does.
-  event->accept();
-  Command1_Click();
 }

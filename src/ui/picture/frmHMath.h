@@ -1,21 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDialog>
 #include <QImage>
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "core/drawing/Surface.h"
 
-class QEventLoop;
+class QFrame;
 class QPushButton;
 
 namespace quillbee {
 class Frame;
 class Label;
-class LineControl;
 class PainterSurface;
 class PixelSurface;
 }  // namespace quillbee
@@ -23,23 +22,27 @@ class PixelSurface;
 // The fact picture window: one multiplication fact, number x factor, built as rows of shapes
 // with sounds. On the left the fact stands as a column sum; on the right the objects are laid
 // out in a grid of nine by nine cells, with row and column numbers. The window's coordinates
-// are pixels. It is created anew for every opening and destroyed by its OK button.
-class frmHMath : public QWidget {
+// are pixels. It is created anew for every opening and shown as a modal dialog over the main
+// window; whatever ends it (OK, the title bar's close, the desktop closing or unmapping it) gives
+// the main window back.
+class frmHMath : public QDialog {
   Q_OBJECT
  public:
-  // The window as laid out, before its load step.
-  frmHMath();
+  // The window as laid out, before its load step; the desktop places it over `over`.
+  explicit frmHMath(QWidget* over = nullptr);
   ~frmHMath() override;
 
   // ---- Controls, as laid out ----
   quillbee::Frame* Frame1;
-  quillbee::LineControl* Line1;
+  QFrame* Line1;
   std::array<quillbee::Label*, 3> lbltutor;
   QPushButton* Command1;
-  std::array<quillbee::Label*, 10> lblFact;      // [0..8] the row numbers 1..9, [9] the corner "0"
-  std::array<quillbee::LineControl*, 10> Line3;  // the vertical grid lines
-  std::array<quillbee::LineControl*, 10> Line2;  // the horizontal grid lines
-  std::array<quillbee::Label*, 10> lblFact1;     // [1..9] the column numbers; there is no [0]
+  std::array<quillbee::Label*, 10> lblFact;  // [0..8] the row numbers 1..9, [9] the corner "0"
+  // The grid lines, one pixel wide: each line's start point (its top or left end) is its frame's
+  // top-left corner, x() and y().
+  std::array<QFrame*, 10> Line3;              // the vertical grid lines
+  std::array<QFrame*, 10> Line2;              // the horizontal grid lines
+  std::array<quillbee::Label*, 10> lblFact1;  // [1..9] the column numbers; there is no [0]
 
   // ---- Per-window state ----
   std::int16_t mPictureStarted = 0;
@@ -67,6 +70,10 @@ class frmHMath : public QWidget {
 
   // Shows the window modally; returns when it has been closed.
   void ShowModal();
+  // Ends the modal showing, however the window is closed.
+  void done(int result) override;
+  // The caption is empty: the title bar reads blank (Qt would show the program's name there).
+  static constexpr const char* kBlankTitle = " ";
 
   // What has been drawn on the window (without its controls), kept for repainting.
   const QImage& drawing() const { return image_; }
@@ -75,7 +82,9 @@ class frmHMath : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void createControls();
@@ -88,8 +97,9 @@ class frmHMath : public QWidget {
   std::unique_ptr<quillbee::PainterSurface> painter_;
   std::unique_ptr<quillbee::PixelSurface> pixels_;
   quillbee::Surface* other_ = nullptr;
-  QEventLoop* modal_ = nullptr;
   bool activationQueued_ = false;
+  bool open_ = false;     // shown and not yet ended
+  bool exposed_ = false;  // the desktop has put the window on the screen since it was shown
   // The window's drawing colours, set by DrawRow.
   quillbee::Rgb foreColour_{0, 0, 0};
   quillbee::Rgb fillColour_{0, 0, 0};

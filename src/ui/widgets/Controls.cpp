@@ -1,27 +1,23 @@
 #include "ui/widgets/Controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QPointer>
+#include <QRadioButton>
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "core/base/Units.h"
 #include "ui/widgets/PainterSurface.h"
 
 namespace quillbee {
 
-void placeTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(tw(left), tw(top), tw(width), tw(height));
-}
+namespace {
 
-void setColours(QWidget* w, Rgb text, Rgb background) {
-  QPalette pal = w->palette();
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText}) pal.setColor(role, toQColor(text));
-  for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, toQColor(background));
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
-}
-
-void usePlatformColours(QWidget* w) {
-  // Every role is set, so that none is inherited from the container.
+// Every role of the desktop's palette, so that none is inherited from the container.
+void takePlatformColours(QWidget* w) {
   const QPalette platform = QApplication::palette();
   QPalette pal;
   for (int g = 0; g < QPalette::NColorGroups; ++g) {
@@ -32,6 +28,57 @@ void usePlatformColours(QWidget* w) {
     }
   }
   w->setPalette(pal);
+}
+
+// Keeps the controls in the desktop's colours in step with the desktop. Qt tells the application
+// of every change of its palette, but not a control that has a palette of its own.
+class PlatformColours : public QObject {
+ public:
+  static void follow(QWidget* control) {
+    static QPointer<PlatformColours> one;
+    if (!one) one = new PlatformColours;
+    std::erase_if(one->controls_, [](const QPointer<QWidget>& c) { return c.isNull(); });
+    if (std::find(one->controls_.begin(), one->controls_.end(), control) == one->controls_.end())
+      one->controls_.emplace_back(control);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+      for (const QPointer<QWidget>& c : controls_)
+        if (c) takePlatformColours(c);
+    }
+    return false;
+  }
+
+ private:
+  PlatformColours() : QObject(qApp) { qApp->installEventFilter(this); }  // lives as long as the application
+  std::vector<QPointer<QWidget>> controls_;
+};
+
+}  // namespace
+
+void placeTwips(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+}
+
+void setColours(QWidget* w, Rgb text, Rgb background) {
+  QPalette pal = w->palette();
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText}) pal.setColor(role, toQColor(text));
+  for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, toQColor(background));
+  // An option button's or check box's indicator keeps a white face with a black mark, whatever
+  // the desktop's colours.
+  if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+  }
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+void usePlatformColours(QWidget* w) {
+  takePlatformColours(w);
+  PlatformColours::follow(w);
 }
 
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold) {

@@ -6,7 +6,7 @@ namespace quillbee {
 
 ImageBox::ImageBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
-void ImageBox::setPicture(const Picture& picture) {
+void ImageBox::setPicture(const QIcon& picture) {
   picture_ = picture;
   update();
 }
@@ -19,9 +19,13 @@ void ImageBox::setStretch(bool stretch) {
 void ImageBox::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF target = stretch_ ? QRectF(rect()) : QRectF(QPointF(0, 0), QSizeF(picture_.naturalSize()));
-  picture_.paint(p, target);
+  if (!stretch_) {
+    picture_.paint(&p, rect(), Qt::AlignLeft | Qt::AlignTop);
+    return;
+  }
+  // A picture of other proportions than the control's is stretched to fill it.
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawPixmap(rect(), picture_.pixmap(size(), devicePixelRatioF()));
 }
 
 }  // namespace quillbee

@@ -1,19 +1,20 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
-
-#include "ui/widgets/Picture.h"
 
 namespace quillbee {
 
-// An image control: shows a picture, stretched to the control's size or at its own size.
+// An image control: shows a picture stretched to the control's size, or at its own size from
+// the top-left corner. The picture is drawn from the pixmap that the icon renders for that size
+// and the screen's pixel ratio, which Qt renders once and keeps.
 class ImageBox : public QWidget {
   Q_OBJECT
  public:
   explicit ImageBox(QWidget* parent = nullptr);
 
-  void setPicture(const Picture& picture);
-  const Picture& picture() const { return picture_; }
+  void setPicture(const QIcon& picture);
+  const QIcon& picture() const { return picture_; }
   void setStretch(bool stretch);
   bool stretch() const { return stretch_; }
 
@@ -21,7 +22,7 @@ class ImageBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  Picture picture_;
+  QIcon picture_;
   bool stretch_ = true;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/Label.h"
 
 #include <QMouseEvent>
-#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace quillbee {
 
@@ -23,18 +23,15 @@ void Label::setPurpose(const QString& purpose) {
 }
 
 void Label::setSingleBorder(bool on) {
-  border_ = on;
-  setContentsMargins(on ? 1 : 0, on ? 1 : 0, on ? 1 : 0, on ? 1 : 0);
-  update();
+  setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  setLineWidth(1);
+  setIndent(0);  // the caption starts right inside the border, framed or not
 }
 
-void Label::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (border_) {
-    QPainter p(this);
-    p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
+void Label::initStyleOption(QStyleOptionFrame* option) const {
+  QLabel::initStyleOption(option);
+  // A plain frame takes the caption's colour; the border is black instead.
+  option->palette.setColor(QPalette::WindowText, Qt::black);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {

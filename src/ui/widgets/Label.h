@@ -7,7 +7,7 @@
 namespace quillbee {
 
 // A label with an opaque background; its caption wraps at word boundaries, and it may have a
-// one-pixel single-line border.
+// one-pixel single-line border (a plain QFrame box, black whatever the caption's colour).
 class Label : public QLabel {
   Q_OBJECT
  public:
@@ -16,7 +16,7 @@ class Label : public QLabel {
   void setCaption(const QString& caption);
   QString caption() const { return text(); }
   void setSingleBorder(bool on);
-  bool singleBorder() const { return border_; }
+  bool singleBorder() const { return frameShape() == QFrame::Box; }
   // What the label is for: its accessible name while its caption is empty (otherwise a screen
   // reader reads the caption).
   void setPurpose(const QString& purpose);
@@ -27,11 +27,10 @@ class Label : public QLabel {
   void clicked();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void initStyleOption(QStyleOptionFrame* option) const override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool border_ = false;
   QString purpose_;
 };
 

@@ -125,10 +125,10 @@ void PainterSurface::fillCircle(double cx, double cy, double radius, Rgb fill, R
   });
 }
 
-void PainterSurface::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) {
+void PainterSurface::fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) {
   paint([&](QPainter& p) {
     QPolygonF poly;
-    for (const PointF& pt : points) poly << map(pt.x, pt.y);
+    for (const QPointF& pt : points) poly << map(pt.x(), pt.y());
     p.setPen(QPen(toQColor(outline), penScale_));
     p.setBrush(toQColor(fill));
     p.drawPolygon(poly);

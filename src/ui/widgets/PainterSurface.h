@@ -28,7 +28,6 @@ class PainterSurface : public Surface {
 
   // Pen widths are given in screen pixels; on a page they are scaled by this factor.
   void setPenScale(double devicePixelsPerScreenPixel) { penScale_ = devicePixelsPerScreenPixel; }
-  void setDevice(QPaintDevice* device) { device_ = device; }
   void setScale(double pixelsPerUnitX, double pixelsPerUnitY, double scaleW, double scaleH);
   void setBackground(Rgb background) { background_ = background; }
   Rgb background() const { return background_; }
@@ -44,7 +43,7 @@ class PainterSurface : public Surface {
   void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override;
   void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) override;
   void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) override;
-  void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) override;
+  void fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) override;
   void clear() override;
 
  private:

@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "core/base/Units.h"
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/FocusStyle.h"
 
 namespace quillbee {
 
@@ -82,7 +82,7 @@ void PictureBox::fillCircle(double cx, double cy, double radius, Rgb fill, Rgb o
   update();
 }
 
-void PictureBox::fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) {
+void PictureBox::fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) {
   surface().fillPolygon(points, fill, outline);
   update();
 }
@@ -103,7 +103,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (image_.isNull() || image_.size() != size() * devicePixelRatioF()) p.fillRect(rect(), toQColor(back_));
   if (!image_.isNull()) p.drawImage(0, 0, image_);
   // The focus is marked on the screen only, never in the kept drawing.
-  if (hasFocus()) drawFocusMark(p, rect().adjusted(1, 1, -1, -1), focusMarkColourOn(toQColor(back_)));
+  if (hasFocus()) drawFocusRect(p, *this, rect().adjusted(1, 1, -1, -1), toQColor(back_));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -19,7 +19,6 @@ class PictureBox : public QWidget, public Surface {
   Rgb backColour() const { return back_; }
   void setForeColour(Rgb colour) { fore_ = colour; }
   Rgb foreColour() const { return fore_; }
-  void setPictureFont(const FontSpec& font) { setFont(font); }
 
   // Shows what has been drawn at once, before the program goes on.
   void Refresh();
@@ -36,7 +35,7 @@ class PictureBox : public QWidget, public Surface {
   void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override;
   void fillBox(double x1, double y1, double x2, double y2, Rgb fill, std::optional<Rgb> outline) override;
   void fillCircle(double cx, double cy, double radius, Rgb fill, Rgb outline) override;
-  void fillPolygon(std::span<const PointF> points, Rgb fill, Rgb outline) override;
+  void fillPolygon(std::span<const QPointF> points, Rgb fill, Rgb outline) override;
   void clear() override;
 
  signals:

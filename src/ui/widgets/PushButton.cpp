@@ -1,10 +1,7 @@
 #include "ui/widgets/PushButton.h"
 
-#include <QPainter>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
-
-#include "ui/widgets/FocusMark.h"
 
 namespace quillbee {
 
@@ -17,14 +14,14 @@ bool PushButton::pressOnShortcut(QAbstractButton* button, QEvent* event) {
 
 bool PushButton::event(QEvent* event) { return pressOnShortcut(this, event) || QPushButton::event(event); }
 
-void PushButton::paintEvent(QPaintEvent* event) {
-  QPushButton::paintEvent(event);
-  if (!hasFocus()) return;
-  QStyleOptionButton opt;
-  initStyleOption(&opt);
-  QPainter p(this);
-  drawFocusMark(p, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this),
-                palette().color(QPalette::ButtonText));
+void PushButton::setLooksDefaultWhileFocused(bool on) {
+  looksDefaultWhileFocused_ = on;
+  update();
+}
+
+void PushButton::initStyleOption(QStyleOptionButton* option) const {
+  QPushButton::initStyleOption(option);
+  if (looksDefaultWhileFocused_ && hasFocus()) option->features |= QStyleOptionButton::DefaultButton;
 }
 
 }  // namespace quillbee

@@ -14,10 +14,17 @@ class PushButton : public QPushButton {
   // The handling of an access key shared by the program's buttons; true when it pressed.
   static bool pressOnShortcut(QAbstractButton* button, QEvent* event);
 
+  // Drawn as the default button while it has the focus, as a button that Enter presses then
+  // (its window presses it); without Qt's own default-button bookkeeping, which in a dialog
+  // keeps the role after the focus has moved on.
+  void setLooksDefaultWhileFocused(bool on);
+
  protected:
   bool event(QEvent* event) override;
-  // Marks the focus whenever the button has it, not only after keys were used.
-  void paintEvent(QPaintEvent* event) override;
+  void initStyleOption(QStyleOptionButton* option) const override;
+
+ private:
+  bool looksDefaultWhileFocused_ = false;
 };
 
 }  // namespace quillbee

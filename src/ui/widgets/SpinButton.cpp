@@ -1,13 +1,15 @@
 #include "ui/widgets/SpinButton.h"
 
+#include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 
 #include "core/sound/Pacing.h"
-#include "ui/widgets/Bevel.h"
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/FocusStyle.h"
 
 namespace {
 constexpr int kFirstRepeatMs = 400;
@@ -17,6 +19,7 @@ constexpr int kRepeatMs = 90;
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  quillbee::usePlatformColours(this);
 }
 
 SpinButton::~SpinButton() = default;
@@ -61,18 +64,20 @@ void SpinButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void SpinButton::paintEvent(QPaintEvent*) {
+  // The desktop's button colours: each arrow a raised button (sunken while held) with the arrow
+  // in the button text colour on the button face.
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, false);
+  const QPalette& colours = palette();
+  const QColor face = colours.color(QPalette::Button);
   for (Arrow a : {Arrow::Up, Arrow::Down}) {
     const QRect r = arrowRect(a);
     const bool down = held_ == a;
-    p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    p.fillRect(r, face);
     p.setBrush(Qt::NoBrush);
-    p.setPen(Qt::black);
+    p.setPen(colours.color(QPalette::Shadow));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    const QColor grey(0x80, 0x80, 0x80);
-    quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 1, down ? grey : QColor(Qt::white),
-                        down ? QColor(Qt::white) : grey);
+    qDrawShadePanel(&p, r.adjusted(1, 1, -1, -1), colours, down, 1);
 
     const int cx = r.center().x() + (down ? 1 : 0);
     const int cy = r.center().y() + (down ? 1 : 0);
@@ -84,8 +89,8 @@ void SpinButton::paintEvent(QPaintEvent*) {
       tri << QPoint(cx - s, cy - s / 2) << QPoint(cx + s, cy - s / 2) << QPoint(cx, cy + s / 2 + 1);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(isEnabled() ? Qt::black : QColor(0x80, 0x80, 0x80));
+    p.setBrush(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawPolygon(tri);
   }
-  if (hasFocus()) quillbee::drawFocusMark(p, rect().adjusted(2, 2, -2, -2), Qt::black);
+  if (hasFocus()) quillbee::drawFocusRect(p, *this, rect().adjusted(2, 2, -2, -2), face);
 }

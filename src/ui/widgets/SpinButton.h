@@ -5,8 +5,8 @@
 
 #include "core/sound/Pacing.h"
 
-// A vertical spin button: an up arrow above a down arrow. Each press raises one event;
-// holding an arrow down repeats it (timed by the program's pacing).
+// A vertical spin button: an up arrow above a down arrow, in the desktop's button colours. Each
+// press raises one event; holding an arrow down repeats it (timed by the program's pacing).
 class SpinButton : public QWidget {
   Q_OBJECT
  public:

@@ -1,12 +1,13 @@
 #include "ui/widgets/TextBox.h"
 
+#include <qdrawutil.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "ui/widgets/Bevel.h"
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/FocusStyle.h"
 
 namespace quillbee {
 
@@ -18,6 +19,7 @@ constexpr int kMargin = 3;  // between the edge and the text
 TextBox::TextBox(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setColours(Qt::black, Qt::white);
 }
 
 void TextBox::setPlainText(const QString& text) {
@@ -27,19 +29,26 @@ void TextBox::setPlainText(const QString& text) {
 }
 
 void TextBox::setColours(const QColor& text, const QColor& base) {
-  textColour_ = text;
-  base_ = base;
-  update();
+  QPalette pal = palette();
+  pal.setColor(QPalette::Text, text);
+  pal.setColor(QPalette::Base, base);
+  setPalette(pal);
+  setForegroundRole(QPalette::Text);
+  setBackgroundRole(QPalette::Base);
 }
 
 void TextBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), base_);
-  drawBevel(p, rect(), kEdge, QColor(0x80, 0x80, 0x80), QColor(0xDF, 0xDF, 0xDF));
+  p.fillRect(rect(), palette().color(QPalette::Base));
+  // A sunken edge, dark above and to the left; the last column and row stay white.
+  QPalette edge;
+  edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+  edge.setColor(QPalette::Light, QColor(0xDF, 0xDF, 0xDF));
+  qDrawShadePanel(&p, rect().adjusted(0, 0, -1, -1), edge, true, kEdge);
   const QRect inside = rect().adjusted(kEdge + kMargin, kEdge + kMargin, -kEdge - kMargin, -kEdge - kMargin);
   p.setClipRect(rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
   p.setFont(font());
-  p.setPen(textColour_);
+  p.setPen(palette().color(QPalette::Text));
   const QFontMetrics fm(font());
   int y = inside.top();
   QString text = text_;
@@ -50,7 +59,7 @@ void TextBox::paintEvent(QPaintEvent*) {
     y += fm.lineSpacing();
   }
   p.setClipping(false);
-  if (hasFocus()) drawFocusMark(p, rect().adjusted(kEdge, kEdge, -kEdge, -kEdge), textColour_);
+  if (hasFocus()) drawFocusRect(p, *this, rect().adjusted(kEdge, kEdge, -kEdge, -kEdge));
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -18,6 +18,7 @@ class TextBox : public QWidget {
   // Lines end in "\r\n" or "\n".
   void setPlainText(const QString& text);
   QString toPlainText() const { return text_; }
+  // The text's colour and the box's (its palette's Text and Base).
   void setColours(const QColor& text, const QColor& base);
 
  protected:
@@ -26,8 +27,6 @@ class TextBox : public QWidget {
 
  private:
   QString text_;
-  QColor textColour_{Qt::black};
-  QColor base_{Qt::white};
 };
 
 }  // namespace quillbee

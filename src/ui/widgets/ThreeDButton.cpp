@@ -1,18 +1,21 @@
 #include "ui/widgets/ThreeDButton.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 
-#include "ui/widgets/Bevel.h"
-#include "ui/widgets/FocusMark.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/PushButton.h"
 
 ThreeDButton::ThreeDButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  quillbee::usePlatformColours(this);
 }
 
-void ThreeDButton::setPicture(const quillbee::Picture& picture) {
-  picture_ = picture;
+void ThreeDButton::setPicture(const QIcon& picture) {
+  setIcon(picture);
   repaint();
 }
 
@@ -26,29 +29,28 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
   const bool down = isDown();
-  const QColor face(0xC0, 0xC0, 0xC0);
+  // The desktop's button colours, face and caption from the same palette: an outline in its
+  // shadow colour around a two-pixel bevel, light on the top and left and dark on the bottom
+  // and right, swapped while the button is held down.
+  const QPalette& colours = palette();
+  const QColor face = colours.color(QPalette::Button);
   p.fillRect(r, face);
-
-  // Two-pixel bevel: light on the top and left, shadow on the bottom and right, swapped
-  // while the button is held down; a black outline around it.
-  const QColor light = down ? QColor(0x80, 0x80, 0x80) : Qt::white;
-  const QColor shadow = down ? Qt::white : QColor(0x80, 0x80, 0x80);
-  p.setPen(Qt::black);
+  p.setPen(colours.color(QPalette::Shadow));
   p.drawRect(r.adjusted(0, 0, -1, -1));
-  quillbee::drawBevel(p, r.adjusted(1, 1, -1, -1), 2, light, shadow);
+  qDrawShadePanel(&p, r.adjusted(1, 1, -1, -1), colours, down, 2);
 
   const QPoint shift = down ? QPoint(1, 1) : QPoint(0, 0);
-  if (!picture_.isNull()) {
-    const QSize size = picture_.naturalSize();
+  if (!icon().isNull()) {
+    const QSize size = iconSize();
     const QPoint at = QPoint((r.width() - size.width()) / 2, (r.height() - size.height()) / 2) + shift;
     if (!isEnabled()) p.setOpacity(0.45);
-    p.drawPixmap(at, picture_.pixmap(size, devicePixelRatioF()));
+    p.drawPixmap(at, icon().pixmap(size, devicePixelRatioF()));
     p.setOpacity(1.0);
   } else if (!text().isEmpty()) {
     p.setFont(font());
-    p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x80, 0x80, 0x80));
+    p.setPen(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(r.translated(shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
   }
 
-  if (hasFocus()) quillbee::drawFocusMark(p, r.adjusted(4, 4, -4, -4), Qt::black);
+  if (hasFocus()) quillbee::drawFocusRect(p, *this, r.adjusted(4, 4, -4, -4), face);
 }

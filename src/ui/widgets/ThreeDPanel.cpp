@@ -1,8 +1,8 @@
 #include "ui/widgets/ThreeDPanel.h"
 
-#include <QPainter>
+#include <qdrawutil.h>
 
-#include "ui/widgets/Bevel.h"
+#include <QPainter>
 
 namespace {
 constexpr int kBevel = 2;
@@ -26,9 +26,12 @@ void ThreeDPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRect r = rect();
   p.fillRect(r, back_);
-  const QColor light = back_.lighter(170);
-  const QColor shadow = back_.darker(200);
-  quillbee::drawBevel(p, r, kBevel, light, shadow);
+  // A raised edge in lighter and darker shades of the background; the last column and row
+  // stay the background's.
+  QPalette edge;
+  edge.setColor(QPalette::Light, back_.lighter(170));
+  edge.setColor(QPalette::Dark, back_.darker(200));
+  qDrawShadePanel(&p, r.adjusted(0, 0, -1, -1), edge, false, kBevel);
   p.setPen(text_);
   p.setFont(font());
   p.drawText(r.adjusted(kBevel + 4, kBevel + 2, -kBevel - 4, -kBevel - 2), Qt::AlignCenter | Qt::TextWordWrap,

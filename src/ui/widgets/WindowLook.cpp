@@ -19,9 +19,9 @@ namespace quillbee::look {
 
 namespace {
 
-Picture picture(const char* name) {
+QIcon picture(const char* name) {
   registerPictures();
-  return Picture(QStringLiteral(":/pictures/") + QLatin1String(name));
+  return QIcon(QStringLiteral(":/pictures/") + QLatin1String(name));
 }
 
 }  // namespace
@@ -32,24 +32,40 @@ Qt::WindowFlags fixedWindowFlags(bool closeButton) {
   return f;
 }
 
+Qt::WindowFlags fixedDialogFlags(bool closeButton) {
+  return (fixedWindowFlags(closeButton) & ~Qt::WindowType_Mask) | Qt::Dialog;
+}
+
 QIcon programIcon() {
-  static const QIcon icon = [] {
-    QIcon drawn;
-    const Picture p = picture("icon.svg");
-    for (int size : {16, 32, 48, 64}) drawn.addPixmap(p.pixmap(QSize(size, size), 1.0));
-    return drawn;
-  }();
+  static const QIcon icon = picture("icon.svg");
   return icon;
 }
 
-Picture goPicture() { return picture("go.svg"); }
-Picture stopPicture() { return picture("stop.svg"); }
-Picture printerPicture() { return picture("printer.svg"); }
-Picture rewardPicture(int index) {
-  static const char* const ribbons[] = {"ribbon1.svg", "ribbon2.svg", "ribbon3.svg", "ribbon4.svg"};
-  return picture(ribbons[index & 3]);
+QIcon goPicture() {
+  static const QIcon go = picture("go.svg");
+  return go;
 }
-Picture aboutPicture() { return picture("about.svg"); }
+
+QIcon stopPicture() {
+  static const QIcon stop = picture("stop.svg");
+  return stop;
+}
+
+QIcon printerPicture() {
+  static const QIcon printer = picture("printer.svg");
+  return printer;
+}
+
+QIcon rewardPicture(int index) {
+  static const QIcon ribbons[] = {picture("ribbon1.svg"), picture("ribbon2.svg"), picture("ribbon3.svg"),
+                                  picture("ribbon4.svg")};
+  return ribbons[index & 3];
+}
+
+QIcon aboutPicture() {
+  static const QIcon about = picture("about.png");  // with about@2x.png on a screen of twice the pixels
+  return about;
+}
 
 void putLabelsAndImagesUnderneath(QWidget* window) {
   std::vector<QWidget*> containers{window};

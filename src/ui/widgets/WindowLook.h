@@ -4,7 +4,6 @@
 #include <Qt>
 
 #include "core/drawing/Surface.h"
-#include "ui/widgets/Picture.h"
 
 class QWidget;
 
@@ -23,13 +22,20 @@ inline constexpr Rgb kDarkGrey = rgbHex(0x404040);
 
 // A fixed border with a caption: no maximise, no minimise, not resizable.
 Qt::WindowFlags fixedWindowFlags(bool closeButton = true);
+// The same for a dialog, which the desktop keeps over the window it stands over (its transient
+// parent).
+Qt::WindowFlags fixedDialogFlags(bool closeButton = true);
 
+// The pictures, each read once: every copy of one is the same picture (the same cacheKey()).
+// The drawings are rendered by Qt's SVG icon engine at the size and pixel ratio they are shown
+// at, and kept in Qt's pixmap cache; the about picture is a bitmap, rendered from its drawing when
+// the program is built, at one and at two device pixels per pixel.
 QIcon programIcon();
-Picture goPicture();
-Picture stopPicture();
-Picture printerPicture();
-Picture rewardPicture(int index);  // 0 first place .. 3 honorable mention
-Picture aboutPicture();
+QIcon goPicture();
+QIcon stopPicture();
+QIcon printerPicture();
+QIcon rewardPicture(int index);  // 0 first place .. 3 honorable mention
+QIcon aboutPicture();
 
 // Lowers every label and image of every container beneath the container's other controls,
 // keeping their order among themselves.

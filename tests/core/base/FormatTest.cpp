@@ -33,6 +33,12 @@ TEST(FormatTest, PatternsAsTheWindowsAndThePageUseThem) {
       {7.5, "#0.00", "7.50"},
       {10.2222, "#0.00", "10.22"},
       {0.125, "#0.00", "0.13"},  // a half rounds away from zero on screen
+      // Halves in decimal that lie just below the half in binary still round up: the time per
+      // problem of 29 s over 40 problems, 107 s over 40 and 29 s over 200.
+      {29.0 / 40, "#0.00", "0.73"},
+      {107.0 / 40, "#0.00", "2.68"},
+      {29.0 / 200, "0.00", "0.15"},
+      {1.0 / 200, "0.00", "0.01"},
       {2.5, "0", "3"},
       {4, "x 0", "x 4"},
       {0, "x 0", "x 0"},

@@ -14,7 +14,7 @@ TEST(PixelSurfaceTest, WholePixelsBecomeTheMiddlesOfThosePixels) {
   constexpr Rgb kRed = rgbHex(0xFF0000), kBlack = rgbHex(0x000000);
   pixels.fillBox(161, 33, 183, 55, kRed, kBlack);
   pixels.fillCircle(172, 44, 10.8, kRed, kBlack);
-  const std::array<PointF, 3> triangle{{{161, 55}, {172, 33}, {183, 55}}};
+  const std::array<QPointF, 3> triangle{{{161, 55}, {172, 33}, {183, 55}}};
   pixels.fillPolygon(triangle, kRed, kBlack);
   pixels.drawLine(0, 10, 20, 10, 3, kBlack);
   pixels.printText(5, 6, QStringLiteral("7"), kBlack);
@@ -26,7 +26,7 @@ TEST(PixelSurfaceTest, WholePixelsBecomeTheMiddlesOfThosePixels) {
             (std::vector<double>{161.5, 33.5, 183.5, 55.5}));
   EXPECT_TRUE(ops[0].outlined);
   EXPECT_EQ((std::vector<double>{ops[1].x1, ops[1].y1, ops[1].x2}), (std::vector<double>{172.5, 44.5, 10.8}));
-  EXPECT_EQ(ops[2].points, (std::vector<PointF>{{161.5, 55.5}, {172.5, 33.5}, {183.5, 55.5}}));
+  EXPECT_EQ(ops[2].points, (std::vector<QPointF>{{161.5, 55.5}, {172.5, 33.5}, {183.5, 55.5}}));
   EXPECT_EQ((std::vector<double>{ops[3].x1, ops[3].y1, ops[3].x2, ops[3].y2, ops[3].penWidth}),
             (std::vector<double>{0.5, 10.5, 20.5, 10.5, 3}));
   EXPECT_EQ((std::vector<double>{ops[4].x1, ops[4].y1}), (std::vector<double>{5, 6}));  // text boxes start at corners

@@ -37,11 +37,11 @@ TEST(FactObjectTest, TheFourShapesInA24PixelCell) {
 
   const auto triangle = drawn(kTriangle, 56, 184, 24, 24);
   EXPECT_EQ(triangle.kind, Kind::Polygon);
-  EXPECT_EQ(triangle.points, (std::vector<PointF>{{185, 79}, {196, 57}, {207, 79}}));
+  EXPECT_EQ(triangle.points, (std::vector<QPointF>{{185, 79}, {196, 57}, {207, 79}}));
 
   const auto hexagon = drawn(kHexagon, 56, 184, 24, 24);
   EXPECT_EQ(hexagon.kind, Kind::Polygon);
-  EXPECT_EQ(hexagon.points, (std::vector<PointF>{{185, 68}, {190, 57}, {202, 57}, {207, 68}, {202, 79}, {190, 79}}));
+  EXPECT_EQ(hexagon.points, (std::vector<QPointF>{{185, 68}, {190, 57}, {202, 57}, {207, 68}, {202, 79}, {190, 79}}));
 
   for (const auto& op : {square, circle, triangle, hexagon}) {
     EXPECT_EQ(op.fill, kGreen);
@@ -54,12 +54,12 @@ TEST(FactObjectTest, PolygonCornersAreWholePixelsWithHalvesToTheEvenNeighbour) {
   // A 26 x 30 cell: a quarter of 26 is 6.5 and three quarters 19.5; the margins are 1 (1.3)
   // across and 2 (1.5) down.
   const auto even = drawn(kHexagon, 40, 184, 26, 30);
-  EXPECT_EQ(even.points, (std::vector<PointF>{{185, 55}, {190, 42}, {204, 42}, {209, 55}, {204, 68}, {190, 68}}));
+  EXPECT_EQ(even.points, (std::vector<QPointF>{{185, 55}, {190, 42}, {204, 42}, {209, 55}, {204, 68}, {190, 68}}));
   const auto odd = drawn(kHexagon, 41, 185, 26, 30);
-  EXPECT_EQ(odd.points, (std::vector<PointF>{{186, 56}, {192, 43}, {204, 43}, {210, 56}, {204, 69}, {192, 69}}));
+  EXPECT_EQ(odd.points, (std::vector<QPointF>{{186, 56}, {192, 43}, {204, 43}, {210, 56}, {204, 69}, {192, 69}}));
   // The apex of a triangle in a cell 25 wide: 12.5 from 160 is 172 (even), from 161 it is 174.
-  EXPECT_EQ(drawn(kTriangle, 0, 160, 25, 24).points[1], (PointF{172, 1}));
-  EXPECT_EQ(drawn(kTriangle, 0, 161, 25, 24).points[1], (PointF{174, 1}));
+  EXPECT_EQ(drawn(kTriangle, 0, 160, 25, 24).points[1], (QPointF{172, 1}));
+  EXPECT_EQ(drawn(kTriangle, 0, 161, 25, 24).points[1], (QPointF{174, 1}));
 }
 
 TEST(FactObjectTest, MarginsAndChoices) {

@@ -91,8 +91,8 @@ TEST(ProblemDrawingTest, EachFormInPracticeWithOneAndTwoDigitNumbers) {
     ASSERT_EQ(t.size(), k.texts.size());
     for (std::size_t i = 0; i < t.size(); ++i) expectCentredAt(t[i], k.texts[i]);
     ASSERT_TRUE(cell);
-    EXPECT_DOUBLE_EQ(cell->x, t[k.cell].x1);
-    EXPECT_DOUBLE_EQ(cell->y, t[k.cell].y1);
+    EXPECT_DOUBLE_EQ(cell->x(), t[k.cell].x1);
+    EXPECT_DOUBLE_EQ(cell->y(), t[k.cell].y1);
     const auto lines = s.opsOf(Kind::Line);
     ASSERT_EQ(lines.size(), k.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "support/RecordingPacing.h"
 #include "support/Scopes.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/widgets/SpinButton.h"
+#include "ui/widgets/TextBox.h"
 #include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/ThreeDPanel.h"
 #include "ui/widgets/WindowLook.h"
@@ -90,4 +93,44 @@ TEST(ComponentsTest, ThreeDPanelWrapsItsCaptionInItsColours) {
     inkRows += ink;
   }
   EXPECT_GT(inkRows, 2 * QFontMetrics(panel.font()).ascent());
+}
+
+// The 3-D edges, pixel by pixel along the middle row: the panel's raised edge in shades of its
+// background and the text box's sunken edge, each two pixels wide with the last column left to the
+// face, and the button's outline and raised edge in the desktop's colours.
+TEST(ComponentsTest, EdgesPixelByPixel) {
+  const QColor blue(0x00, 0x00, 0xC0), white(Qt::white), grey(0x80, 0x80, 0x80), pale(0xDF, 0xDF, 0xDF);
+  ThreeDPanel panel;
+  panel.resize(60, 30);
+  panel.setColours(white, blue);
+  TextBox box;
+  box.resize(60, 30);
+  box.setColours(blue, white);
+  const QColor lit = blue.lighter(170), shaded = blue.darker(200);
+  ThreeDButton button;
+  button.resize(60, 30);
+  const QPalette desktop = QApplication::palette();
+  const QColor outline = desktop.color(QPalette::Shadow), light = desktop.color(QPalette::Light),
+               dark = desktop.color(QPalette::Dark), face = desktop.color(QPalette::Button);
+  struct Case {
+    QWidget* widget;
+    std::vector<QColor> edges;  // the three first and the three last pixels of the middle row
+  };
+  const Case cases[] = {
+      {&panel, {lit, lit, blue, shaded, shaded, blue}},
+      {&box, {grey, grey, white, pale, pale, white}},
+      {&button, {outline, light, light, dark, dark, outline}},
+  };
+  for (const Case& c : cases) {
+    const QImage image = c.widget->grab().toImage();
+    const int y = image.height() / 2, w = image.width();
+    std::vector<std::string> seen, expected;
+    for (int x : {0, 1, 2, w - 3, w - 2, w - 1}) seen.push_back(image.pixelColor(x, y).name().toStdString());
+    if (c.widget == &button) {  // the face right inside the edge, on both sides
+      EXPECT_EQ(image.pixelColor(3, y), face);
+      EXPECT_EQ(image.pixelColor(w - 4, y), face);
+    }
+    for (const QColor& e : c.edges) expected.push_back(e.name().toStdString());
+    EXPECT_EQ(seen, expected) << c.widget->metaObject()->className();
+  }
 }

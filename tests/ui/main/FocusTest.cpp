@@ -7,9 +7,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBrowser>
 
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
+#include "ui/desktop/HelpViewer.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/PictureBox.h"
@@ -84,4 +88,68 @@ TEST(FocusTest, EveryControlThatTakesTheFocusShowsIt) {
   EXPECT_GE(focusPixels(about, about.Text2[0], about.Command1, QStringLiteral("Text2(0)")), 12);
   EXPECT_GE(focusPixels(about, about.Command1, about.Text2[0], QStringLiteral("Command1")), 12);
   about.Command1->click();
+}
+
+// Around an option button's or check box's caption the mark stays clear of the caption, on all
+// four sides, and the caption has room inside the control: "On-Count Down" is the longest.
+TEST(FocusTest, TheMarkAroundACaptionLeavesTheCaptionWhole) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");
+  frmTable& w = windows.main();
+  w.fraType->show();
+  QApplication::setActiveWindow(&w);
+  std::vector<QAbstractButton*> captioned;
+  for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+    if ((qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) && b->isVisible()) captioned.push_back(b);
+  ASSERT_EQ(captioned.size(), 20u);  // in Practice mode the study's operations are hidden
+  for (QAbstractButton* b : captioned) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    QWidget* elsewhere = b == w.optTimer[2] ? static_cast<QWidget*>(w.spnTimer) : w.optTimer[2];
+    elsewhere->setFocus(Qt::MouseFocusReason);
+    const QImage before = b->grab().toImage();
+    b->setFocus(Qt::MouseFocusReason);
+    const QImage after = b->grab().toImage();
+    // The caption: whatever differs from the frame right of the indicator.
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    const int textStart =
+        b->style()
+            ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
+            .left();
+    const QColor ground = b->palette().color(QPalette::Window);
+    QRect ink, mark;
+    for (int y = 0; y < before.height(); ++y) {
+      for (int x = 0; x < before.width(); ++x) {
+        const QColor a = before.pixelColor(x, y), c = after.pixelColor(x, y);
+        if (a != c) mark |= QRect(x, y, 1, 1);
+        const int fromGround = std::max({std::abs(a.red() - ground.red()), std::abs(a.green() - ground.green()),
+                                         std::abs(a.blue() - ground.blue())});
+        if (x >= textStart && fromGround > 24) ink |= QRect(x, y, 1, 1);  // soft edges too
+      }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    ASSERT_FALSE(mark.isEmpty());
+    EXPECT_LT(ink.right(), b->width() - 1) << "the caption reaches the control's edge";
+    EXPECT_LT(mark.left(), ink.left());
+    EXPECT_GT(mark.right(), ink.right());
+    EXPECT_LT(mark.top(), ink.top());
+    EXPECT_GT(mark.bottom(), ink.bottom());
+    // Nothing of the caption changes.
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x)
+        ASSERT_EQ(before.pixelColor(x, y), after.pixelColor(x, y)) << x << "," << y;
+  }
+  w.fraType->hide();
+}
+
+// The help text marks its focus along its frame.
+TEST(FocusTest, TheHelpTextShowsItsFocus) {
+  ProgramWindows windows;
+  HelpViewer& help = HelpViewer::instance();
+  help.showContents(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/vordan.hlp"));
+  QPushButton* contents = help.findChild<QPushButton*>(QStringLiteral("helpContents"));
+  ASSERT_NE(contents, nullptr);
+  EXPECT_GE(focusPixels(help, help.browser(), contents, QStringLiteral("helpText")), 12);
+  EXPECT_GE(focusPixels(help, contents, help.browser(), QStringLiteral("helpContents")), 12);
 }

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
@@ -23,6 +27,7 @@
 #include "ui/widgets/TextBox.h"
 #include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/ThreeDPanel.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 using namespace quillbee::test;
@@ -184,8 +189,10 @@ TEST(LayoutTest, MainWindowAsLaidOut) {
   EXPECT_EQ(window.hsbDelay->maximum(), 5000);
   EXPECT_EQ(window.hsbDelay->singleStep(), 50);
   EXPECT_EQ(window.hsbDelay->pageStep(), 1000);
-  EXPECT_EQ(window.cmdStart->picture(), window.imgButton[0]->picture());
-  EXPECT_NE(window.imgButton[1]->picture(), window.imgButton[0]->picture());
+  EXPECT_EQ(window.cmdStart->picture().cacheKey(), window.imgButton[0]->picture().cacheKey());
+  EXPECT_NE(window.imgButton[1]->picture().cacheKey(), window.imgButton[0]->picture().cacheKey());
+  EXPECT_EQ(window.cmdStart->iconSize(), QSize(32, 32));
+  EXPECT_EQ(window.cmdPrint->iconSize(), QSize(16, 16));
   EXPECT_TRUE(window.imgResults->picture().isNull());
   for (ImageBox* reward : window.imgReward) EXPECT_FALSE(reward->picture().isNull());
   for (auto* single : {window.lblDelay, window.lblTimer, window.lblKey[0], window.lblKey[5]})
@@ -226,8 +233,27 @@ TEST(LayoutTest, AboutWindowAsLaidOut) {
   EXPECT_EQ(about.SSPanel1[0]->backColour(), QColor(0x00, 0x00, 0xC0));
   EXPECT_EQ(about.SSPanel1[1]->textColour(), QColor(0xFF, 0xFF, 0x00));
   EXPECT_TRUE(about.SSPanel1[0]->font().italic());
-  EXPECT_EQ(about.Image1->picture().naturalSize(), QSize(180, 200));
+  EXPECT_EQ(about.Image1->picture().actualSize(QSize(180, 200)), QSize(180, 200));
   EXPECT_FALSE(about.Image1->stretch());
+}
+
+// The start-up window comes up as an ordinary window; shown again by Info it is a modal dialog
+// that the desktop places over the main window.
+TEST(LayoutTest, TheAboutWindowShownByInfoStandsOverTheMainWindow) {
+  ProgramWindows windows;
+  frmAbout& about = windows.about();
+  EXPECT_NE(qobject_cast<QDialog*>(&about), nullptr);
+  EXPECT_TRUE(about.isVisible());
+  EXPECT_EQ(about.windowModality(), Qt::NonModal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  frmTable& main = windows.main();
+  main.cmdInfo->click();
+  ASSERT_NE(about.windowHandle(), nullptr);
+  EXPECT_EQ(about.windowHandle()->transientParent(), main.windowHandle());
+  EXPECT_EQ(QApplication::activeModalWidget(), &about);
+  about.Command1->click();
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(LayoutTest, EveryLayoutFaceHasAnInstalledStandIn) {
@@ -254,6 +280,10 @@ TEST(LayoutTest, PicturesAndDrawingsFollowTheScreensPixelRatio) {
   const QPixmap go = window.cmdStart->picture().pixmap(QSize(32, 32), ratio);
   EXPECT_EQ(go.size(), QSize(32, 32) * ratio);
   EXPECT_EQ(window.cmdStart->grab().size(), QSize(41, 41) * ratio);
+  // The about picture has a bitmap of its own for a screen of twice the pixels.
+  const QPixmap about = look::aboutPicture().pixmap(QSize(180, 200), ratio);
+  EXPECT_EQ(about.size(), QSize(180, 200) * ratio);
+  EXPECT_EQ(about.devicePixelRatio(), ratio);
 }
 
 TEST(LayoutTest, ThePracticePictureCutsOffWhatStandsOutOfIt) {

@@ -99,7 +99,7 @@ QStringList idleView(frmTable& w) {
     v << QStringLiteral("%1 %2 %3").arg(c->objectName()).arg(c->isVisibleTo(&w)).arg(c->isEnabled());
   v << w.lblStart->caption() << w.lblProblem->caption() << w.lblWrong->caption() << w.lblTimer->caption();
   v << QString::number(w.lblProblem->font().underline()) << QString::number(w.run.mRunning);
-  v << QString::number(w.cmdStart->picture() == w.imgButton[0]->picture());
+  v << QString::number(w.cmdStart->picture().cacheKey() == w.imgButton[0]->picture().cacheKey());
   v << QString::number(w.roles->defaultButton() == w.cmdStart);
   return v;
 }
@@ -132,7 +132,7 @@ TEST_F(PracticeRunTest, StartPutsUpTheFirstProblemAndTypingAnswersIt) {
   w.cmdStart->click();
   EXPECT_EQ(w.run.mRunning, 1);
   EXPECT_EQ(w.lblStart->caption(), QStringLiteral("Stop Practice"));
-  EXPECT_EQ(w.cmdStart->picture(), w.imgButton[1]->picture());
+  EXPECT_EQ(w.cmdStart->picture().cacheKey(), w.imgButton[1]->picture().cacheKey());
   EXPECT_FALSE(w.fraChoice->isVisible());
   EXPECT_FALSE(w.fraMode->isEnabled());
   EXPECT_FALSE(w.fraTimer->isEnabled());
@@ -259,7 +259,8 @@ TEST_F(PracticeRunTest, TheResultsOfARunByItsCounts) {
       EXPECT_TRUE(w.imgResults->picture().isNull());
       EXPECT_EQ(w.fraResults->height(), 137);  // 0.45 of 4575 twips
     } else {
-      EXPECT_EQ(w.imgResults->picture(), w.imgReward[static_cast<std::size_t>(c.reward)]->picture());
+      EXPECT_EQ(w.imgResults->picture().cacheKey(),
+                w.imgReward[static_cast<std::size_t>(c.reward)]->picture().cacheKey());
       EXPECT_EQ(w.fraResults->height(), 305);
     }
     EXPECT_FALSE(w.Timer1->isEnabled());

@@ -3,15 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <cmath>
+#include <map>
 
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/PictureBox.h"
+#include "ui/widgets/SpinButton.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee::test;
@@ -29,6 +35,64 @@ bool near(const QImage& image, int x, int y, QRgb colour, int r = 2) {
 }
 
 bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120; }
+
+// How light a colour looks, 0 for black to 1 for white, and how well two colours read on each
+// other, from 1:1 to 21:1 (as the Web's accessibility guidelines measure them).
+double luminance(const QColor& c) {
+  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour that covers most of `area`: the face a caption or a mark stands on.
+QColor face(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> count;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++count[image.pixel(x, y) & 0xFFFFFF];
+  return QColor(
+      std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+}
+
+// The pixel of `area` that stands out most on `ground`: the caption's or the mark's colour.
+QColor ink(const QImage& image, const QRect& area, const QColor& ground) {
+  QColor best = ground;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (contrast(image.pixelColor(x, y), ground) > contrast(best, ground)) best = image.pixelColor(x, y);
+  return best;
+}
+
+QPalette darkPalette() {
+  QPalette p(QColor(0x35, 0x35, 0x35), QColor(0x2B, 0x2B, 0x2B));
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
+    p.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+  p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x90, 0x90, 0x90));
+  return p;
+}
+
+QPalette highContrastPalette() {
+  const QColor black(Qt::black), white(Qt::white), yellow(0xFF, 0xFF, 0x00);
+  QPalette p(white, black, white, white, QColor(0x80, 0x80, 0x80), white, white, black, black);
+  p.setColor(QPalette::ButtonText, yellow);
+  p.setColor(QPalette::Highlight, QColor(0x1A, 0xEB, 0xFF));
+  return p;
+}
+
+// The desktop's colours for a scope, and the ones before put back afterwards.
+class ScopedDesktopPalette {
+ public:
+  explicit ScopedDesktopPalette(const QPalette& palette) : before_(QApplication::palette()) {
+    QApplication::setPalette(palette);
+  }
+  ~ScopedDesktopPalette() { QApplication::setPalette(before_); }
+
+ private:
+  QPalette before_;
+};
 
 }  // namespace
 
@@ -119,4 +183,70 @@ TEST(ScreenshotTest, ButtonCaptionsAndTheDelayBarTakeThePlatformsColours) {
       ASSERT_FALSE(reddish(bar.pixel(x, y)) || at(bar, x, y) == 0xFFFF80u) << x << "," << y;
     }
   }
+}
+
+// Under the default, a dark and a high-contrast desktop palette, every caption in the desktop's
+// colours reads on its face, and every selected option button's and ticked check box's mark reads
+// on a light face (at least 4.5:1 each).
+TEST(ScreenshotTest, CaptionsAndMarksReadUnderEveryPalette) {
+  const std::pair<const char*, QPalette> palettes[] = {
+      {"default", QApplication::palette()}, {"dark", darkPalette()}, {"high-contrast", highContrastPalette()}};
+  for (const auto& [name, palette] : palettes) {
+    SCOPED_TRACE(name);
+    ScopedDesktopPalette desktop(palette);
+    ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");
+    frmTable& w = windows.main();
+    w.fraResults->show();
+    w.fraReview->show();
+    screenshot(w, QStringLiteral("palette-%1").arg(QLatin1String(name)));
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.cmdInfo, w.cmdHelp, w.cmdExit, w.cmdResults,
+                                                                      w.cmdRevNext, w.cmdRevStop}) {
+      SCOPED_TRACE(b->objectName().toStdString());
+      const QImage shot = screenshot(*b, QStringLiteral("contrast-%1-%2").arg(QLatin1String(name), b->objectName()));
+      const QString caption = QString(b->text()).remove(u'&');
+      QRect text = QFontMetrics(b->font()).boundingRect(caption);
+      text.moveCenter(b->rect().center());
+      const QColor ground = face(shot, text), letters = ink(shot, text, ground);
+      EXPECT_GE(contrast(ground, letters), 4.5) << ground.name().toStdString() << " " << letters.name().toStdString();
+    }
+    {
+      const QImage shot = screenshot(*w.spnTimer, QStringLiteral("contrast-%1-spnTimer").arg(QLatin1String(name)));
+      for (int half : {0, 1}) {  // the middle of each arrow
+        const QRect arrow(4, 8 + 20 * half, 9, 6);
+        const QColor ground = face(shot, arrow.adjusted(-2, -3, 2, 3)), mark = ink(shot, arrow, ground);
+        EXPECT_GE(contrast(ground, mark), 4.5) << "spnTimer " << half;
+      }
+    }
+    w.fraType->show();
+    int marks = 0;
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+      const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+      if ((!radio && !qobject_cast<QCheckBox*>(b)) || !b->isVisible() || !b->isChecked()) continue;
+      SCOPED_TRACE(b->objectName().toStdString());
+      QStyleOptionButton option;
+      option.initFrom(b);
+      const QRect indicator = b->style()->subElementRect(
+          radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, b);
+      const QImage shot = b->grab().toImage();
+      const QColor ground = face(shot, indicator), mark = ink(shot, indicator, ground);
+      EXPECT_GE(luminance(ground), 0.7) << ground.name().toStdString();
+      EXPECT_GE(contrast(ground, mark), 4.5) << ground.name().toStdString() << " " << mark.name().toStdString();
+      ++marks;
+    }
+    EXPECT_GE(marks, 4);  // a mode, a factor, a timer option and the ticked operation
+  }
+}
+
+// When the desktop changes its colours, the controls in its colours change with it.
+TEST(ScreenshotTest, ThePlatformsColoursFollowTheDesktop) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");
+  frmTable& w = windows.main();
+  const QPalette dark = darkPalette();
+  ScopedDesktopPalette desktop(dark);
+  for (QWidget* c : std::initializer_list<QWidget*>{w.cmdInfo, w.cmdStart, w.spnTimer, w.cmdRevNext, w.hsbDelay}) {
+    EXPECT_EQ(c->palette().color(QPalette::Button), dark.color(QPalette::Button)) << c->objectName().toStdString();
+    EXPECT_EQ(c->palette().color(QPalette::ButtonText), dark.color(QPalette::ButtonText))
+        << c->objectName().toStdString();
+  }
+  EXPECT_EQ(w.fraTimer->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));  // fixed colours stay
 }

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -27,7 +30,6 @@
 #include "ui/picture/frmHMath.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
-#include "ui/widgets/LineControl.h"
 #include "ui/widgets/PictureBox.h"
 
 using namespace quillbee;
@@ -257,18 +259,21 @@ TEST(FactPictureTest, TheWindowAsLaidOut) {
   EXPECT_EQ(w.lbltutor[0]->palette().color(QPalette::WindowText), QColor(0xFF0000));
   EXPECT_EQ(w.lbltutor[0]->palette().color(QPalette::Window), QColor(0xFFFFC0));
   EXPECT_EQ(w.lblFact[0]->palette().color(QPalette::Window), QColor(0xFFFFFF));
-  EXPECT_EQ((std::vector<int>{w.Line1->x1(), w.Line1->y1(), w.Line1->x2(), w.Line1->y2(), w.Line1->borderWidth()}),
-            (std::vector<int>{8, 160, 104, 160, 3}));
+  // The rule: three pixels thick, centred on the points (8, 160) and (104, 160) of Frame1.
+  EXPECT_EQ(w.Line1->geometry(), QRect(QPoint(7, 159), QPoint(105, 161)));
+  EXPECT_EQ(w.Line1->lineWidth(), 3);
+  EXPECT_EQ(w.Line1->frameShape(), QFrame::HLine);
   EXPECT_EQ(w.Line1->parentWidget(), w.Frame1);
   for (int i = 0; i <= 9; ++i) {
-    const LineControl* v = w.Line3[static_cast<std::size_t>(i)];
-    const LineControl* h = w.Line2[static_cast<std::size_t>(i)];
-    EXPECT_EQ((std::vector<int>{v->x1(), v->y1(), v->x2(), v->y2()}),
-              (std::vector<int>{160 + 24 * i, 32, 160 + 24 * i, 248}));
-    EXPECT_EQ((std::vector<int>{h->x1(), h->y1(), h->x2(), h->y2()}),
-              (std::vector<int>{160, 32 + 24 * i, 376, 32 + 24 * i}));
-    EXPECT_EQ(v->borderWidth(), 1);
-    EXPECT_EQ(h->borderColour(), rgbHex(0x000000));
+    const QFrame* v = w.Line3[static_cast<std::size_t>(i)];
+    const QFrame* h = w.Line2[static_cast<std::size_t>(i)];
+    // Each line from its start point to its end point, both included.
+    EXPECT_EQ(v->geometry(), QRect(QPoint(160 + 24 * i, 32), QPoint(160 + 24 * i, 248)));
+    EXPECT_EQ(h->geometry(), QRect(QPoint(160, 32 + 24 * i), QPoint(376, 32 + 24 * i)));
+    EXPECT_EQ(v->frameShape(), QFrame::VLine);
+    EXPECT_EQ(h->frameShape(), QFrame::HLine);
+    EXPECT_EQ(v->lineWidth(), 1);
+    EXPECT_EQ(h->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(v->objectName(), QStringLiteral("Line3(%1)").arg(i));
     EXPECT_EQ(h->objectName(), QStringLiteral("Line2(%1)").arg(i));
   }
@@ -286,10 +291,11 @@ TEST(FactPictureTest, TheLoadStepReadsTheGridAndCentresTheWindow) {
   frmHMath w;
   w.Form_Load();
   EXPECT_EQ(w.mPictureStarted, 0);
-  EXPECT_EQ(w.Line3[1]->x1(), 184);
-  EXPECT_EQ(w.Line3[0]->x1(), 160);
-  EXPECT_EQ(w.Line2[1]->y1(), 56);
-  EXPECT_EQ(w.Line2[0]->y1(), 32);
+  // The start points of the grid lines.
+  EXPECT_EQ(w.Line3[1]->x(), 184);
+  EXPECT_EQ(w.Line3[0]->x(), 160);
+  EXPECT_EQ(w.Line2[1]->y(), 56);
+  EXPECT_EQ(w.Line2[0]->y(), 32);
   EXPECT_EQ(w.mColStep, 24);
   EXPECT_EQ(w.mRowStep, 24);
   EXPECT_EQ((std::vector<int>(w.mColours.begin() + 1, w.mColours.end())), (std::vector<int>{12, 11, 10, 14}));
@@ -325,6 +331,11 @@ TEST(FactPictureTest, AClickOnTheStudyTableOpensTheFactUnderItModally) {
                        EXPECT_EQ(gPicNumber, c.number);
                        EXPECT_EQ(QApplication::activeModalWidget(), &w);
                        EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+                       // A dialog over the main window, whose title bar reads blank.
+                       ASSERT_NE(w.windowHandle(), nullptr);
+                       EXPECT_EQ(w.windowHandle()->transientParent(), main.windowHandle());
+                       EXPECT_TRUE(w.windowTitle().isEmpty());
+                       EXPECT_EQ(w.windowHandle()->title(), QStringLiteral(" "));
                        EXPECT_EQ(w.lbltutor[2]->caption(), QString::number(c.number * 7));
                        // Created anew: only this fact's column numbers have ever been shown.
                        for (int k = 1; k <= 9; ++k)
@@ -518,6 +529,10 @@ TEST(FactPictureTest, ThreeTimesFourOnTheScreenAndRepaintedSilentlyInTheSameShap
       EXPECT_EQ(at(shot, 60, 16 + 159), 0x000000u);  // the rule is three pixels thick
       EXPECT_EQ(at(shot, 60, 16 + 161), 0x000000u);
       EXPECT_EQ(at(shot, 60, 16 + 162), 0xFFFFC0u);
+      EXPECT_EQ(at(shot, 16 + 7, 16 + 160), 0x000000u);  // its square ends, a pixel beyond 8 and 104
+      EXPECT_EQ(at(shot, 16 + 6, 16 + 160), 0xFFFFC0u);
+      EXPECT_EQ(at(shot, 16 + 105, 16 + 160), 0x000000u);
+      EXPECT_EQ(at(shot, 16 + 106, 16 + 160), 0xFFFFC0u);
       EXPECT_EQ(at(shot, 30, 30), 0xFFFFC0u);
 
       // Covered and uncovered: the same picture again, with no sound.
@@ -558,4 +573,48 @@ TEST(FactPictureTest, AClickOnOkDuringTheBuildingTakesEffectAfterwards) {
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(productWhenClosed, QStringLiteral("12"));
   EXPECT_EQ(windows.pacing().steps().size(), 8u);
+}
+
+// Enter presses OK while it has the focus; Esc does not close the window.
+TEST(FactPictureTest, EnterOnOkClosesTheWindowAndEscDoesNot) {
+  ProgramWindows windows;
+  bool stillOpenAfterEsc = false;
+  showFact(2, 3, nullptr, [&](frmHMath& w) {
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::focusWidget(), w.Command1);
+    QTest::keyClick(w.Command1, Qt::Key_Escape);
+    stillOpenAfterEsc = w.isVisible();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+  });
+  EXPECT_TRUE(stillOpenAfterEsc);
+}
+
+// The desktop takes the open picture window away (a window manager or a tool closes or unmaps it
+// from outside): the window ends, and the main window takes input again.
+TEST(FactPictureTest, APictureWindowTakenAwayFromOutsideGivesTheMainWindowBack) {
+  ProgramWindows windows(studySettings(4));
+  giveSounds(windows);
+  frmTable& main = windows.main();
+  QPointer<frmHMath> picture;
+  QTimer guard;  // should the window never end, the test fails instead of hanging
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (picture) picture->done(QDialog::Rejected);
+  });
+  whilePictureOpen([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(150, 60)); },
+                   [&](frmHMath& w) {
+                     picture = &w;
+                     ASSERT_TRUE(w.windowHandle()->isExposed());
+                     // The native window goes off the screen, not by the program's doing.
+                     w.windowHandle()->hide();
+                     guard.start(5000);
+                   },
+                   false);
+  EXPECT_TRUE(guard.isActive()) << "the picture window had to be ended by the test";
+  EXPECT_EQ(pictureWindows(), 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // The next click opens a new picture as ever.
+  whilePictureOpen([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(150, 60)); },
+                   [&](frmHMath& w) { EXPECT_EQ(w.lbltutor[2]->caption(), QStringLiteral("4")); });
 }
