@@ -4,10 +4,9 @@
 
 namespace quillbee {
 
-// A surface in whole pixels, as a classic desktop window draws: the point (x, y) is pixel
-// (x, y) itself, so a one-pixel outline through whole-number points covers whole pixels
-// instead of straddling two. It passes everything on to a surface measured in pixel edges
-// (a painter's), half a pixel on.
+// A surface in whole pixels: the point (x, y) is pixel (x, y) itself, so a one-pixel outline through whole-number
+// points covers whole pixels instead of straddling two. It passes everything on to a surface measured in pixel edges (a
+// painter's), half a pixel on.
 class PixelSurface : public Surface {
  public:
   explicit PixelSurface(Surface& edges) : s_(edges) {}

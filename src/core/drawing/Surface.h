@@ -18,7 +18,8 @@ constexpr Rgb rgbHex(std::uint32_t rrggbb) {
           static_cast<std::uint8_t>(rrggbb)};
 }
 
-// The classic 16-colour palette: 0 black, 9 bright blue, 12 bright red, 14 yellow, ...
+// The program's 16 numbered colours: 0 black, 9 bright blue, 10 bright green, 11 bright cyan,
+// 12 bright red, 14 yellow, ...
 Rgb paletteColour(int index);
 
 struct FontSpec {

@@ -28,11 +28,12 @@ class PixelSurface;
 class frmHMath : public QDialog {
   Q_OBJECT
  public:
-  // The window as laid out, before its load step; the desktop places it over `over`.
+  // The window with every control in place, before its load step; the desktop places it over
+  // `over`.
   explicit frmHMath(QWidget* over = nullptr);
   ~frmHMath() override;
 
-  // ---- Controls, as laid out ----
+  // ---- Controls, named and indexed as the handlers know them ----
   quillbee::Frame* Frame1;
   QFrame* Line1;
   std::array<quillbee::Label*, 3> lbltutor;

@@ -32,7 +32,7 @@ void Frame::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), toQColor(back_));
   const QFontMetrics fm(font());
-  // The edge runs through the middle of the caption line, as on a classic frame.
+  // The edge runs through the middle of the caption line.
   const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
   const QRect edge = rect().adjusted(0, top, -2, -2);
   const QColor dark = toQColor(back_).darker(170);

@@ -7,8 +7,8 @@ class QRadioButton;
 
 namespace quillbee {
 
-// Keeps a group of option buttons to one tab stop, as a classic desktop does: the selected
-// button, or the first one while none is selected.
+// Keeps a group of option buttons to one tab stop: the selected button, or the first one while
+// none is selected.
 class OptionGroup : public QObject {
   Q_OBJECT
  public:

@@ -4,8 +4,8 @@
 
 namespace quillbee {
 
-// A push button whose access key (Alt + the letter after "&") presses it at once, as a
-// classic desktop does, instead of after a short animation.
+// A push button whose access key (Alt + the letter after "&") presses it at once, instead of
+// after a short animation.
 class PushButton : public QPushButton {
   Q_OBJECT
  public:
