@@ -121,6 +121,23 @@ frmTable::frmTable() : QWidget(nullptr, look::fixedWindowFlags()) {
 
 void frmTable::createControls() {
   // Top-level controls in their creation order: a control created later lies on top.
+  createStudyDelayAndTimerFrames();
+  createChooseFrame();
+  createPracticePicture();
+  createModeFactorAndTypeFrames();
+  createCommandsAndPictures();
+
+  // Labels and images are painted on their container's own surface, beneath its frames,
+  // picture boxes and buttons.
+  look::putLabelsAndImagesUnderneath(this);
+  nameForScreenReaders();
+
+  roles = new ButtonRoles(this);
+  roles->setDefault(cmdResults);
+  roles->setCancel(cmdRevStop);
+}
+
+void frmTable::createStudyDelayAndTimerFrames() {
   fraStudy = frame(this, QStringLiteral("fraStudy"), 120, 4320, 1935, 975, QString(), look::kBlue);
   Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495,
                  QStringLiteral("Click Problem to See Picture"), look::kYellow, look::kBlue, kSans, 9.75, true, true);
@@ -156,7 +173,9 @@ void frmTable::createControls() {
   spnTimer = new SpinButton(fraTimer);
   spnTimer->setObjectName(QStringLiteral("spnTimer"));
   placeTwips(spnTimer, 1560, 1560, 255, 615);
+}
 
+void frmTable::createChooseFrame() {
   fraPractice =
       frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, QStringLiteral("Choose"), look::kBlue);
   lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, QStringLiteral("Start Practice"),
@@ -169,7 +188,10 @@ void frmTable::createControls() {
   cmdPrint = button3d(fraPractice, QStringLiteral("cmdPrint"), 1320, 960, 615, 615);
   cmdPrint->setIconSize(QSize(16, 16));
   cmdPrint->setPicture(look::printerPicture());
+}
 
+// The practice picture and what lies inside it, in their own creation order.
+void frmTable::createPracticePicture() {
   picPractice = picture(this, QStringLiteral("picPractice"), 2160, 720, 5175, 4575, look::kWhite, look::kBlack);
   fraReview = frame(picPractice, QStringLiteral("fraReview"), 1320, 3600, 2535, 855, QString(), look::kLightRed);
   cmdRevStop = push(fraReview, QStringLiteral("cmdRevStop"), 1320, 240, 975, 495, QStringLiteral("&Stop"));
@@ -200,7 +222,9 @@ void frmTable::createControls() {
   lblProblem = label(picPractice, QStringLiteral("lblProblem"), 0, 0, 2655, 495, QString(), look::kRed, look::kWhite,
                      kArial, 15.75, false, true);
   picPractice->hide();
+}
 
+void frmTable::createModeFactorAndTypeFrames() {
   fraMode = frame(this, QStringLiteral("fraMode"), 120, 720, 1935, 1215, QStringLiteral("Mode"), look::kRed, 12);
   optMode[0] = choice<QRadioButton>(fraMode, indexedName("optMode", 0), 240, 360, 1455, 300, QStringLiteral("Study"),
                                     look::kRed, 12, true);
@@ -234,7 +258,9 @@ void frmTable::createControls() {
                                       QLatin1String(types[i]), look::kBlue);
   }
   fraType->hide();
+}
 
+void frmTable::createCommandsAndPictures() {
   fraChoice = frame(this, QStringLiteral("fraChoice"), 2880, 5640, 3735, 855, QString(), look::kBlue);
   const std::pair<ThreeDButton**, std::pair<const char*, int>> commands[] = {
       {&cmdInfo, {"&Info?", 120}}, {&cmdHelp, {"&Help", 1320}}, {&cmdExit, {"E&xit", 2520}}};
@@ -261,15 +287,6 @@ void frmTable::createControls() {
 
   lbltitle = label(this, QStringLiteral("lbltitle"), 1200, 0, 6255, 615, QStringLiteral("Practice Numblossom"),
                    look::kBlue, look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, true);
-
-  // Labels and images are painted on their container's own surface, beneath its frames,
-  // picture boxes and buttons.
-  look::putLabelsAndImagesUnderneath(this);
-  nameForScreenReaders();
-
-  roles = new ButtonRoles(this);
-  roles->setDefault(cmdResults);
-  roles->setCancel(cmdRevStop);
 }
 
 void frmTable::nameForScreenReaders() {

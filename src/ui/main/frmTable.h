@@ -160,6 +160,11 @@ class frmTable : public QWidget {
 
  private:
   void createControls();
+  void createStudyDelayAndTimerFrames();
+  void createChooseFrame();
+  void createPracticePicture();
+  void createModeFactorAndTypeFrames();
+  void createCommandsAndPictures();
   void nameForScreenReaders();
   void GuardDivision(bool division, std::int16_t& factor);
   void setTabOrder();
