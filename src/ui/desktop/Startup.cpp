@@ -14,6 +14,7 @@
 #include "core/options/Settings.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
+#include "ui/widgets/AccessibleInterfaces.h"
 #include "ui/widgets/Fonts.h"
 
 namespace quillbee {
@@ -42,6 +43,7 @@ void prepareProgram() {
   QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
+  installAccessibleInterfaces();
   setPacing(&desktopPacing());
 }
 

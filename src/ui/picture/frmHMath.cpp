@@ -12,8 +12,10 @@
 #include "core/drawing/PixelSurface.h"
 #include "core/options/Globals.h"
 #include "core/picture/FactObject.h"
+#include "core/practice/Spoken.h"
 #include "core/sound/Sound.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
@@ -201,8 +203,11 @@ void frmHMath::AnimatePicture() {
   lbltutor[2]->setCaption(formatNumber(mProduct, u"#0"));
   lbltutor[2]->Refresh();
 
+  // The fact, once built, is said, and named on OK, where the focus is.
+  Command1->setAccessibleName(spokenFact(mPerRow, mRows) + QStringLiteral(". OK"));
   activateWindow();
   Command1->setFocus(Qt::OtherFocusReason);
+  AccessibleControl::announce(Frame1, spokenFact(mPerRow, mRows));
 }
 
 void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {
