@@ -14,6 +14,8 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core fonts-dejavu-extra
   # headless desktop for the end-to-end test and screenshots
   xvfb xdotool x11-utils imagemagick
+  # a screen reader on it: the accessibility bus, a window manager, Orca and its silent speech
+  dbus-daemon dbus-bin at-spi2-core openbox orca python3-pyatspi speech-dispatcher
   # a print server, a PDF printer and PDF readers for the worksheet printing tests
   cups printer-driver-cups-pdf poppler-utils
   # the package test: cpack's dependency scan, the metainfo and desktop entry checks

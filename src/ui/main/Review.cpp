@@ -56,24 +56,17 @@ void frmTable::ShowNextWrong() {
   const std::int16_t op = operationNumber(entry->op);
   DrawProblem(op, 0.225f, formatNumber(entry->given, u"#0"), look::kRed);
   DrawProblem(op, 0.725f, correct, look::kBlack);
-  // The entry is said on the buttons, and said at once: by the focus that moves to Stop when
-  // Next goes at the last entry, else by the picture.
-  const QString entrySaid = spokenReviewEntry(run.mReviewPos, run.reviewCount(), *entry);
-  cmdRevNext->setAccessibleName(entrySaid + QStringLiteral(". Next"));
-  cmdRevStop->setAccessibleName(entrySaid + QStringLiteral(". Stop"));
-  const bool onNext = cmdRevNext->hasFocus();
   if (run.atLastWrong()) {
     cmdRevNext->hide();
     placeLeft(cmdRevStop, leftCentredOn(0.5, twipsOf(fraReview->width()), twipsOf(cmdRevNext->width())));
   }
-  if (!(onNext && cmdRevStop->hasFocus())) AccessibleControl::announce(picPractice, entrySaid);
+  // Said once the focus has settled: on Next, or on Stop once Next has gone.
+  AccessibleControl::announce(picPractice, spokenReviewEntry(run.mReviewPos, run.reviewCount(), *entry));
 }
 
 void frmTable::EndReview() {
   run.toIdle();
   ShowView(kIdleView);
   picPractice->clear();
-  cmdRevNext->setAccessibleName(QString());
-  cmdRevStop->setAccessibleName(QString());
   ResetClock();
 }

@@ -276,8 +276,8 @@ void frmTable::createControls() {
 }
 
 void frmTable::nameForScreenReaders() {
-  // What a screen reader says of the controls without a caption of their own; the others are
-  // named by their captions.
+  // What a screen reader says of the controls without a caption of their own (the others are
+  // named by their captions), what the keypad's keys and the spin button are to it.
   fraStudy->setAccessibleName(QStringLiteral("Study"));
   fraChoice->setAccessibleName(QStringLiteral("Commands"));
   fraKey->setAccessibleName(QStringLiteral("Keypad"));

@@ -173,7 +173,6 @@ void frmHMath::AnimatePicture() {
   mPerRow = inGrid(gPicNumber);
   mRows = inGrid(gPicFactor);
   mProduct = static_cast<std::int16_t>(mPerRow * mRows);
-  setAccessibleDescription(QStringLiteral("%1 rows of %2: %2 x %1 = %3").arg(mRows).arg(mPerRow).arg(mProduct));
 
   // The first row, one object at a time, each with its sound.
   DrawRow(1, 0);
@@ -203,11 +202,10 @@ void frmHMath::AnimatePicture() {
   lbltutor[2]->setCaption(formatNumber(mProduct, u"#0"));
   lbltutor[2]->Refresh();
 
-  // The fact, once built, is said, and named on OK, where the focus is.
-  Command1->setAccessibleName(spokenFact(mPerRow, mRows) + QStringLiteral(". OK"));
   activateWindow();
   Command1->setFocus(Qt::OtherFocusReason);
-  AccessibleControl::announce(Frame1, spokenFact(mPerRow, mRows));
+  // Once the picture is built, its fact is said.
+  AccessibleControl::announce(this, spokenFact(mPerRow, mRows));
 }
 
 void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {

@@ -7,9 +7,14 @@ namespace quillbee {
 
 AccessibleAnnouncement::AccessibleAnnouncement(QWidget* control, const QString& text) : control_(control), text_(text) {
   focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, [this] { focusMoved_ = true; });
+  controlWatch_ = QObject::connect(control, &QObject::destroyed,
+                                   [this] { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(this)); });
 }
 
-AccessibleAnnouncement::~AccessibleAnnouncement() { QObject::disconnect(focusWatch_); }
+AccessibleAnnouncement::~AccessibleAnnouncement() {
+  QObject::disconnect(focusWatch_);
+  QObject::disconnect(controlWatch_);
+}
 
 QWindow* AccessibleAnnouncement::window() const { return control_ ? control_->window()->windowHandle() : nullptr; }
 

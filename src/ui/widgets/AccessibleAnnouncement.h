@@ -12,7 +12,8 @@ namespace quillbee {
 // description in a form Orca 43 cannot speak, while a screen reader always speaks a focus that
 // moves to a new object. So the text becomes a part of the control, named by it, that takes the
 // screen reader's focus; the keyboard focus stays where it is. The part stays focused until the
-// keyboard focus moves or the control says something new, which replaces it.
+// keyboard focus moves or the control says something new, which replaces it; it goes with the
+// control.
 class AccessibleAnnouncement : public QAccessibleInterface {
  public:
   AccessibleAnnouncement(QWidget* control, const QString& text);
@@ -43,6 +44,7 @@ class AccessibleAnnouncement : public QAccessibleInterface {
   bool newest_ = true;
   bool focusMoved_ = false;
   QMetaObject::Connection focusWatch_;
+  QMetaObject::Connection controlWatch_;
 };
 
 }  // namespace quillbee

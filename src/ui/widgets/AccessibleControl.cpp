@@ -10,14 +10,15 @@ namespace quillbee {
 AccessibleControl::AccessibleControl(QWidget* control, QAccessible::Role role, std::function<QString()> fallbackName)
     : QAccessibleWidget(control, role), fallbackName_(std::move(fallbackName)) {}
 
-AccessibleControl::~AccessibleControl() {
-  if (announcement_ != 0) QAccessible::deleteAccessibleInterface(announcement_);
-}
-
 void AccessibleControl::announce(QWidget* control, const QString& text) {
-  if (!QAccessible::isActive()) return;
   if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
     face->replaceAnnouncement(text);
+}
+
+QString AccessibleControl::announced(QWidget* control) {
+  auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control));
+  QAccessibleInterface* said = face ? face->announcement() : nullptr;
+  return said ? said->text(QAccessible::Name) : QString();
 }
 
 void AccessibleControl::replaceAnnouncement(const QString& text) {

@@ -14,16 +14,15 @@ class AccessibleControl : public QAccessibleWidget {
 
   // Says `text` to a screen reader as what `control` now shows, as a part of it that takes the
   // screen reader's focus (AccessibleAnnouncement) and replaces what it said before. Nothing
-  // happens while no screen reader listens, or for a control that is not one of these.
+  // happens for a control that is not one of these.
   static void announce(QWidget* control, const QString& text);
+  // What `control` said last; empty when it has said nothing.
+  static QString announced(QWidget* control);
 
   QString text(QAccessible::Text t) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
-
- protected:
-  ~AccessibleControl() override;
 
  private:
   void replaceAnnouncement(const QString& text);
