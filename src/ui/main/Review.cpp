@@ -68,5 +68,6 @@ void frmTable::EndReview() {
   run.toIdle();
   ShowView(kIdleView);
   picPractice->clear();
+  AccessibleControl::clearAnnouncement(picPractice);
   ResetClock();
 }

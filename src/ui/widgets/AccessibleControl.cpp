@@ -21,13 +21,22 @@ QString AccessibleControl::announced(QWidget* control) {
   return said ? said->text(QAccessible::Name) : QString();
 }
 
+void AccessibleControl::clearAnnouncement(QWidget* control) {
+  if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
+    face->dropAnnouncement();
+}
+
+void AccessibleControl::dropAnnouncement() {
+  QAccessibleInterface* old = announcement();
+  if (!old) return;
+  static_cast<AccessibleAnnouncement*>(old)->supersede();
+  QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+  QAccessible::updateAccessibility(&gone);
+  QAccessible::deleteAccessibleInterface(std::exchange(announcement_, 0));
+}
+
 void AccessibleControl::replaceAnnouncement(const QString& text) {
-  if (QAccessibleInterface* old = announcement()) {
-    static_cast<AccessibleAnnouncement*>(old)->supersede();
-    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
-    QAccessible::updateAccessibility(&gone);
-    QAccessible::deleteAccessibleInterface(std::exchange(announcement_, 0));
-  }
+  dropAnnouncement();
   auto* said = new AccessibleAnnouncement(widget(), text);
   announcement_ = QAccessible::registerAccessibleInterface(said);
   QAccessibleEvent created(said, QAccessible::ObjectCreated);

@@ -16,8 +16,10 @@ class AccessibleControl : public QAccessibleWidget {
   // screen reader's focus (AccessibleAnnouncement) and replaces what it said before. Nothing
   // happens for a control that is not one of these.
   static void announce(QWidget* control, const QString& text);
-  // What `control` said last; empty when it has said nothing.
+  // What `control` said last; empty when it has said nothing since it was last cleared.
   static QString announced(QWidget* control);
+  // What `control` said no longer shows: it goes from the screen reader's tree.
+  static void clearAnnouncement(QWidget* control);
 
   QString text(QAccessible::Text t) const override;
   int childCount() const override;
@@ -26,6 +28,7 @@ class AccessibleControl : public QAccessibleWidget {
 
  private:
   void replaceAnnouncement(const QString& text);
+  void dropAnnouncement();
   QAccessibleInterface* announcement() const;
 
   std::function<QString()> fallbackName_;

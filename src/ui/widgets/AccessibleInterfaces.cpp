@@ -1,6 +1,7 @@
 #include "ui/widgets/AccessibleInterfaces.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QWidget>
 
 #include "ui/widgets/AccessibleControl.h"
@@ -20,40 +21,41 @@ namespace quillbee {
 
 namespace {
 
+template <typename Control>
+bool isClass(const QString& className) {
+  return className == QLatin1String(Control::staticMetaObject.className());
+}
+
 // Asked for each class of an object, from its own class to QObject, until one gives an
-// interface; what it leaves (the stock buttons, option buttons and scroll bars) Qt
-// describes itself.
+// interface; what it leaves (the stock buttons, option buttons and scroll bars) Qt describes
+// itself. A class name that matches says what the object is at least.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
 
-  if (auto* frame = qobject_cast<Frame*>(object);
-      frame && className == QLatin1String(Frame::staticMetaObject.className()))
+  if (isClass<Frame>(className)) {
+    auto* frame = static_cast<Frame*>(widget);
     return new AccessibleControl(frame, QAccessible::Grouping,
                                  [frame] { return QString(frame->caption()).remove(u'&'); });
-  if (auto* label = qobject_cast<Label*>(object);
-      label && className == QLatin1String(Label::staticMetaObject.className()))
-    return new AccessibleLabel(label);
-  if (className == QLatin1String(PictureBox::staticMetaObject.className()) ||
-      className == QLatin1String(ImageBox::staticMetaObject.className()))
+  }
+  if (isClass<Label>(className)) return new AccessibleLabel(static_cast<Label*>(widget));
+  if (isClass<PictureBox>(className) || isClass<ImageBox>(className))
     return new AccessibleControl(widget, QAccessible::Graphic);
-  if (auto* spin = qobject_cast<SpinButton*>(object);
-      spin && className == QLatin1String(SpinButton::staticMetaObject.className()))
-    return new AccessibleSpinButton(spin);
-  if (auto* box = qobject_cast<TextBox*>(object);
-      box && className == QLatin1String(TextBox::staticMetaObject.className()))
-    return new AccessibleTextBox(box);
-  if (auto* panel = qobject_cast<ThreeDPanel*>(object);
-      panel && className == QLatin1String(ThreeDPanel::staticMetaObject.className()))
+  if (isClass<SpinButton>(className)) return new AccessibleSpinButton(static_cast<SpinButton*>(widget));
+  if (isClass<TextBox>(className)) return new AccessibleTextBox(static_cast<TextBox*>(widget));
+  if (isClass<ThreeDPanel>(className)) {
+    auto* panel = static_cast<ThreeDPanel*>(widget);
     return new AccessibleControl(panel, QAccessible::StaticText, [panel] { return panel->caption(); });
-  if (className == QLatin1String(LineControl::staticMetaObject.className()))
-    return new AccessibleControl(widget, QAccessible::Separator);
+  }
+  if (isClass<LineControl>(className)) return new AccessibleControl(widget, QAccessible::Separator);
 
-  // A window of the program's own, made of a plain widget (a dialog Qt knows itself). Asked
-  // only for the window's own class, before Qt's answer for QWidget.
+  // A window of the program's own, made of a plain widget or a dialog: asked for its own class,
+  // before Qt's answer for QWidget or QDialog.
+  const QMetaObject* base = object->metaObject()->superClass();
   if (widget->isWindow() && className == QLatin1String(object->metaObject()->className()) &&
-      object->metaObject()->superClass() == &QWidget::staticMetaObject)
-    return new AccessibleControl(widget, QAccessible::Window);
+      (base == &QWidget::staticMetaObject || base == &QDialog::staticMetaObject))
+    return new AccessibleControl(widget,
+                                 base == &QDialog::staticMetaObject ? QAccessible::Dialog : QAccessible::Window);
   return nullptr;
 }
 

@@ -94,7 +94,8 @@ TEST(AccessibilityTest, EveryWindowAndControlHasTheRoleAndNameAChildWhoLooksWoul
   frmHMath picture;
   for (QWidget* window : std::initializer_list<QWidget*>{&about, &w, &picture}) {
     SCOPED_TRACE(window->objectName().toStdString());
-    EXPECT_EQ(face(window)->role(), QAccessible::Window);
+    const QAccessible::Role role = face(window)->role();
+    EXPECT_TRUE(role == QAccessible::Window || (window != &w && role == QAccessible::Dialog)) << role;
     EXPECT_EQ(unnamed(*window).join(u','), QString());
     EXPECT_EQ(fillers(*window).join(u','), QString());
   }
@@ -256,6 +257,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   w.picPractice->setFocus();
   EXPECT_FALSE(saidPart(w.picPractice)->state().focused);
   QTest::keyClick(&w, Qt::Key_Escape);
+  EXPECT_EQ(saidPart(w.picPractice), nullptr);  // the idle picture shows nothing, and holds nothing
 
   // Five right answers earn a ribbon, which the results name.
   heard.said.clear();
