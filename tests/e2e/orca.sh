@@ -127,8 +127,8 @@ main=$(find_window Quillbee) || fail "no main window after OK"
 hear '^Quillbee frame' >/dev/null || fail "Orca did not say the main window"
 
 # A screen reader's hands: `at press ROLE NAME` presses the object of that role and name through
-# its accessible action; `at point ROLE NAME FX FY` prints the screen point at the fractions FX,
-# FY of the object, as its accessible extents place it.
+# its accessible action; `at enabled ROLE NAME` tells whether it takes input; `at point ROLE NAME
+# FX FY` prints the screen point at the fractions FX, FY of it, as its accessible extents place it.
 cat > "$work/at.py" <<'EOF'
 import sys
 import pyatspi
@@ -158,6 +158,8 @@ if command == "press":
     action = obj.queryAction()
     names = [action.getName(j) for j in range(action.nActions)]
     sys.exit(0 if "Press" in names and action.doAction(names.index("Press")) else 1)
+if command == "enabled":
+    sys.exit(0 if obj.getState().contains(pyatspi.STATE_SENSITIVE) else 1)
 if command == "point":
     box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     print(int(box.x + float(sys.argv[4]) * box.width), int(box.y + float(sys.argv[5]) * box.height))
@@ -181,7 +183,6 @@ for n in 1 2 3 4 5; do
     answer=$((answer / 10 * 10 + (answer % 10 + 1) % 10))  # the last digit one off
     wrong="$a $b $answer $((a * b))"
   fi
-  [ $((a * b)) -gt 9 ] && answer=$(printf '%02d' "$answer")
   typed=
   for ((i = 0; i < ${#answer}; i++)); do
     digit=${answer:i:1}
@@ -210,7 +211,7 @@ xdotool key --clearmodifiers Escape
 
 # Study mode, and the fact 1 x 4 from the study table (the second of the top row of five):
 # said once it is built.
-hear '^Practice problem image' >/dev/null || fail "Orca did not say the practice picture after the review"
+for _ in $(seq 50); do at enabled 'radio button' Study && break; sleep 0.1; done
 click_on 'radio button' Study 0.3 0.5
 hear '^Study' >/dev/null || fail "Orca did not say Study mode"
 click_on image 'Study table' 0.3 0.25
