@@ -29,12 +29,14 @@ bench_build=(libbenchmark-dev libxcb1-dev libxcb-xtest0-dev libxcb-shm0-dev libs
 bench=("${bench_build[@]}" xvfb pulseaudio)
 # The tests: GoogleTest, Qt's window-system interface (input queued as a desktop queues it), the
 # format check, a second face for the layout tests, a virtual screen driven as a child
-# would (the end-to-end tests and screenshots), a print server with a PDF printer and PDF readers
+# would (the end-to-end tests and screenshots), a screen reader on it (the accessibility bus, a
+# window manager, Orca and its silent speech), a print server with a PDF printer and PDF readers
 # (the worksheet printing tests), and the package test's tools: cpack's dependency scan, the
 # metainfo and desktop entry checks, lintian.
 test=(
   libgtest-dev libgmock-dev qt6-base-private-dev clang-format fonts-dejavu-extra
   xvfb xdotool x11-utils imagemagick
+  dbus-daemon dbus-bin at-spi2-core openbox orca python3-pyatspi speech-dispatcher
   cups printer-driver-cups-pdf poppler-utils
   dpkg-dev file appstream desktop-file-utils lintian
 )

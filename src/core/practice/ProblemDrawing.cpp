@@ -42,10 +42,4 @@ std::optional<QPointF> drawProblem(Surface& s, int opIndex, double position, int
   return printRightAligned(s, column, 0.325 * H, answerText, answerColour);
 }
 
-QString problemText(int opIndex, int first, int second) {
-  const auto op = operationFromNumber(opIndex);
-  if (!op) return {};
-  return QStringLiteral("%1 %2 %3").arg(first).arg(operationSign(*op)).arg(second);
-}
-
 }  // namespace quillbee

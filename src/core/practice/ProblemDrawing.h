@@ -16,7 +16,4 @@ namespace quillbee {
 std::optional<QPointF> drawProblem(Surface& s, int opIndex, double position, int first, int second,
                                    const QString& answerText, Rgb answerColour);
 
-// A problem as a screen reader says it: "7 x 8", "63 / 7"; empty for no operation.
-QString problemText(int opIndex, int first, int second);
-
 }  // namespace quillbee

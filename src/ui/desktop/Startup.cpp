@@ -14,6 +14,7 @@
 #include "core/options/Settings.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
+#include "ui/widgets/AccessibleInterfaces.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Fonts.h"
 
@@ -47,6 +48,7 @@ void prepareProgram() {
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
   installFocusStyle();
+  installAccessibleInterfaces();
   setPacing(&desktopPacing());
 }
 

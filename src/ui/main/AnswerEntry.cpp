@@ -3,10 +3,11 @@
 #include <QScrollBar>
 
 #include "core/base/Format.h"
-#include "core/practice/ProblemDrawing.h"
+#include "core/practice/Spoken.h"
 #include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/Beep.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
@@ -37,8 +38,7 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   picPractice->fillBox(run.mCellX, run.mCellY, run.mCellX + w, run.mCellY + h, picPractice->backColour(), std::nullopt);
   picPractice->printText(run.mCellX, run.mCellY, QString(digit), picPractice->foreColour());
   picPractice->Refresh();
-  picPractice->setAccessibleDescription(problemText(run.mOpIndex, run.mFirst, run.mSecond) + QStringLiteral(" = ") +
-                                        run.mTyped);
+  AccessibleControl::announce(picPractice, spokenTyped(run.mOpIndex, run.mFirst, run.mSecond, run.mTyped));
   run.mCellX = toInt16(run.mCellX + w);
   if (!complete) return;
 

@@ -5,10 +5,11 @@
 #include "core/base/Format.h"
 #include "core/base/Units.h"
 #include "core/options/Globals.h"
-#include "core/practice/ProblemDrawing.h"
 #include "core/practice/Results.h"
+#include "core/practice/Spoken.h"
 #include "ui/main/View.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
@@ -55,19 +56,18 @@ void frmTable::ShowNextWrong() {
   const std::int16_t op = operationNumber(entry->op);
   DrawProblem(op, 0.225f, formatNumber(entry->given, u"#0"), look::kRed);
   DrawProblem(op, 0.725f, correct, look::kBlack);
-  picPractice->setAccessibleDescription(QStringLiteral("%1: your answer %2, correct %3")
-                                            .arg(problemText(op, run.mFirst, run.mSecond))
-                                            .arg(entry->given)
-                                            .arg(correct));
   if (run.atLastWrong()) {
     cmdRevNext->hide();
     placeLeft(cmdRevStop, leftCentredOn(0.5, twipsOf(fraReview->width()), twipsOf(cmdRevNext->width())));
   }
+  // Said once the focus has settled: on Next, or on Stop once Next has gone.
+  AccessibleControl::announce(picPractice, spokenReviewEntry(run.mReviewPos, run.reviewCount(), *entry));
 }
 
 void frmTable::EndReview() {
   run.toIdle();
   ShowView(kIdleView);
   picPractice->clear();
+  AccessibleControl::clearAnnouncement(picPractice);
   ResetClock();
 }

@@ -9,9 +9,11 @@
 #include "core/options/Globals.h"
 #include "core/practice/ProblemDrawing.h"
 #include "core/practice/Results.h"
+#include "core/practice/Spoken.h"
 #include "core/sound/Sound.h"
 #include "ui/main/View.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
@@ -64,6 +66,7 @@ void frmTable::cmdStart_Click() {
   }
   cmdResults->setText(run.mReviewPending == 1 ? QStringLiteral("&Review") : QStringLiteral("&OK"));
   ShowView(kResultsView);
+  AccessibleControl::announce(picPractice, spokenResults(lines, imgResults->accessibleDescription()));
   PlayWave(mSoundTada, 1);
 }
 
@@ -72,13 +75,13 @@ void frmTable::NextProblem() {
   for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = chkType[i]->isChecked();
   run.setProblem(chooseProblem(gPracticeFactor, ticked, mTypeCount));
   picPractice->setFocus();
+  AccessibleControl::announce(picPractice, spokenNewProblem(run.mTried + 1, run.mOpIndex, run.mFirst, run.mSecond));
 }
 
 void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& answerText, Rgb answerColour) {
   run.mTyped.clear();
   picPractice->setForeColour(answerColour);
   const auto cell = drawProblem(*picPractice, opIndex, position, run.mFirst, run.mSecond, answerText, answerColour);
-  picPractice->setAccessibleDescription(problemText(opIndex, run.mFirst, run.mSecond));
   picPractice->setForeColour(look::kBlack);
   if (cell) {
     run.mCellX = toInt16(cell->x());

@@ -5,6 +5,7 @@
 #include "core/options/Globals.h"
 #include "core/practice/Clock.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/SpinButton.h"
@@ -40,6 +41,7 @@ void frmTable::stepTimeLimit(bool up) {
     gTimeLimit = *limit;
     run.mClock = static_cast<std::int16_t>(30 * gTimeLimit);
     ShowClock(run.mClock);
+    AccessibleSpinButton::valueChanged(spnTimer);
   }
 }
 

@@ -8,8 +8,11 @@
 #include <utility>
 
 #include "core/base/Units.h"
+#include "core/options/Globals.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/AccessibleLabel.h"
+#include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
@@ -290,21 +293,25 @@ void frmTable::createCommandsAndPictures() {
 }
 
 void frmTable::nameForScreenReaders() {
-  // What a screen reader says of the controls without a caption of their own; the others are
-  // named by their captions.
+  // What a screen reader says of the controls without a caption of their own (the others are
+  // named by their captions), what the keypad's keys and the spin button are to it.
   fraStudy->setAccessibleName(QStringLiteral("Study"));
   fraChoice->setAccessibleName(QStringLiteral("Commands"));
   fraKey->setAccessibleName(QStringLiteral("Keypad"));
   fraReview->setAccessibleName(QStringLiteral("Review"));
   hsbDelay->setAccessibleName(QStringLiteral("Delay"));
-  spnTimer->setAccessibleName(QStringLiteral("Count-down length"));
+  spnTimer->setAccessibleName(QStringLiteral("Count-down length in minutes"));
+  AccessibleSpinButton::setValue(spnTimer, SpinValue{[] { return gTimeLimit / 2.0; }, 0.5, 30, 0.5});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
   picFactor->setAccessibleName(QStringLiteral("Study table"));
   picPractice->setAccessibleName(QStringLiteral("Practice problem"));
   lblProblem->setPurpose(QStringLiteral("Problems tried"));
   lblWrong->setPurpose(QStringLiteral("Problems correct"));
-  for (std::size_t k = 0; k < lblKey.size(); ++k) lblKey[k]->setAccessibleName(QStringLiteral("Type %1").arg(k));
+  for (std::size_t k = 0; k < lblKey.size(); ++k) {
+    lblKey[k]->setAccessibleName(QStringLiteral("Type %1").arg(k));
+    AccessibleLabel::presentAsKey(lblKey[k]);
+  }
   imgButton[0]->setAccessibleName(QStringLiteral("Start picture"));
   imgButton[1]->setAccessibleName(QStringLiteral("Stop picture"));
   const char* ribbons[] = {"First place ribbon", "Second place ribbon", "Third place ribbon",

@@ -13,8 +13,10 @@
 #include "core/drawing/PixelSurface.h"
 #include "core/options/Globals.h"
 #include "core/picture/FactObject.h"
+#include "core/practice/Spoken.h"
 #include "core/sound/Sound.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
@@ -180,7 +182,6 @@ void frmHMath::AnimatePicture() {
   mPerRow = inGrid(gPicNumber);
   mRows = inGrid(gPicFactor);
   mProduct = static_cast<std::int16_t>(mPerRow * mRows);
-  setAccessibleDescription(QStringLiteral("%1 rows of %2: %2 x %1 = %3").arg(mRows).arg(mPerRow).arg(mProduct));
 
   // The first row, one object at a time, each with its sound.
   DrawRow(1, 0);
@@ -212,6 +213,8 @@ void frmHMath::AnimatePicture() {
 
   activateWindow();
   Command1->setFocus(Qt::OtherFocusReason);
+  // Once the picture is built, its fact is said.
+  AccessibleControl::announce(this, spokenFact(mPerRow, mRows));
 }
 
 void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {

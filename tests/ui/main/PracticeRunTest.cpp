@@ -21,6 +21,7 @@
 #include "support/Windows.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/Beep.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"
@@ -392,7 +393,8 @@ TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
   }
   EXPECT_EQ(shown, 100);
   EXPECT_EQ(w.run.mReviewPos, 100);
-  EXPECT_EQ(w.picPractice->accessibleDescription(), QStringLiteral("9 x 1: your answer 0, correct 9"));
+  EXPECT_EQ(AccessibleControl::announced(w.picPractice),
+            QStringLiteral("100 of 100: 9 times 1. Your Answer: 0. Correct: 9"));
   EXPECT_EQ(w.picPractice->image(), reviewDrawing(w, 9, 1, u"0", u"9"));
   w.cmdRevNext->click();  // a Next beyond the last entry (its button hidden) ends the review as Stop does
   EXPECT_FALSE(w.fraReview->isVisible());

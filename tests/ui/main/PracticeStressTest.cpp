@@ -7,6 +7,7 @@
 
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
@@ -27,16 +28,20 @@ struct Shadow {
   std::vector<Entry> list;  // the first hundred wrong answers
 };
 
-// The problem on display as a screen reader hears it ("7 x 8", then "7 x 8 = 5" as digits
-// come), and its answer worked out here, not taken from the program.
+// What the practice picture said last, as a screen reader hears it.
+QString heard(frmTable& w) { return AccessibleControl::announced(w.picPractice); }
+
+// The problem on display as a screen reader hears it ("Problem 3: 7 times 8", then "7 times 8
+// equals 5" as digits come), and its answer worked out here, not taken from the program.
 struct ShownProblem {
   int first = 0, second = 0, answer = 0, digits = 1;
 };
 ShownProblem shownProblem(frmTable& w) {
-  const QStringList parts = w.picPractice->accessibleDescription().section(u'=', 0, 0).split(u' ', Qt::SkipEmptyParts);
-  EXPECT_EQ(parts.size(), 3) << w.picPractice->accessibleDescription().toStdString();
+  const QString problem = heard(w).section(QStringLiteral(" equals "), 0, 0).section(QStringLiteral(": "), -1);
+  const QStringList parts = problem.split(u' ', Qt::SkipEmptyParts);
+  EXPECT_EQ(parts.size(), 3) << heard(w).toStdString();
   if (parts.size() != 3) return {};
-  EXPECT_EQ(parts[1], QStringLiteral("x"));  // multiplication alone is practised
+  EXPECT_EQ(parts[1], QStringLiteral("times"));  // multiplication alone is practised
   ShownProblem p{parts[0].toInt(), parts[2].toInt()};
   p.answer = p.first * p.second;
   p.digits = p.answer > 9 ? 2 : 1;
@@ -111,11 +116,13 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
       ASSERT_GE(w.run.mReviewPos, 1);
       ASSERT_LE(w.run.mReviewPos, static_cast<int>(shadow.list.size()));
       const Shadow::Entry& expected = shadow.list[static_cast<std::size_t>(w.run.mReviewPos - 1)];
-      ASSERT_EQ(w.picPractice->accessibleDescription(), QStringLiteral("%1 x %2: your answer %3, correct %4")
-                                                            .arg(expected.first)
-                                                            .arg(expected.second)
-                                                            .arg(expected.given)
-                                                            .arg(expected.correct));
+      ASSERT_EQ(heard(w), QStringLiteral("%1 of %2: %3 times %4. Your Answer: %5. Correct: %6")
+                              .arg(w.run.mReviewPos)
+                              .arg(shadow.list.size())
+                              .arg(expected.first)
+                              .arg(expected.second)
+                              .arg(expected.given)
+                              .arg(expected.correct));
       ASSERT_EQ(w.cmdRevNext->isVisible(), w.run.mReviewPos < static_cast<int>(shadow.list.size()));
     }
   }

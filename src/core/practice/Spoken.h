@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "core/practice/WrongAnswer.h"
+
+namespace quillbee {
+
+// What a screen reader says as a child practises, in words a child says: the sign of a problem
+// is read out ("7 times 8", "63 divided by 7"), never spelt.
+
+// A problem: "7 times 8"; empty for no operation.
+QString spokenProblem(int opIndex, int first, int second);
+
+// A new problem of a run, with its number in the run, so that no two in a row sound alike:
+// "Problem 3: 7 times 8".
+QString spokenNewProblem(int number, int opIndex, int first, int second);
+
+// The answer as far as it has been typed: "7 times 8 equals 5".
+QString spokenTyped(int opIndex, int first, int second, const QString& typed);
+
+// The results panel: its caption, its lines that are not empty and the reward, if any:
+// "Results. Problems Tried: 5. Problems Correct: 5 (100%). Timer Off. First place ribbon".
+QString spokenResults(std::span<const QString> lines, const QString& reward);
+
+// One entry of the review, and where it stands in it: "1 of 2: 7 times 8. Your Answer: 54.
+// Correct: 56".
+QString spokenReviewEntry(int position, int count, const WrongAnswer& entry);
+
+// The fact of a fact picture, as its column sum and its rows show it: "4 times 3 equals 12, 3 rows of 4".
+QString spokenFact(int perRow, int rows);
+
+}  // namespace quillbee

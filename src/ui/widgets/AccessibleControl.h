@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <functional>
+
+namespace quillbee {
+
+// A control as a screen reader knows it: its role (a group, an image, a piece of text, a
+// separator, a window) and its name, which is the control's accessible name or, without one,
+// what `fallbackName` gives (a frame's caption, a panel's text).
+class AccessibleControl : public QAccessibleWidget {
+ public:
+  AccessibleControl(QWidget* control, QAccessible::Role role, std::function<QString()> fallbackName = {});
+
+  // Says `text` to a screen reader as what `control` now shows, as a part of it that takes the
+  // screen reader's focus (AccessibleAnnouncement) and replaces what it said before. Nothing
+  // happens for a control that is not one of these.
+  static void announce(QWidget* control, const QString& text);
+  // What `control` said last; empty when it has said nothing since it was last cleared.
+  static QString announced(QWidget* control);
+  // What `control` said no longer shows: it goes from the screen reader's tree.
+  static void clearAnnouncement(QWidget* control);
+
+  QString text(QAccessible::Text t) const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+ private:
+  void replaceAnnouncement(const QString& text);
+  void dropAnnouncement();
+  QAccessibleInterface* announcement() const;
+
+  std::function<QString()> fallbackName_;
+  QAccessible::Id announcement_ = 0;  // 0: none
+};
+
+}  // namespace quillbee

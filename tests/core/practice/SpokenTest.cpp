@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/practice/Spoken.h"
+
+using namespace quillbee;
+
+TEST(SpokenTest, ProblemsAreSaidInWordsAsTheyAreTypedAndReviewed) {
+  const struct {
+    QString said, expected;
+  } cases[] = {
+      {spokenProblem(3, 7, 8), "7 times 8"},
+      {spokenProblem(1, 0, 4), "0 plus 4"},
+      {spokenProblem(2, 12, 3), "12 minus 3"},
+      {spokenProblem(4, 63, 7), "63 divided by 7"},
+      {spokenProblem(0, 7, 8), ""},  // no operation, nothing to say
+      {spokenNewProblem(3, 3, 7, 8), "Problem 3: 7 times 8"},
+      {spokenTyped(3, 7, 8, QStringLiteral("5")), "7 times 8 equals 5"},
+      {spokenTyped(3, 7, 8, QStringLiteral("54")), "7 times 8 equals 54"},
+      {spokenReviewEntry(1, 2, WrongAnswer{7, 8, 54, Operation::Multiplication}),
+       "1 of 2: 7 times 8. Your Answer: 54. Correct: 56"},
+      {spokenReviewEntry(2, 2, WrongAnswer{24, 4, 5, Operation::Division}),
+       "2 of 2: 24 divided by 4. Your Answer: 5. Correct: 6"},
+      {spokenFact(4, 3), "4 times 3 equals 12, 3 rows of 4"},
+      {spokenFact(9, 1), "9 times 1 equals 9, 1 row of 9"},
+      {spokenFact(0, 5), "0 times 5 equals 0, 5 rows of 0"},
+      {spokenFact(6, 0), "6 times 0 equals 0, 0 rows of 6"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.said, c.expected);
+}
+
+TEST(SpokenTest, TheResultsAreSaidLineByLineWithTheRewardAndWithoutEmptyLines) {
+  const std::array<QString, 4> timed{"Problems Tried: 5", "Problems Correct: 4 (80%)", "Elapsed Time: 0:40",
+                                     "Time Per Problem: 8.00 sec"};
+  EXPECT_EQ(spokenResults(timed, QStringLiteral("Second place ribbon")),
+            QStringLiteral("Results. Problems Tried: 5. Problems Correct: 4 (80%). Elapsed Time: 0:40. "
+                           "Time Per Problem: 8.00 sec. Second place ribbon"));
+  const std::array<QString, 4> untimed{"Problems Tried: 2", "Problems Correct: 1 (50%)", "Timer Off", ""};
+  EXPECT_EQ(spokenResults(untimed, QString()),
+            QStringLiteral("Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off"));
+}
