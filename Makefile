@@ -10,7 +10,7 @@ PACKAGE_DIR := build/package
 FUZZ_DIR    := build/fuzz
 FUZZ_RUNS   ?= 1000000
 
-.PHONY: all deps build run test bench fuzz package installcheck format clean
+.PHONY: all deps build run test bench fuzz package installcheck translations format clean
 
 all: build
 
@@ -72,6 +72,12 @@ fuzz: deps-fuzz
 	mkdir -p $(FUZZ_DIR)/wave_corpus
 	$(FUZZ_DIR)/fuzz/wave_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -print_final_stats=1 \
 		-artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/wave_corpus fuzz/wave_seeds
+
+# Brings translations/quillbee_<language>.ts up to date with the sources (lupdate): new texts come
+# in untranslated, and make test fails until they are translated.
+translations: deps-build
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF
+	cmake --build $(RELEASE_DIR) --target update_translations
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -84,5 +84,5 @@ set(CPACK_QUILLBEE_STRIP ${CMAKE_STRIP})
 # sources name in a dlopen() call is here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libasound2, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
+    "libasound2, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
 include(CPack)

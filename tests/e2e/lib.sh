@@ -2,6 +2,10 @@
 # with options of its own, and what a person sees of the screen. Source it; it sets -euo.
 set -euo pipefail
 
+# The program in its own English, whatever language this machine is set to.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 fail() { echo "FAILED: $*"; exit 1; }
 
 need() {

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   quillbee::test::useHeadlessDefaults();
   QApplication app(argc, argv);
   quillbee::prepareProgram();
+  quillbee::test::useEnglishUnlessAsked();
 
   using quillbee::test::ModalAnswerer;
   std::vector<ModalAnswerer::Answer> answers{ModalAnswerer::Answer::Accept};

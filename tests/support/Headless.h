@@ -11,4 +11,8 @@ inline void useHeadlessDefaults() {
   setenv("ALSA_CONFIG_PATH", QUILLBEE_SOURCE_DIR "/tests/ui/desktop/silent.asoundrc", 0);
 }
 
+// The program's texts in English for the tests, whatever language the machine is set to, unless
+// QUILLBEE_TEST_LANGUAGE asks for the desktop's own (the tests of the start-up's language).
+void useEnglishUnlessAsked();
+
 }  // namespace quillbee::test

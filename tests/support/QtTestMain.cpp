@@ -12,5 +12,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   quillbee::prepareProgram();
+  // The tests expect the program's own English, whatever the machine's language.
+  quillbee::test::useEnglishUnlessAsked();
   return RUN_ALL_TESTS();
 }

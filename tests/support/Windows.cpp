@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "core/options/Globals.h"
+#include "support/Headless.h"
 #include "ui/about/frmAbout.h"
 #include "ui/app/Program.h"
 #include "ui/desktop/HelpViewer.h"
+#include "ui/desktop/Translations.h"
 #include "ui/main/frmTable.h"
 
 namespace quillbee::test {
@@ -36,6 +38,10 @@ frmAbout& ProgramWindows::about() { return program_->about(); }
 frmTable& ProgramWindows::main() {
   if (!program_->main()) about().Command1->click();
   return *program_->main();
+}
+
+void useEnglishUnlessAsked() {
+  if (qEnvironmentVariableIsEmpty("QUILLBEE_TEST_LANGUAGE")) useLanguage(QLocale(QLocale::English));
 }
 
 QImage screenshot(QWidget& w, const QString& name) {

@@ -1,5 +1,6 @@
 #include "core/options/Settings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <charconv>
 #include <vector>
@@ -105,7 +106,8 @@ void ReadSettings() {
 std::optional<QString> WriteSettings() {
   const OptionsFiles files = optionsFiles();
   if (files.write.isEmpty()) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Options",
         "Quillbee could not save its options.\n\n"
         "No folder is known to keep them in: HOME is not set, and the account has no home folder.\n\n"
         "The options chosen since Quillbee started have not been saved.");

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,69 +30,71 @@ QString failureMessage(const QString& path, const QString& reason, Previous prev
   QString after;
   switch (previous) {
     case Previous::Unchanged:
-      after = QStringLiteral("The previous file is unchanged.");
+      after = QCoreApplication::translate("Options", "The previous file is unchanged.");
       break;
     case Previous::None:
-      after = QStringLiteral("There was no previous file, and none has been made.");
+      after = QCoreApplication::translate("Options", "There was no previous file, and none has been made.");
       break;
     case Previous::LeftAlone:
-      after = QStringLiteral("It has been left as it is.");
+      after = QCoreApplication::translate("Options", "It has been left as it is.");
       break;
     case Previous::MayBeIncomplete:
-      after = QStringLiteral("The previous file could not be put back and may now be incomplete.");
+      after =
+          QCoreApplication::translate("Options", "The previous file could not be put back and may now be incomplete.");
       break;
   }
-  return QStringLiteral(
-             "Quillbee could not save its options to the file \"%1\".\n\n%2\n\n"
-             "The options chosen since Quillbee started have not been saved. %3")
+  return QCoreApplication::translate("Options",
+                                     "Quillbee could not save its options to the file \"%1\".\n\n%2\n\n"
+                                     "The options chosen since Quillbee started have not been saved. %3")
       .arg(path, reason, after);
 }
 
 QString notRegularReason(const PathKind& kind) {
-  QString what;
+  const bool link = kind.link;
   switch (kind.kind) {
     case FileKind::Folder:
-      what = QStringLiteral("a folder");
-      break;
+      return link ? QCoreApplication::translate("Options", "It is a link to a folder, not to a file.")
+                  : QCoreApplication::translate("Options", "It is a folder, not a file.");
     case FileKind::Pipe:
-      what = QStringLiteral("a named pipe");
-      break;
+      return link ? QCoreApplication::translate("Options", "It is a link to a named pipe, not to a file.")
+                  : QCoreApplication::translate("Options", "It is a named pipe, not a file.");
     case FileKind::Device:
-      what = QStringLiteral("a device");
-      break;
+      return link ? QCoreApplication::translate("Options", "It is a link to a device, not to a file.")
+                  : QCoreApplication::translate("Options", "It is a device, not a file.");
     case FileKind::Socket:
-      what = QStringLiteral("a socket");
-      break;
+      return link ? QCoreApplication::translate("Options", "It is a link to a socket, not to a file.")
+                  : QCoreApplication::translate("Options", "It is a socket, not a file.");
     case FileKind::Missing:
-      return QStringLiteral("It is a link to a file that does not exist.");
+      return QCoreApplication::translate("Options", "It is a link to a file that does not exist.");
     case FileKind::Regular:
     case FileKind::Other:
-      return kind.link ? QStringLiteral("It is a link to something that is not a file.")
-                       : QStringLiteral("It is not a file.");
+      break;
   }
-  return kind.link ? QStringLiteral("It is a link to %1, not to a file.").arg(what)
-                   : QStringLiteral("It is %1, not a file.").arg(what);
+  return link ? QCoreApplication::translate("Options", "It is a link to something that is not a file.")
+              : QCoreApplication::translate("Options", "It is not a file.");
 }
 
-QString readOnlyDisk() { return QStringLiteral("The disk it is on can only be read, not written."); }
+QString readOnlyDisk() {
+  return QCoreApplication::translate("Options", "The disk it is on can only be read, not written.");
+}
 
 // A failed write or commit, in plain words.
 QString writeReason(int error, const QString& systemText) {
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      return QStringLiteral("There is no room left on the disk.");
+      return QCoreApplication::translate("Options", "There is no room left on the disk.");
     case EFBIG:
-      return QStringLiteral("The file would be larger than the system allows.");
+      return QCoreApplication::translate("Options", "The file would be larger than the system allows.");
     case EROFS:
       return readOnlyDisk();
     case EACCES:
     case EPERM:
-      return QStringLiteral("Quillbee is not allowed to write there.");
+      return QCoreApplication::translate("Options", "Quillbee is not allowed to write there.");
     case EIO:
-      return QStringLiteral("The disk reported an error while writing.");
+      return QCoreApplication::translate("Options", "The disk reported an error while writing.");
     default:
-      return QStringLiteral("The system reported: %1.").arg(systemText);
+      return QCoreApplication::translate("Options", "The system reported: %1.").arg(systemText);
   }
 }
 
@@ -104,14 +107,17 @@ bool writable(const QString& path, int* error = nullptr) {
 // Why the file could not be opened for saving: the folder and the file are asked directly,
 // since the error of a save file that was never opened does not always say.
 QString openReason(const QString& folder, const QString& target, bool exists, int error, const QString& systemText) {
-  if (!QFileInfo(folder).isDir()) return QStringLiteral("The folder that should hold it does not exist.");
+  if (!QFileInfo(folder).isDir())
+    return QCoreApplication::translate("Options", "The folder that should hold it does not exist.");
   int denied = 0;
   if (exists && !writable(target, &denied)) {
-    return denied == EROFS ? readOnlyDisk() : QStringLiteral("Quillbee is not allowed to change that file.");
+    return denied == EROFS ? readOnlyDisk()
+                           : QCoreApplication::translate("Options", "Quillbee is not allowed to change that file.");
   }
   if (!writable(folder, &denied)) {
     return denied == EROFS ? readOnlyDisk()
-                           : QStringLiteral("Quillbee is not allowed to write in the folder that holds it.");
+                           : QCoreApplication::translate(
+                                 "Options", "Quillbee is not allowed to write in the folder that holds it.");
   }
   return writeReason(error, systemText);
 }
@@ -121,17 +127,20 @@ QString folderReason(int error, const QString& systemText) {
   switch (error) {
     case EEXIST:
     case ENOTDIR:
-      return QStringLiteral("The folder that should hold it cannot be made: a file is in its way.");
+      return QCoreApplication::translate("Options",
+                                         "The folder that should hold it cannot be made: a file is in its way.");
     case EACCES:
     case EPERM:
-      return QStringLiteral("Quillbee is not allowed to make the folder that should hold it.");
+      return QCoreApplication::translate("Options", "Quillbee is not allowed to make the folder that should hold it.");
     case EROFS:
       return readOnlyDisk();
     case ENOSPC:
     case EDQUOT:
-      return QStringLiteral("There is no room left on the disk.");
+      return QCoreApplication::translate("Options", "There is no room left on the disk.");
     default:
-      return QStringLiteral("The folder that should hold it cannot be made. The system reported: %1.").arg(systemText);
+      return QCoreApplication::translate("Options",
+                                         "The folder that should hold it cannot be made. The system reported: %1.")
+          .arg(systemText);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/practice/Clock.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/base/Format.h"
@@ -11,7 +12,9 @@ QString clockText(int seconds) {
   return formatNumber(minutes, u"#0") + u':' + formatNumber(seconds - 60.0 * minutes, u"00");
 }
 
-QString delayText(int milliseconds) { return formatNumber(milliseconds / 1000.0, u"0.00") + QStringLiteral(" sec"); }
+QString delayText(int milliseconds) {
+  return QCoreApplication::translate("Practice", "%1 sec").arg(formatNumber(milliseconds / 1000.0, u"0.00"));
+}
 
 std::optional<std::int16_t> clockStart(int timerMode, int timeLimit) {
   if (timerMode == 1) return 0;

@@ -1,5 +1,6 @@
 #include "core/practice/PracticeRun.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 #include "core/base/Format.h"
@@ -80,10 +81,12 @@ void PracticeRun::countAnswer(bool right) {
   mTried = countUp(mTried);
 }
 
-QString PracticeRun::triedLine() const { return QStringLiteral("Tried: ") + formatNumber(mTried, u"###0"); }
+QString PracticeRun::triedLine() const {
+  return QCoreApplication::translate("Practice", "Tried: %1").arg(formatNumber(mTried, u"###0"));
+}
 
 QString PracticeRun::correctLine() const {
-  return QStringLiteral("Correct: ") + formatNumber(mTried - mWrongCount, u"###0");
+  return QCoreApplication::translate("Practice", "Correct: %1").arg(formatNumber(mTried - mWrongCount, u"###0"));
 }
 
 bool PracticeRun::resetClock(int timerMode, int timeLimit) {

@@ -1,5 +1,7 @@
 #include "core/practice/Results.h"
 
+#include <QCoreApplication>
+
 #include "core/base/Format.h"
 
 namespace quillbee {
@@ -13,17 +15,18 @@ int elapsedSeconds(int timerMode, int clock, int timeLimit) { return timerMode =
 
 std::array<QString, 4> resultsLines(int tried, int wrong, int timerMode, int elapsed) {
   std::array<QString, 4> lines;
-  lines[0] = QStringLiteral("Problems Tried: ") + QString::number(tried);
-  lines[1] = QStringLiteral("Problems Correct: ") + QString::number(tried - wrong) + QStringLiteral(" (") +
-             formatNumber(percentCorrect(tried, wrong), u"##0") + QStringLiteral("%)");
+  lines[0] = QCoreApplication::translate("Practice", "Problems Tried: %1").arg(tried);
+  lines[1] = QCoreApplication::translate("Practice", "Problems Correct: %1 (%2%)")
+                 .arg(tried - wrong)
+                 .arg(formatNumber(percentCorrect(tried, wrong), u"##0"));
   if (timerMode == 0) {
-    lines[2] = QStringLiteral("Timer Off");
+    lines[2] = QCoreApplication::translate("Practice", "Timer Off");
   } else {
     const int minutes = elapsed / 60;
-    lines[2] = QStringLiteral("Elapsed Time: ") + formatNumber(minutes, u"#0") + u':' +
-               formatNumber(elapsed - 60 * minutes, u"00");
-    lines[3] = QStringLiteral("Time Per Problem: ") +
-               formatNumber(tried > 0 ? static_cast<double>(elapsed) / tried : 0.0, u"#0.00") + QStringLiteral(" sec");
+    lines[2] = QCoreApplication::translate("Practice", "Elapsed Time: %1")
+                   .arg(formatNumber(minutes, u"#0") + u':' + formatNumber(elapsed - 60 * minutes, u"00"));
+    lines[3] = QCoreApplication::translate("Practice", "Time Per Problem: %1 sec")
+                   .arg(formatNumber(tried > 0 ? static_cast<double>(elapsed) / tried : 0.0, u"#0.00"));
   }
   return lines;
 }

@@ -1,5 +1,6 @@
 #include "core/practice/Spoken.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "core/practice/Results.h"
@@ -11,13 +12,13 @@ namespace {
 QString operationWords(Operation op) {
   switch (op) {
     case Operation::Addition:
-      return QStringLiteral("plus");
+      return QCoreApplication::translate("Spoken", "plus");
     case Operation::Subtraction:
-      return QStringLiteral("minus");
+      return QCoreApplication::translate("Spoken", "minus");
     case Operation::Multiplication:
-      return QStringLiteral("times");
+      return QCoreApplication::translate("Spoken", "times");
     case Operation::Division:
-      return QStringLiteral("divided by");
+      return QCoreApplication::translate("Spoken", "divided by");
   }
   return {};
 }
@@ -27,19 +28,22 @@ QString operationWords(Operation op) {
 QString spokenProblem(int opIndex, int first, int second) {
   const auto op = operationFromNumber(opIndex);
   if (!op) return {};
-  return QStringLiteral("%1 %2 %3").arg(first).arg(operationWords(*op)).arg(second);
+  return QCoreApplication::translate("Spoken", "%1 %2 %3", "first number, operation, second number")
+      .arg(first)
+      .arg(operationWords(*op))
+      .arg(second);
 }
 
 QString spokenNewProblem(int number, int opIndex, int first, int second) {
-  return QStringLiteral("Problem %1: %2").arg(number).arg(spokenProblem(opIndex, first, second));
+  return QCoreApplication::translate("Spoken", "Problem %1: %2").arg(number).arg(spokenProblem(opIndex, first, second));
 }
 
 QString spokenTyped(int opIndex, int first, int second, const QString& typed) {
-  return QStringLiteral("%1 equals %2").arg(spokenProblem(opIndex, first, second), typed);
+  return QCoreApplication::translate("Spoken", "%1 equals %2").arg(spokenProblem(opIndex, first, second), typed);
 }
 
 QString spokenResults(std::span<const QString> lines, const QString& reward) {
-  QStringList parts{QStringLiteral("Results")};
+  QStringList parts{QCoreApplication::translate("Spoken", "Results")};
   for (const QString& line : lines)
     if (!line.isEmpty()) parts << line;
   if (!reward.isEmpty()) parts << reward;
@@ -47,7 +51,7 @@ QString spokenResults(std::span<const QString> lines, const QString& reward) {
 }
 
 QString spokenReviewEntry(int position, int count, const WrongAnswer& entry) {
-  return QStringLiteral("%1 of %2: %3. Your Answer: %4. Correct: %5")
+  return QCoreApplication::translate("Spoken", "%1 of %2: %3. Your Answer: %4. Correct: %5")
       .arg(position)
       .arg(count)
       .arg(spokenProblem(operationNumber(entry.op), entry.first, entry.second))
@@ -56,10 +60,12 @@ QString spokenReviewEntry(int position, int count, const WrongAnswer& entry) {
 }
 
 QString spokenFact(int perRow, int rows) {
-  return QStringLiteral("%1, %2 %3 of %4")
-      .arg(spokenTyped(operationNumber(Operation::Multiplication), perRow, rows, QString::number(perRow * rows)))
+  const QString fact =
+      spokenTyped(operationNumber(Operation::Multiplication), perRow, rows, QString::number(perRow * rows));
+  return (rows == 1 ? QCoreApplication::translate("Spoken", "%1, %2 row of %3")
+                    : QCoreApplication::translate("Spoken", "%1, %2 rows of %3"))
+      .arg(fact)
       .arg(rows)
-      .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
       .arg(perRow);
 }
 

@@ -1,5 +1,6 @@
 #include "core/worksheet/WorksheetPage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "core/base/Format.h"
@@ -28,7 +29,10 @@ constexpr double kPen = 1;  // lines one screen pixel wide (1/96 inch on paper)
 
 constexpr Rgb kInk = rgbHex(0x000000);  // black
 
-const char* const kOperationNames[] = {"Addition-", "Subtraction-", "Multiplication-", "Division-"};
+// The operations' names in the subtitle, each ended by the hyphen that joins it to the next.
+const char* const kOperationNames[] = {
+    QT_TRANSLATE_NOOP("Worksheet", "Addition-"), QT_TRANSLATE_NOOP("Worksheet", "Subtraction-"),
+    QT_TRANSLATE_NOOP("Worksheet", "Multiplication-"), QT_TRANSLATE_NOOP("Worksheet", "Division-")};
 
 int integerPart(double value) { return static_cast<int>(std::floor(value)); }
 
@@ -70,31 +74,34 @@ void drawDivision(Surface& s, const Box& box, const QString& a, const QString& b
 }  // namespace
 
 QString worksheetFactorText(std::int16_t factor) {
-  return factor == -1 ? QStringLiteral("Factor: Random") : QStringLiteral("Factor:") + signSpaced(factor);
+  // The factor is written with a space where a minus sign would stand.
+  return factor == -1 ? QCoreApplication::translate("Worksheet", "Factor: Random")
+                      : QCoreApplication::translate("Worksheet", "Factor:%1").arg(signSpaced(factor));
 }
 
 QString worksheetConfirmation(const QStringList& tickedCaptions, std::int16_t factor) {
-  QString text = QStringLiteral("Problems on Worksheet:") + kReturn + kReturn;
+  QString text = QCoreApplication::translate("Worksheet", "Problems on Worksheet:") + kReturn + kReturn;
   for (const QString& caption : tickedCaptions) text += caption + kReturn;
   text += worksheetFactorText(factor);
   text += kReturn;
   text += kReturn;
-  text += QStringLiteral("Make sure printer is on-line and ready.");
+  text += QCoreApplication::translate("Worksheet", "Make sure printer is on-line and ready.");
   return text;
 }
 
 QString worksheetSubtitle(const std::array<bool, 4>& ticked, std::int16_t factor) {
   QString names;
   for (std::size_t i = 0; i < ticked.size(); ++i) {
-    if (ticked[i]) names += QLatin1String(kOperationNames[i]);
+    if (ticked[i]) names += QCoreApplication::translate("Worksheet", kOperationNames[i]);
   }
   names.chop(1);  // the last hyphen
   return names + QStringLiteral(", ") + worksheetFactorText(factor);
 }
 
 QString worksheetHeading() {
-  return QStringLiteral("Numblossom, ") + QStringLiteral("Brightleaf (360) 555-0142") +
-         QStringLiteral("  Score_________  Time_________");
+  // The publisher's notice (its name and telephone number) is the same in every language.
+  return QCoreApplication::translate("Worksheet", "Numblossom, %1  Score_________  Time_________")
+      .arg(QStringLiteral("Brightleaf (360) 555-0142"));
 }
 
 std::array<WorksheetProblem, WorksheetPage::kProblems> chooseWorksheetProblems(const std::array<bool, 4>& ticked,

@@ -22,24 +22,31 @@ using namespace quillbee;
 
 namespace {
 
-const QString kPublisherWord = QStringLiteral(
+const char* const kPublisherWord = QT_TRANSLATE_NOOP(
+    "frmAbout",
     "Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  "
     "Visit our web site to see our other programs for children!");
 
-const QString kContactBlock = QStringLiteral(
-    "Brightleaf Learning Software\r\n"
-    "P.O. Box 4127\r\n"
-    "Maple Falls, WA 98266\r\n"
-    "Phone (360) 555-0142\r\n"
-    "FAX (360) 555-0143\r\n"
-    "hello@brightleaf.example\r\n"
-    "www.brightleaf.example\r\n");
+// The publisher's notice and contact block: seven lines, each ended by CR LF. Only the words
+// before the two numbers change with the language.
+QString contactBlock() {
+  const QString lines[] = {QStringLiteral("Brightleaf Learning Software"),
+                           QStringLiteral("P.O. Box 4127"),
+                           QStringLiteral("Maple Falls, WA 98266"),
+                           frmAbout::tr("Phone %1").arg(QStringLiteral("(360) 555-0142")),
+                           frmAbout::tr("FAX %1").arg(QStringLiteral("(360) 555-0143")),
+                           QStringLiteral("hello@brightleaf.example"),
+                           QStringLiteral("www.brightleaf.example")};
+  QString block;
+  for (const QString& line : lines) block += line + QStringLiteral("\r\n");
+  return block;
+}
 
 }  // namespace
 
 frmAbout::frmAbout(const QString& programFolder) : QDialog(nullptr, look::fixedWindowFlags(false)) {
   setObjectName(QStringLiteral("frmAbout"));
-  setWindowTitle(QStringLiteral("About Quillbee"));
+  setWindowTitle(tr("About Quillbee"));
   setFixedSize(tw(7035), tw(5055));
   move(tw(555), tw(1680));
   setColours(this, look::kBlack, rgbHex(0xC0C0C0));
@@ -52,7 +59,7 @@ frmAbout::frmAbout(const QString& programFolder) : QDialog(nullptr, look::fixedW
 frmAbout::~frmAbout() = default;
 
 void frmAbout::createControls() {
-  auto* ok = new PushButton(QStringLiteral("&OK"), this);
+  auto* ok = new PushButton(tr("&OK"), this);
   ok->setLooksDefaultWhileFocused(true);
   Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
@@ -66,22 +73,22 @@ void frmAbout::createControls() {
   Text2[0] = new TextBox(this);
   Text2[0]->setObjectName(indexedName("Text2", 0));
   placeTwips(Text2[0], 2880, 2760, 4095, 2175);
-  Text2[0]->setPlainText(kContactBlock);
+  Text2[0]->setPlainText(contactBlock());
   setFontSpec(Text2[0], QStringLiteral("Times New Roman"), 12, true);
   Text2[0]->setColours(QColor(0x00, 0x00, 0xC0), Qt::white);
 
   const struct {
     int top, height;
-    const QString* caption;
+    const char* caption;
     QColor text, back;
     double points;
   } panels[] = {{120, 855, nullptr, Qt::white, QColor(0x00, 0x00, 0xC0), 14.25},
-                {1080, 1575, &kPublisherWord, QColor(0xFF, 0xFF, 0x00), QColor(0xC0, 0x00, 0x00), 9.75}};
+                {1080, 1575, kPublisherWord, QColor(0xFF, 0xFF, 0x00), QColor(0xC0, 0x00, 0x00), 9.75}};
   for (std::size_t i = 0; i < 2; ++i) {
     auto* p = new ThreeDPanel(this);
     p->setObjectName(indexedName("SSPanel1", static_cast<int>(i)));
     placeTwips(p, 2880, panels[i].top, 4095, panels[i].height);
-    p->setCaption(panels[i].caption ? *panels[i].caption : QStringLiteral("Quillbee"));
+    p->setCaption(panels[i].caption ? tr(panels[i].caption) : QStringLiteral("Quillbee"));
     p->setColours(panels[i].text, panels[i].back);
     p->setFont(toQFont(FontSpec{QStringLiteral("Comic Sans MS"), panels[i].points, false, true}));
     SSPanel1[i] = p;
@@ -94,7 +101,7 @@ void frmAbout::createControls() {
   Image1->setPicture(look::aboutPicture());
   Image1->lower();
   Image1->setAccessibleName(QStringLiteral("Brightleaf"));
-  Text2[0]->setAccessibleName(QStringLiteral("Contact"));
+  Text2[0]->setAccessibleName(tr("Contact"));
 
   QWidget::setTabOrder(Text2[0], Command1);
 }

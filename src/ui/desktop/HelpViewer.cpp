@@ -1,6 +1,7 @@
 #include "ui/desktop/HelpViewer.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -41,17 +42,19 @@ class HelpKeyFilter : public QObject {
 QString unshowable(const FileRead& file) {
   switch (file.status) {
     case FileRead::Status::Read:
-      if (file.truncated) return QStringLiteral("is too large to be a help file");
-      if (file.data.contains('\0')) return QStringLiteral("is not a help file that this viewer can show");
+      if (file.truncated) return QCoreApplication::translate("HelpViewer", "is too large to be a help file");
+      if (file.data.contains('\0'))
+        return QCoreApplication::translate("HelpViewer", "is not a help file that this viewer can show");
       return {};
     case FileRead::Status::Missing:
-      return QStringLiteral("could not be found");
+      return QCoreApplication::translate("HelpViewer", "could not be found");
     case FileRead::Status::NotRegular:
-      return QStringLiteral("is not a file");
+      return QCoreApplication::translate("HelpViewer", "is not a file");
     case FileRead::Status::Failed:
       break;
   }
-  return QStringLiteral("could not be opened: %1").arg(QString::fromLocal8Bit(std::strerror(file.error)));
+  return QCoreApplication::translate("HelpViewer", "could not be opened: %1")
+      .arg(QString::fromLocal8Bit(std::strerror(file.error)));
 }
 
 }  // namespace
@@ -63,16 +66,16 @@ HelpViewer& HelpViewer::instance() {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpViewer"));
-  setWindowTitle(QStringLiteral("Quillbee Help"));
+  setWindowTitle(tr("Quillbee Help"));
   resize(kOpeningSize);
   auto* layout = new QVBoxLayout(this);
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
   layout->addWidget(browser_);
-  auto* contents = new PushButton(QStringLiteral("&Contents"), this);
+  auto* contents = new PushButton(tr("&Contents"), this);
   contents->setObjectName(QStringLiteral("helpContents"));
   connect(contents, &QPushButton::clicked, this, [this] { showContents(file_, this); });
-  auto* close = new PushButton(QStringLiteral("Cl&ose"), this);
+  auto* close = new PushButton(tr("Cl&ose"), this);
   close->setObjectName(QStringLiteral("helpClose"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   auto* row = new QHBoxLayout;
@@ -91,7 +94,7 @@ void HelpViewer::load(const QString& path) {
   if (loaded_) {
     browser_->setHtml(QString::fromUtf8(file.data));
   } else {
-    browser_->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>")
+    browser_->setHtml(tr("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>")
                           .arg(path.toHtmlEscaped(), why.toHtmlEscaped()));
   }
   // The contents page is the top of the file.

@@ -14,6 +14,7 @@
 #include "core/options/Settings.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
+#include "ui/desktop/Translations.h"
 #include "ui/widgets/AccessibleInterfaces.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Fonts.h"
@@ -49,6 +50,7 @@ void prepareProgram() {
   installFontSubstitutions();
   installFocusStyle();
   installAccessibleInterfaces();
+  useLanguage(QLocale::system());
   setPacing(&desktopPacing());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/desktop/WorksheetPrinter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,17 +24,18 @@ namespace quillbee {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Print Worksheet");
-const QString kDocumentName = QStringLiteral("Quillbee worksheet");
+// The title of the printer's messages, and the worksheet's name as a document and a file.
+QString worksheetTitle() { return QCoreApplication::translate("WorksheetPrinter", "Print Worksheet"); }
+QString documentName() { return QCoreApplication::translate("WorksheetPrinter", "Quillbee worksheet"); }
 constexpr double kScreenDpi = 96;  // pen widths are given in pixels of such a screen
 constexpr int kPdfDpi = 1200;
 
 QString askWithDialog(QWidget* parent, const QString& suggested) {
-  QFileDialog dialog(parent, QStringLiteral("Save Worksheet as PDF"));
+  QFileDialog dialog(parent, QCoreApplication::translate("WorksheetPrinter", "Save Worksheet as PDF"));
   dialog.setObjectName(QStringLiteral("saveWorksheetDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+  dialog.setNameFilter(QCoreApplication::translate("WorksheetPrinter", "PDF files (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.setDirectory(QFileInfo(suggested).absolutePath());
   dialog.selectFile(QFileInfo(suggested).fileName());
@@ -110,7 +112,8 @@ PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& sour
 PrintRun printWhileBusy(QWidget* parent, const WorksheetPage& page) {
   auto run = std::make_shared<PrintRun>();
   const bool ended = runWhileBusy(
-      parent, QStringLiteral("printingWorksheet"), kTitle, QStringLiteral("Sending the worksheet to the printer..."),
+      parent, QStringLiteral("printingWorksheet"), worksheetTitle(),
+      QCoreApplication::translate("WorksheetPrinter", "Sending the worksheet to the printer..."),
       [run, page, source = printerSource()] { *run = printHere(page, source); }, kPrintLimit);
   if (ended) return *run;
   PrintRun silent;
@@ -127,29 +130,37 @@ QString notPrintedBecause(const PrintRun& run) {
     case PrintRun::Outcome::Printed:
       return QString();
     case PrintRun::Outcome::NoPrinter:
-      return QStringLiteral("No printer is set up on this computer, so the worksheet cannot be printed.");
+      return QCoreApplication::translate("WorksheetPrinter",
+                                         "No printer is set up on this computer, so the worksheet cannot be printed.");
     case PrintRun::Outcome::Silent:
-      return QStringLiteral("The printing service does not answer, so the worksheet was not printed.");
+      return QCoreApplication::translate("WorksheetPrinter",
+                                         "The printing service does not answer, so the worksheet was not printed.");
     case PrintRun::Outcome::Refused:
-      return QStringLiteral("The printer %1 is not taking any work just now, so the worksheet was not printed.")
+      return QCoreApplication::translate(
+                 "WorksheetPrinter",
+                 "The printer %1 is not taking any work just now, so the worksheet was not printed.")
           .arg(name);
     case PrintRun::Outcome::NotTaken:
-      return QStringLiteral("The printer %1 did not take the worksheet, so it was not printed.").arg(name);
+      return QCoreApplication::translate("WorksheetPrinter",
+                                         "The printer %1 did not take the worksheet, so it was not printed.")
+          .arg(name);
     case PrintRun::Outcome::Failed:
       break;
   }
-  return run.printer.isEmpty() ? QStringLiteral("The worksheet could not be printed.")
-                               : QStringLiteral("The worksheet could not be printed on %1.").arg(name);
+  return run.printer.isEmpty()
+             ? QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be printed.")
+             : QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be printed on %1.").arg(name);
 }
 
 // Says why the page was not printed and asks whether to save it as a PDF instead.
 bool offerPdf(QWidget* parent, const QString& why) {
-  QMessageBox box(QMessageBox::Warning, kTitle, why, QMessageBox::NoButton, parent);
+  QMessageBox box(QMessageBox::Warning, worksheetTitle(), why, QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("worksheetNotPrinted"));
-  box.setInformativeText(
-      QStringLiteral("Do you want to save the worksheet as a PDF file instead? "
-                     "You can print that file later."));
-  QPushButton* save = box.addButton(QStringLiteral("&Save as PDF..."), QMessageBox::AcceptRole);
+  box.setInformativeText(QCoreApplication::translate("WorksheetPrinter",
+                                                     "Do you want to save the worksheet as a PDF file instead? "
+                                                     "You can print that file later."));
+  QPushButton* save =
+      box.addButton(QCoreApplication::translate("WorksheetPrinter", "&Save as PDF..."), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
@@ -158,42 +169,46 @@ bool offerPdf(QWidget* parent, const QString& why) {
 }
 
 void tellQueued(QWidget* parent, const QString& printer) {
-  QMessageBox box(
-      QMessageBox::Information, kTitle,
-      QStringLiteral("The printer %1 is paused. The worksheet is waiting in its queue.").arg(quoted(printer)),
-      QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Information, worksheetTitle(),
+                  QCoreApplication::translate("WorksheetPrinter",
+                                              "The printer %1 is paused. The worksheet is waiting in its queue.")
+                      .arg(quoted(printer)),
+                  QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetQueued"));
-  box.setInformativeText(QStringLiteral("It will print when the printer is started again."));
+  box.setInformativeText(
+      QCoreApplication::translate("WorksheetPrinter", "It will print when the printer is started again."));
   box.exec();
 }
 
 QString savedNowhereBecause(const WriteFailure& failure) {
   switch (failure.kind) {
     case WriteFailure::Kind::DiskFull:
-      return QStringLiteral("there is no room left on the disk.");
+      return QCoreApplication::translate("WorksheetPrinter", "there is no room left on the disk.");
     case WriteFailure::Kind::ReadOnly:
-      return QStringLiteral("that disk can only be read.");
+      return QCoreApplication::translate("WorksheetPrinter", "that disk can only be read.");
     case WriteFailure::Kind::NotAllowed:
-      return QStringLiteral("you may not write in that folder.");
+      return QCoreApplication::translate("WorksheetPrinter", "you may not write in that folder.");
     case WriteFailure::Kind::NoFolder:
-      return QStringLiteral("that folder does not exist.");
+      return QCoreApplication::translate("WorksheetPrinter", "that folder does not exist.");
     case WriteFailure::Kind::NotAFile:
-      return QStringLiteral("something that is not a file already has that name.");
+      return QCoreApplication::translate("WorksheetPrinter", "something that is not a file already has that name.");
     case WriteFailure::Kind::Other:
       break;
   }
-  return failure.systemText.isEmpty() ? QStringLiteral("the PDF file could not be made.")
-                                      : QStringLiteral("the system reported: %1.").arg(failure.systemText);
+  return failure.systemText.isEmpty()
+             ? QCoreApplication::translate("WorksheetPrinter", "the PDF file could not be made.")
+             : QCoreApplication::translate("WorksheetPrinter", "the system reported: %1.").arg(failure.systemText);
 }
 
 QString whatToDoInstead(const WriteFailure& failure) {
   switch (failure.kind) {
     case WriteFailure::Kind::DiskFull:
-      return QStringLiteral("Make some room on the disk, or choose another place, and try again.");
+      return QCoreApplication::translate("WorksheetPrinter",
+                                         "Make some room on the disk, or choose another place, and try again.");
     case WriteFailure::Kind::NotAFile:
-      return QStringLiteral("Choose another name and try again.");
+      return QCoreApplication::translate("WorksheetPrinter", "Choose another name and try again.");
     default:
-      return QStringLiteral("Choose a folder you can write to and try again.");
+      return QCoreApplication::translate("WorksheetPrinter", "Choose a folder you can write to and try again.");
   }
 }
 
@@ -202,18 +217,18 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   if (path.isEmpty()) return;
   const QString shown = QDir::toNativeSeparators(path);
   if (const std::optional<WriteFailure> failure = saveWorksheetPdf(path, page)) {
-    QMessageBox box(
-        QMessageBox::Warning, kTitle,
-        QStringLiteral("The worksheet could not be saved as %1: %2").arg(quoted(shown), savedNowhereBecause(*failure)),
-        QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, worksheetTitle(),
+                    QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be saved as %1: %2")
+                        .arg(quoted(shown), savedNowhereBecause(*failure)),
+                    QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("worksheetNotSaved"));
     box.setInformativeText(whatToDoInstead(*failure));
     box.exec();
     return;
   }
   const QFileInfo file(path);
-  QMessageBox box(QMessageBox::Information, kTitle,
-                  QStringLiteral("The worksheet was saved as %1 in the folder %2.")
+  QMessageBox box(QMessageBox::Information, worksheetTitle(),
+                  QCoreApplication::translate("WorksheetPrinter", "The worksheet was saved as %1 in the folder %2.")
                       .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetSaved"));
@@ -255,11 +270,11 @@ void setWorksheetSaveAsker(WorksheetSaveAsker ask) { saveAsker() = ask ? std::mo
 QString defaultWorksheetPdfPath() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  return QDir(folder).filePath(kDocumentName + QStringLiteral(".pdf"));
+  return QDir(folder).filePath(documentName() + QStringLiteral(".pdf"));
 }
 
 bool renderWorksheet(QPrinter& printer, const WorksheetPage& page) {
-  printer.setDocName(kDocumentName);
+  printer.setDocName(documentName());
   setLetterPage(printer);
   return drawPage(printer, page) && printer.printerState() != QPrinter::Error;
 }
@@ -270,7 +285,7 @@ QByteArray worksheetPdf(const WorksheetPage& page) {
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfDpi);
-    writer.setTitle(kDocumentName);
+    writer.setTitle(documentName());
     setLetterPage(writer);
     if (!drawPage(writer, page)) return QByteArray();
   }

@@ -15,7 +15,7 @@ namespace {
 bool confirmWorksheet(QWidget* parent, const QString& text) {
   QString shown = text;
   shown.replace(u'\r', u'\n');
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Print Worksheet"), shown,
+  QMessageBox box(QMessageBox::Information, frmTable::tr("Print Worksheet"), shown,
                   QMessageBox::Ok | QMessageBox::Cancel, parent);
   box.setObjectName(QStringLiteral("confirmWorksheet"));
   box.setDefaultButton(QMessageBox::Ok);

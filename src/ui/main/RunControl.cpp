@@ -64,7 +64,7 @@ void frmTable::cmdStart_Click() {
     imgResults->setPicture(imgReward[static_cast<std::size_t>(*reward)]->picture());
     imgResults->setAccessibleDescription(imgReward[static_cast<std::size_t>(*reward)]->accessibleName());
   }
-  cmdResults->setText(run.mReviewPending == 1 ? QStringLiteral("&Review") : QStringLiteral("&OK"));
+  cmdResults->setText(run.mReviewPending == 1 ? tr("&Review") : tr("&OK"));
   ShowView(kResultsView);
   AccessibleControl::announce(picPractice, spokenResults(lines, imgResults->accessibleDescription()));
   PlayWave(mSoundTada, 1);

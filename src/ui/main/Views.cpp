@@ -45,7 +45,7 @@ void frmTable::ShowView(const View& view) {
     w->setVisible(!view.study);
   for (QRadioButton* o : optType) o->setVisible(view.study);
   for (QCheckBox* c : chkType) c->setVisible(!view.study);
-  fraType->setCaption(view.study ? QStringLiteral("Type") : QStringLiteral("Type(s)"));
+  fraType->setCaption(view.study ? tr("Type") : tr("Type(s)"));
   optFactor[0]->setEnabled(!view.study);  // Random is for practice only
   ShowTitle();
   centreOver(fraChoice, view.study ? static_cast<QWidget*>(picFactor) : static_cast<QWidget*>(picPractice));
@@ -55,12 +55,12 @@ void frmTable::ShowView(const View& view) {
   fraResults->setVisible(view.results);
   fraReview->setVisible(view.review);
   if (!view.review) cmdRevNext->show();  // the review hides it at its last entry
-  setHeading(lblProblem, view.reviewHeadings ? QStringLiteral("Your Answer:") : QString(), view.reviewHeadings);
-  setHeading(lblWrong, view.reviewHeadings ? QStringLiteral("Correct:") : QString(), view.reviewHeadings);
+  setHeading(lblProblem, view.reviewHeadings ? tr("Your Answer:") : QString(), view.reviewHeadings);
+  setHeading(lblWrong, view.reviewHeadings ? tr("Correct:") : QString(), view.reviewHeadings);
   fraChoice->setVisible(view.commands);
   lblPrint->setVisible(view.print);
   cmdPrint->setVisible(view.print);
-  lblStart->setCaption(view.stopShown ? QStringLiteral("Stop Practice") : QStringLiteral("Start Practice"));
+  lblStart->setCaption(view.stopShown ? tr("Stop Practice") : tr("Start Practice"));
   cmdStart->setAccessibleName(lblStart->caption());
   cmdStart->setPicture(imgButton[view.stopShown ? 1 : 0]->picture());
 
@@ -93,13 +93,12 @@ void frmTable::ShowTitle() {
     // The study title names the operation; multiplication is the program's own. A study type
     // that is no operation leaves the title as it is.
     if (const auto op = operationFromNumber(gStudyType)) {
-      lbltitle->setCaption(*op == Operation::Multiplication
-                               ? QStringLiteral("Study Quillbee")
-                               : QStringLiteral("Study Numblossom (%1)").arg(operationSign(*op)));
+      lbltitle->setCaption(*op == Operation::Multiplication ? tr("Study Quillbee")
+                                                            : tr("Study Numblossom (%1)").arg(operationSign(*op)));
     }
     centreOver(lbltitle, picFactor);
   } else {
-    lbltitle->setCaption(QStringLiteral("Practice Quillbee"));
+    lbltitle->setCaption(tr("Practice Quillbee"));
     centreOver(lbltitle, picPractice);
   }
 }

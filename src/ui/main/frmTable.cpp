@@ -9,6 +9,7 @@
 
 #include "core/base/Units.h"
 #include "core/options/Globals.h"
+#include "core/practice/Clock.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/AccessibleLabel.h"
@@ -142,10 +143,10 @@ void frmTable::createControls() {
 
 void frmTable::createStudyDelayAndTimerFrames() {
   fraStudy = frame(this, QStringLiteral("fraStudy"), 120, 4320, 1935, 975, QString(), look::kBlue);
-  Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495,
-                 QStringLiteral("Click Problem to See Picture"), look::kYellow, look::kBlue, kSans, 9.75, true, true);
+  Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495, tr("Click Problem to See Picture"),
+                 look::kYellow, look::kBlue, kSans, 9.75, true, true);
 
-  fraDelay = frame(this, QStringLiteral("fraDelay"), 7440, 5040, 2055, 1215, QStringLiteral("Delay"), look::kBlue);
+  fraDelay = frame(this, QStringLiteral("fraDelay"), 7440, 5040, 2055, 1215, tr("Delay"), look::kBlue);
   hsbDelay = new QScrollBar(Qt::Horizontal, fraDelay);
   hsbDelay->setObjectName(QStringLiteral("hsbDelay"));
   placeTwips(hsbDelay, 120, 840, 1815, 255);
@@ -155,22 +156,21 @@ void frmTable::createStudyDelayAndTimerFrames() {
   hsbDelay->setValue(0);
   hsbDelay->setFocusPolicy(Qt::StrongFocus);
   usePlatformColours(hsbDelay);
-  lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, QStringLiteral("1.00 sec"), look::kRed,
-                   look::kWhite, kSans, 12, true, true, true);
+  lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, delayText(1000), look::kRed, look::kWhite,
+                   kSans, 12, true, true, true);
   fraDelay->hide();
 
   Timer1 = new IntervalTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
 
-  fraTimer =
-      frame(this, QStringLiteral("fraTimer"), 7440, 2520, 2055, 2415, QStringLiteral("Timer Options"), look::kBlue);
-  optTimer[0] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 0), 240, 360, 1575, 255,
-                                     QStringLiteral("Timer Off"), look::kBlue);
-  optTimer[1] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 1), 240, 720, 1695, 255,
-                                     QStringLiteral("On-Count Up"), look::kBlue);
-  optTimer[2] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 2), 240, 1080, 1695, 255,
-                                     QStringLiteral("On-Count Down"), look::kBlue);
+  fraTimer = frame(this, QStringLiteral("fraTimer"), 7440, 2520, 2055, 2415, tr("Timer Options"), look::kBlue);
+  optTimer[0] =
+      choice<QRadioButton>(fraTimer, indexedName("optTimer", 0), 240, 360, 1575, 255, tr("Timer Off"), look::kBlue);
+  optTimer[1] =
+      choice<QRadioButton>(fraTimer, indexedName("optTimer", 1), 240, 720, 1695, 255, tr("On-Count Up"), look::kBlue);
+  optTimer[2] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 2), 240, 1080, 1695, 255, tr("On-Count Down"),
+                                     look::kBlue);
   lblTimer = label(fraTimer, QStringLiteral("lblTimer"), 240, 1560, 1335, 615, QStringLiteral("0:00"), look::kRed,
                    look::kWhite, QStringLiteral("Times New Roman"), 24, true, true, true);
   spnTimer = new SpinButton(fraTimer);
@@ -179,15 +179,14 @@ void frmTable::createStudyDelayAndTimerFrames() {
 }
 
 void frmTable::createChooseFrame() {
-  fraPractice =
-      frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, QStringLiteral("Choose"), look::kBlue);
-  lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, QStringLiteral("Start Practice"),
-                   look::kWhite, look::kBlue, kSans, 9.75, false, true);
+  fraPractice = frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, tr("Choose"), look::kBlue);
+  lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, tr("Start Practice"), look::kWhite,
+                   look::kBlue, kSans, 9.75, false, true);
   cmdStart = button3d(fraPractice, QStringLiteral("cmdStart"), 1320, 240, 615, 615);
   cmdStart->setIconSize(QSize(32, 32));
   cmdStart->setPicture(look::goPicture());
-  lblPrint = label(fraPractice, QStringLiteral("lblPrint"), 120, 960, 1095, 615, QStringLiteral("Print Worksheet"),
-                   look::kWhite, look::kBlue, kSans, 9.75, false, true);
+  lblPrint = label(fraPractice, QStringLiteral("lblPrint"), 120, 960, 1095, 615, tr("Print Worksheet"), look::kWhite,
+                   look::kBlue, kSans, 9.75, false, true);
   cmdPrint = button3d(fraPractice, QStringLiteral("cmdPrint"), 1320, 960, 615, 615);
   cmdPrint->setIconSize(QSize(16, 16));
   cmdPrint->setPicture(look::printerPicture());
@@ -197,19 +196,19 @@ void frmTable::createChooseFrame() {
 void frmTable::createPracticePicture() {
   picPractice = picture(this, QStringLiteral("picPractice"), 2160, 720, 5175, 4575, look::kWhite, look::kBlack);
   fraReview = frame(picPractice, QStringLiteral("fraReview"), 1320, 3600, 2535, 855, QString(), look::kLightRed);
-  cmdRevStop = push(fraReview, QStringLiteral("cmdRevStop"), 1320, 240, 975, 495, QStringLiteral("&Stop"));
-  cmdRevNext = push(fraReview, QStringLiteral("cmdRevNext"), 240, 240, 975, 495, QStringLiteral("&Next"));
+  cmdRevStop = push(fraReview, QStringLiteral("cmdRevStop"), 1320, 240, 975, 495, tr("&Stop"));
+  cmdRevNext = push(fraReview, QStringLiteral("cmdRevNext"), 240, 240, 975, 495, tr("&Next"));
   fraReview->hide();
-  fraResults =
-      frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, QStringLiteral("Results"), look::kBlack, 12);
-  cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, QStringLiteral("&Review"));
+  fraResults = frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, tr("Results"), look::kBlack, 12);
+  cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, tr("&Review"));
   imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, QIcon());
-  const char* results[] = {"Problems Tried: 123", "Problems Correct: 123 (88%)", "Elapsed Time: 20:22",
-                           "Time Per Problem: 10.22 sec"};
+  // Sample lines: the results of every run replace them before the frame is ever shown.
+  const char* results[] = {QT_TR_NOOP("Problems Tried: 123"), QT_TR_NOOP("Problems Correct: 123 (88%)"),
+                           QT_TR_NOOP("Elapsed Time: 20:22"), QT_TR_NOOP("Time Per Problem: 10.22 sec")};
   for (int i = 0; i < 4; ++i) {
     lblResults[static_cast<std::size_t>(i)] =
-        label(fraResults, indexedName("lblResults", i), 120, 360 + 360 * i, i == 3 ? 4335 : 3855, 375,
-              QLatin1String(results[i]), look::kWhite, look::kBlack, kSans, 12, true, false);
+        label(fraResults, indexedName("lblResults", i), 120, 360 + 360 * i, i == 3 ? 4335 : 3855, 375, tr(results[i]),
+              look::kWhite, look::kBlack, kSans, 12, true, false);
   }
   fraResults->hide();
   fraKey = frame(picPractice, QStringLiteral("fraKey"), -120, 3600, 5415, 975, QString(), look::kBlue);
@@ -228,16 +227,15 @@ void frmTable::createPracticePicture() {
 }
 
 void frmTable::createModeFactorAndTypeFrames() {
-  fraMode = frame(this, QStringLiteral("fraMode"), 120, 720, 1935, 1215, QStringLiteral("Mode"), look::kRed, 12);
-  optMode[0] = choice<QRadioButton>(fraMode, indexedName("optMode", 0), 240, 360, 1455, 300, QStringLiteral("Study"),
-                                    look::kRed, 12, true);
-  optMode[1] = choice<QRadioButton>(fraMode, indexedName("optMode", 1), 240, 720, 1455, 300, QStringLiteral("Practice"),
-                                    look::kRed, 12, true);
+  fraMode = frame(this, QStringLiteral("fraMode"), 120, 720, 1935, 1215, tr("Mode"), look::kRed, 12);
+  optMode[0] =
+      choice<QRadioButton>(fraMode, indexedName("optMode", 0), 240, 360, 1455, 300, tr("Study"), look::kRed, 12, true);
+  optMode[1] = choice<QRadioButton>(fraMode, indexedName("optMode", 1), 240, 720, 1455, 300, tr("Practice"), look::kRed,
+                                    12, true);
 
-  fraFactor =
-      frame(this, QStringLiteral("fraFactor"), 120, 2040, 1935, 2175, QStringLiteral("Factor Value"), look::kBlue);
-  optFactor[0] = choice<QRadioButton>(fraFactor, indexedName("optFactor", 0), 240, 360, 1095, 255,
-                                      QStringLiteral("Random"), look::kBlue);
+  fraFactor = frame(this, QStringLiteral("fraFactor"), 120, 2040, 1935, 2175, tr("Factor Value"), look::kBlue);
+  optFactor[0] =
+      choice<QRadioButton>(fraFactor, indexedName("optFactor", 0), 240, 360, 1095, 255, tr("Random"), look::kBlue);
   for (int k = 1; k <= 10; ++k) {
     const int column = k <= 4 ? 0 : (k <= 7 ? 1 : 2);
     const int row = k <= 4 ? k - 1 : (k <= 7 ? k - 5 : k - 8);
@@ -246,31 +244,33 @@ void frmTable::createModeFactorAndTypeFrames() {
                              QString::number(k - 1), look::kBlue);
   }
 
-  fraType = frame(this, QStringLiteral("fraType"), 1440, 2040, 1935, 1935, QStringLiteral("Type"), look::kBlue);
-  const char* types[] = {"Addition (+)", "Subtraction (-)", "Multiplication (x)", "Division (/)"};
+  fraType = frame(this, QStringLiteral("fraType"), 1440, 2040, 1935, 1935, tr("Type"), look::kBlue);
+  const char* types[] = {QT_TR_NOOP("Addition (+)"), QT_TR_NOOP("Subtraction (-)"), QT_TR_NOOP("Multiplication (x)"),
+                         QT_TR_NOOP("Division (/)")};
   const int checkWidths[] = {1575, 1575, 1695, 1335};
   const int optionWidths[] = {1575, 1575, 1695, 1575};
   for (int i = 0; i < 4; ++i) {
     const auto u = static_cast<std::size_t>(i);
     chkType[u] = choice<QCheckBox>(fraType, indexedName("chkType", i), 120, 360 + 360 * i, checkWidths[i], 255,
-                                   QLatin1String(types[i]), look::kBlue);
+                                   tr(types[i]), look::kBlue);
   }
   for (int i = 0; i < 4; ++i) {
     const auto u = static_cast<std::size_t>(i);
     optType[u] = choice<QRadioButton>(fraType, indexedName("optType", i), 120, 360 + 360 * i, optionWidths[i], 255,
-                                      QLatin1String(types[i]), look::kBlue);
+                                      tr(types[i]), look::kBlue);
   }
   fraType->hide();
 }
 
 void frmTable::createCommandsAndPictures() {
   fraChoice = frame(this, QStringLiteral("fraChoice"), 2880, 5640, 3735, 855, QString(), look::kBlue);
-  const std::pair<ThreeDButton**, std::pair<const char*, int>> commands[] = {
-      {&cmdInfo, {"&Info?", 120}}, {&cmdHelp, {"&Help", 1320}}, {&cmdExit, {"E&xit", 2520}}};
+  const std::pair<ThreeDButton**, std::pair<const char*, int>> commands[] = {{&cmdInfo, {QT_TR_NOOP("&Info?"), 120}},
+                                                                             {&cmdHelp, {QT_TR_NOOP("&Help"), 1320}},
+                                                                             {&cmdExit, {QT_TR_NOOP("E&xit"), 2520}}};
   const char* commandNames[] = {"cmdInfo", "cmdHelp", "cmdExit"};
   for (std::size_t i = 0; i < 3; ++i) {
     ThreeDButton* b = button3d(fraChoice, QLatin1String(commandNames[i]), commands[i].second.second, 240, 1095, 495);
-    b->setText(QLatin1String(commands[i].second.first));
+    b->setText(tr(commands[i].second.first));
     setFontSpec(b, kSans, 8.25, true);
     usePlatformColours(b);              // captions in the button text colour
     b->setFocusPolicy(Qt::ClickFocus);  // reached by mouse or access key, never by Tab
@@ -288,36 +288,36 @@ void frmTable::createCommandsAndPictures() {
   for (ImageBox* im : imgButton) im->hide();
   for (ImageBox* im : imgReward) im->hide();
 
-  lbltitle = label(this, QStringLiteral("lbltitle"), 1200, 0, 6255, 615, QStringLiteral("Practice Numblossom"),
-                   look::kBlue, look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, true);
+  lbltitle = label(this, QStringLiteral("lbltitle"), 1200, 0, 6255, 615, tr("Practice Numblossom"), look::kBlue,
+                   look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, true);
 }
 
 void frmTable::nameForScreenReaders() {
   // What a screen reader says of the controls without a caption of their own (the others are
   // named by their captions), what the keypad's keys and the spin button are to it.
-  fraStudy->setAccessibleName(QStringLiteral("Study"));
-  fraChoice->setAccessibleName(QStringLiteral("Commands"));
-  fraKey->setAccessibleName(QStringLiteral("Keypad"));
-  fraReview->setAccessibleName(QStringLiteral("Review"));
-  hsbDelay->setAccessibleName(QStringLiteral("Delay"));
-  spnTimer->setAccessibleName(QStringLiteral("Count-down length in minutes"));
+  fraStudy->setAccessibleName(tr("Study"));
+  fraChoice->setAccessibleName(tr("Commands"));
+  fraKey->setAccessibleName(tr("Keypad"));
+  fraReview->setAccessibleName(tr("Review"));
+  hsbDelay->setAccessibleName(tr("Delay"));
+  spnTimer->setAccessibleName(tr("Count-down length in minutes"));
   AccessibleSpinButton::setValue(spnTimer, SpinValue{[] { return gTimeLimit / 2.0; }, 0.5, 30, 0.5});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
-  picFactor->setAccessibleName(QStringLiteral("Study table"));
-  picPractice->setAccessibleName(QStringLiteral("Practice problem"));
-  lblProblem->setPurpose(QStringLiteral("Problems tried"));
-  lblWrong->setPurpose(QStringLiteral("Problems correct"));
+  picFactor->setAccessibleName(tr("Study table"));
+  picPractice->setAccessibleName(tr("Practice problem"));
+  lblProblem->setPurpose(tr("Problems tried"));
+  lblWrong->setPurpose(tr("Problems correct"));
   for (std::size_t k = 0; k < lblKey.size(); ++k) {
-    lblKey[k]->setAccessibleName(QStringLiteral("Type %1").arg(k));
+    lblKey[k]->setAccessibleName(tr("Type %1").arg(k));
     AccessibleLabel::presentAsKey(lblKey[k]);
   }
-  imgButton[0]->setAccessibleName(QStringLiteral("Start picture"));
-  imgButton[1]->setAccessibleName(QStringLiteral("Stop picture"));
-  const char* ribbons[] = {"First place ribbon", "Second place ribbon", "Third place ribbon",
-                           "Honorable mention ribbon"};
-  for (std::size_t i = 0; i < imgReward.size(); ++i) imgReward[i]->setAccessibleName(QLatin1String(ribbons[i]));
-  imgResults->setAccessibleName(QStringLiteral("Reward"));
+  imgButton[0]->setAccessibleName(tr("Start picture"));
+  imgButton[1]->setAccessibleName(tr("Stop picture"));
+  const char* ribbons[] = {QT_TR_NOOP("First place ribbon"), QT_TR_NOOP("Second place ribbon"),
+                           QT_TR_NOOP("Third place ribbon"), QT_TR_NOOP("Honorable mention ribbon")};
+  for (std::size_t i = 0; i < imgReward.size(); ++i) imgReward[i]->setAccessibleName(tr(ribbons[i]));
+  imgResults->setAccessibleName(tr("Reward"));
 }
 
 void frmTable::setTabOrder() {

@@ -95,7 +95,7 @@ void frmHMath::createControls() {
                                                   QString(), look::kRed, look::kLightYellow, 36, Qt::AlignRight);
   }
 
-  auto* ok = new PushButton(QStringLiteral("OK"), this);
+  auto* ok = new PushButton(tr("OK"), this);
   ok->setLooksDefaultWhileFocused(true);
   Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
@@ -132,13 +132,13 @@ void frmHMath::createControls() {
   }
 
   // What a screen reader says of the controls without a caption of their own.
-  setAccessibleName(QStringLiteral("Fact picture"));
-  Frame1->setAccessibleName(QStringLiteral("The fact"));
-  const char* tutors[] = {"Top number", "Second number", "Product"};
-  for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(QLatin1String(tutors[i]));
-  Line1->setAccessibleName(QStringLiteral("Rule"));
-  for (QFrame* grid : Line3) grid->setAccessibleName(QStringLiteral("Grid line"));
-  for (QFrame* grid : Line2) grid->setAccessibleName(QStringLiteral("Grid line"));
+  setAccessibleName(tr("Fact picture"));
+  Frame1->setAccessibleName(tr("The fact"));
+  const char* tutors[] = {QT_TR_NOOP("Top number"), QT_TR_NOOP("Second number"), QT_TR_NOOP("Product")};
+  for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(tr(tutors[i]));
+  Line1->setAccessibleName(tr("Rule"));
+  for (QFrame* grid : Line3) grid->setAccessibleName(tr("Grid line"));
+  for (QFrame* grid : Line2) grid->setAccessibleName(tr("Grid line"));
 
   // Labels are painted on the window's own surface, beneath its frame, button and lines: the
   // row numbers pass under the frame's edge, and the grid stays whole under the column numbers.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace quillbee {
+
+// Puts the program's texts in the language of `locale`, and Qt's own dialogs and buttons in the
+// same language, when the program has a translation for it. Otherwise, and for languages
+// written from right to left (none is translated yet), the program is in English, as its texts
+// are written in the sources. A later call replaces the language of an earlier one. Gives back
+// whether a translation was loaded.
+bool useLanguage(const QLocale& locale);
+
+// The language the program's texts are in now: "en", or the name of the translation loaded
+// ("de", "fr", "es", ...).
+QString programLanguage();
+
+}  // namespace quillbee

@@ -1,0 +1,109 @@
+#include "support/TextFit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "ui/widgets/Frame.h"
+#include "ui/widgets/Label.h"
+#include "ui/widgets/TextBox.h"
+#include "ui/widgets/ThreeDButton.h"
+#include "ui/widgets/ThreeDPanel.h"
+
+namespace quillbee::test {
+
+namespace {
+
+QString plain(const QString& caption) {
+  QString text = caption;
+  return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Adds a complaint when `text` set in `font` does not fit `room`, wrapped when `wrap`.
+void check(QStringList& out, const QWidget& control, const QString& text, const QFont& font, const QRect& room,
+           bool wrap) {
+  if (text.isEmpty()) return;
+  const QFontMetrics fm(font);
+  const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+  const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+  if (needed.width() > room.width() || needed.height() > room.height()) {
+    out << QStringLiteral("%1 \"%2\": needs %3 x %4, has %5 x %6")
+               .arg(control.objectName(), text)
+               .arg(needed.width())
+               .arg(needed.height())
+               .arg(room.width())
+               .arg(room.height());
+  }
+}
+
+}  // namespace
+
+QStringList textsThatDoNotFit(QWidget& window) {
+  QStringList out;
+  QList<QWidget*> controls = window.findChildren<QWidget*>();
+  for (QWidget* w : controls) {
+    if (!w->isVisibleTo(&window)) continue;
+    if (auto* label = qobject_cast<Label*>(w)) {
+      const QRect room =
+          label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+      check(out, *label, label->text(), label->font(), room, true);
+    } else if (auto* frame = qobject_cast<Frame*>(w)) {
+      // The caption stands in the top edge, 8 pixels in, with 2 pixels of the edge's own on
+      // either side.
+      const QString caption = plain(frame->caption());
+      check(out, *frame, caption, frame->font(), QRect(0, 0, frame->width() - 8 - 4 - 2, 10000), false);
+    } else if (auto* option = qobject_cast<QRadioButton*>(w); option || qobject_cast<QCheckBox*>(w)) {
+      auto* button = static_cast<QAbstractButton*>(w);
+      QStyleOptionButton opt;
+      opt.initFrom(button);
+      opt.text = button->text();
+      const QRect room = button->style()->subElementRect(
+          option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, button);
+      // The text is centred on the control's height: it may take the whole height.
+      check(out, *button, plain(button->text()), button->font(), QRect(0, 0, room.width(), button->height()), false);
+    } else if (auto* three = qobject_cast<ThreeDButton*>(w)) {
+      // Inside the bevel and its outline.
+      check(out, *three, plain(three->text()), three->font(), three->rect().adjusted(4, 3, -4, -3), false);
+    } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+      QStyleOptionButton opt;
+      opt.initFrom(push);
+      opt.text = push->text();
+      const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+      check(out, *push, plain(push->text()), push->font(), room, false);
+    } else if (auto* panel = qobject_cast<ThreeDPanel*>(w)) {
+      check(out, *panel, panel->caption(), panel->font(), panel->rect().adjusted(6, 4, -6, -4), true);
+    } else if (auto* box = qobject_cast<TextBox*>(w)) {
+      const QRect inside = box->rect().adjusted(5, 5, -5, -5);
+      const QStringList lines = box->toPlainText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+      const QFontMetrics fm(box->font());
+      if (lines.size() * fm.lineSpacing() > inside.height())
+        out << QStringLiteral("%1: %2 lines, room for %3")
+                   .arg(box->objectName())
+                   .arg(lines.size())
+                   .arg(inside.height() / fm.lineSpacing());
+      for (const QString& line : lines) check(out, *box, line, box->font(), QRect(0, 0, inside.width(), 1000), false);
+    }
+  }
+  return out;
+}
+
+QStringList sharedAccessKeys(QWidget& window) {
+  QMap<QChar, QStringList> byKey;
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+    const QString text = b->text();
+    const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&(?!&)")));
+    if (at >= 0 && at + 1 < text.size()) byKey[text.at(at + 1).toLower()] << b->objectName();
+  }
+  QStringList out;
+  for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
+    if (it.value().size() > 1) out << QStringLiteral("%1: %2").arg(it.key()).arg(it.value().join(u", "));
+  return out;
+}
+
+}  // namespace quillbee::test
