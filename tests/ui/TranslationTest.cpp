@@ -15,6 +15,7 @@
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/desktop/HelpViewer.h"
+#include "ui/desktop/Startup.h"
 #include "ui/desktop/Translations.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
@@ -195,4 +196,21 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
     EXPECT_EQ(title, QStringLiteral("About Quillbee"));
   else
     EXPECT_NE(title, QStringLiteral("About Quillbee"));
+}
+
+// The help opens in the program's language where the program folder has that language's help
+// file, and in English where it has not.
+TEST(TranslationTest, TheHelpIsInTheProgramsLanguageWhereThereIsOne) {
+  for (const auto& [language, expected] :
+       {std::pair{"de", "vordan.de.hlp"}, std::pair{"fr", "vordan.hlp"}, std::pair{"en", "vordan.hlp"}}) {
+    SCOPED_TRACE(language);
+    ScopedLanguage lang(QString::fromLatin1(language));
+    ProgramWindows windows;
+    windows.folder().write(QStringLiteral("vordan.hlp"), "<html><body><a name=\"contents\"></a>Help</body></html>");
+    windows.folder().write(QStringLiteral("vordan.de.hlp"), "<html><body><a name=\"contents\"></a>Hilfe</body></html>");
+    EXPECT_EQ(helpFilePath(), windows.folder().file(QLatin1String(expected)));
+    OpenHelp();
+    EXPECT_EQ(HelpViewer::instance().shownFile(), windows.folder().file(QLatin1String(expected)));
+    HelpViewer::instance().hide();
+  }
 }

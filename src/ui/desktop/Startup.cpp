@@ -1,6 +1,7 @@
 #include "ui/desktop/Startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -63,7 +64,7 @@ void centreOnScreen(QWidget& window) {
 void StartUp(QWidget& startupWindow, const QString& programFolder) {
   centreOnScreen(startupWindow);
   gAppPath = programFolder.endsWith(u'/') ? programFolder : programFolder + u'/';
-  registerHelpFile(gAppPath + QLatin1String(kHelpFileName));
+  registerHelpFile(helpFilePath());
   ReadSettings();
   // This program studies and practises multiplication only, whatever the file holds.
   gStudyType = 3;
@@ -73,7 +74,16 @@ void StartUp(QWidget& startupWindow, const QString& programFolder) {
   gPracticeTypes[4] = 0;
 }
 
-void OpenHelp(QWidget* caller) { HelpViewer::instance().showContents(gAppPath + QLatin1String(kHelpFileName), caller); }
+QString helpFilePath() {
+  const QString language = programLanguage();
+  if (language != QLatin1String("en")) {
+    const QString translated = gAppPath + QStringLiteral("vordan.%1.hlp").arg(language);
+    if (QFileInfo(translated).isFile()) return translated;
+  }
+  return gAppPath + QLatin1String(kHelpFileName);
+}
+
+void OpenHelp(QWidget* caller) { HelpViewer::instance().showContents(helpFilePath(), caller); }
 
 void SaveSettingsAndEnd(QWidget* messageParent) {
   if (const auto error = WriteSettings()) {

@@ -9,6 +9,10 @@ namespace quillbee {
 
 inline constexpr const char* kHelpFileName = "vordan.hlp";
 
+// The help file in the program's folder for the language the program speaks: vordan.<language>.hlp
+// when it is there, else vordan.hlp.
+QString helpFilePath();
+
 // What every start of the program's windows does first, in the program and in the tests, once
 // the application object exists: the program's name, the screen's resolution for the layout's
 // twips, the faces the layout names, and the desktop's pacing.
