@@ -1,6 +1,7 @@
 #include "ui/desktop/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -50,6 +51,13 @@ bool useLanguage(const QLocale& locale) {
     l.qt = std::move(qt);
   }
   return true;
+}
+
+QStringList translatedLanguages() {
+  QStringList languages;
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quillbee_*.qm")}))
+    languages << file.mid(9).chopped(3);  // quillbee_<language>.qm
+  return languages;
 }
 
 QString programLanguage() { return loaded().language; }

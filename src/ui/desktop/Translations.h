@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace quillbee {
 
@@ -11,6 +12,10 @@ namespace quillbee {
 // are written in the sources. A later call replaces the language of an earlier one. Gives back
 // whether a translation was loaded.
 bool useLanguage(const QLocale& locale);
+
+// The languages the program has a translation for ("de", "es", "fr", ...), from the translations
+// compiled into it.
+QStringList translatedLanguages();
 
 // The language the program's texts are in now: "en", or the name of the translation loaded
 // ("de", "fr", "es", ...).
