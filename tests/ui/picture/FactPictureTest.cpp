@@ -87,7 +87,7 @@ void whilePictureOpen(const std::function<void()>& open, const std::function<voi
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [&] {
     timedOut = true;
-    if (frmHMath* w = openPicture()) w->Command1_Click();
+    if (frmHMath* w = openPicture()) w->Command1->click();
   });
   poll.start();
   guard.start(10000);
