@@ -8,8 +8,7 @@ set(QUILLBEE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quillbee)
 
 install(TARGETS quillbee RUNTIME DESTINATION ${QUILLBEE_PROGRAM_DIR})
 # The shipped defaults (never a staged file a child has changed), the help and the sounds.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/vordan.ini ${PROJECT_SOURCE_DIR}/resources/vordan.hlp
-        DESTINATION ${QUILLBEE_PROGRAM_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/resources/vordan.ini ${QUILLBEE_HELP_FILES} DESTINATION ${QUILLBEE_PROGRAM_DIR})
 install(FILES ${QUILLBEE_WAVE_FILES} DESTINATION ${QUILLBEE_PROGRAM_DIR})
 # The marker of an installed copy: with it the program keeps every user's options in that user's
 # configuration folder and never writes its own (src/core/options/OptionsFiles.h). The staged

@@ -31,6 +31,9 @@ expected_files=$(sort <<EOF
 ./usr/lib/quillbee/single.wav
 ./usr/lib/quillbee/tada.wav
 ./usr/lib/quillbee/uhoh.wav
+./usr/lib/quillbee/vordan.de.hlp
+./usr/lib/quillbee/vordan.es.hlp
+./usr/lib/quillbee/vordan.fr.hlp
 ./usr/lib/quillbee/vordan.hlp
 ./usr/lib/quillbee/vordan.ini
 ./usr/share/applications/$id.desktop
