@@ -17,16 +17,6 @@ using namespace quillbee;
 
 namespace {
 
-// The languages the program is translated into: those of its compiled translations.
-QStringList translatedLanguages() {
-  QStringList out;
-  const QRegularExpression name(QStringLiteral("^quillbee_(\\w+)\\.qm$"));
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files)) {
-    if (const auto m = name.match(file); m.hasMatch()) out << m.captured(1);
-  }
-  return out;
-}
-
 QString stagedHelp(const QString& language) {
   return QStringLiteral(QUILLBEE_STAGE_DIR "/") +
          (language.isEmpty() ? QStringLiteral("vordan.hlp") : QStringLiteral("vordan.%1.hlp").arg(language));
