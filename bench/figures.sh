@@ -60,6 +60,7 @@ bench_goal() {
   esac
 }
 bench_met() {
+  case $2 in error:*) echo no; return ;; esac
   case $1 in
     BM_WorksheetPageToPdf*) at_most "${2% ms}" 50 ;;
     BM_WaitSecondsCpuShare*) at_most "${2#cpu_percent=}" 1 ;;

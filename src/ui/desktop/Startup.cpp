@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
+#include <QThreadPool>
 #include <QWidget>
 #include <utility>
 
@@ -21,6 +23,8 @@
 namespace quillbee {
 
 namespace {
+
+constexpr int kPoolThreadExpiryMs = 1000;
 
 void endNow() {
   // The windows simply disappear with the program: none of them runs its closing steps.
@@ -50,6 +54,14 @@ void prepareProgram() {
   installFocusStyle();
   installAccessibleInterfaces();
   setPacing(&desktopPacing());
+  // Qt's painter hands large fills to the threads of the global pool, which would wait 30 s after
+  // their last job and then wake to end: they end a second after it, long before the program is
+  // left idle, even after the longest pause.
+  QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadExpiryMs);
+  // Nothing is kept in Qt's pixmap cache (the style keeps the bevels it draws there): its first
+  // pixmap would start a timer that wakes the program 30 s later to trim it. The pictures keep
+  // their own pixmaps; a bevel is drawn afresh, the same each time.
+  QPixmapCache::setCacheLimit(0);
 }
 
 void centreOnScreen(QWidget& window) {
