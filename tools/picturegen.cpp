@@ -25,18 +25,18 @@ struct Drawing {
   std::vector<QSize> shown;  // the sizes it is shown at; none: its own size
 };
 
-// Every picture the program shows, at the sizes it shows them.
+// Every picture the program shows, at the sizes it shows them; those that every run shows first.
 const Drawing kDrawings[] = {
     // The window icon, at the sizes the X11 window system is given.
     {"icon", false, {{16, 16}, {32, 32}, {64, 64}, {128, 128}}},
     {"go", false, {}},
     {"stop", false, {}},
     {"printer", false, {}},
+    {"about", true, {}},
     {"ribbon1", false, {}},
     {"ribbon2", false, {}},
     {"ribbon3", false, {}},
     {"ribbon4", false, {}},
-    {"about", true, {}},
 };
 
 constexpr int kRatios[] = {1, 2};
@@ -78,8 +78,18 @@ int main(int argc, char* argv[]) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
 
-  std::string pixels, tables, pictures;
-  qsizetype offset = 0;
+  // Every bitmap of every picture: the pixels of all those at one device pixel per pixel come
+  // first, one after the other, then those at two, so that a screen of one reads only the first
+  // part of the program's file.
+  struct Bitmap {
+    std::size_t drawing;
+    int ratio;
+    QImage image;
+    qsizetype offset = 0;
+  };
+  std::vector<Bitmap> bitmaps;
+  std::vector<QSize> own;
+  std::vector<std::vector<QSize>> shown;
   for (const Drawing& d : kDrawings) {
     const QString file = folder + u'/' + QLatin1String(d.name) + QStringLiteral(".svg");
     QSvgRenderer drawing(file);
@@ -87,30 +97,44 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "picturegen: %s is not a drawing\n", qPrintable(file));
       return 1;
     }
-    const QSize own = drawing.defaultSize();
-    const std::vector<QSize> shown = d.shown.empty() ? std::vector<QSize>{own} : d.shown;
+    own.push_back(drawing.defaultSize());
+    shown.push_back(d.shown.empty() ? std::vector<QSize>{own.back()} : d.shown);
     // The device pixels each size takes at each ratio, as the icon engine asks for them.
     std::set<std::pair<int, int>> rendered;
-    std::string sizes, bitmaps;
-    for (const QSize& s : shown) {
-      sizes += std::to_string(s.width()) + ", " + std::to_string(s.height()) + ", ";
-      for (int ratio : kRatios) {
-        const QSize device = own.scaled(s * ratio, Qt::KeepAspectRatio);
+    for (int ratio : kRatios) {
+      for (const QSize& s : shown.back()) {
+        const QSize device = own.back().scaled(s * ratio, Qt::KeepAspectRatio);
         if (!rendered.insert({device.width(), device.height()}).second) continue;
-        const QImage image = render(drawing, device, d.opaque);
-        const qsizetype bytes = qsizetype(image.width()) * image.height() * 4;
-        for (int y = 0; y < image.height(); ++y) writeBytes(pixels, image.constScanLine(y), image.width() * 4);
-        bitmaps += "    {" + std::to_string(device.width()) + ", " + std::to_string(device.height()) + ", kPixels + " +
-                   std::to_string(offset) + "},\n";
-        offset += bytes;
+        bitmaps.push_back({own.size() - 1, ratio, render(drawing, device, d.opaque)});
       }
     }
-    const std::string id = d.name;
+  }
+  std::string pixels;
+  qsizetype offset = 0;
+  for (int ratio : kRatios) {
+    for (Bitmap& b : bitmaps) {
+      if (b.ratio != ratio) continue;
+      b.offset = offset;
+      for (int y = 0; y < b.image.height(); ++y) writeBytes(pixels, b.image.constScanLine(y), b.image.width() * 4);
+      offset += qsizetype(b.image.width()) * b.image.height() * 4;
+    }
+  }
+  std::string tables, pictures;
+  for (std::size_t i = 0; i < std::size(kDrawings); ++i) {
+    const std::string id = kDrawings[i].name;
+    std::string sizes, list;
+    for (const QSize& s : shown[i]) sizes += std::to_string(s.width()) + ", " + std::to_string(s.height()) + ", ";
+    for (const Bitmap& b : bitmaps) {
+      if (b.drawing != i) continue;
+      list += "    {" + std::to_string(b.image.width()) + ", " + std::to_string(b.image.height()) + ", kPixels + " +
+              std::to_string(b.offset) + "},\n";
+    }
     tables += "const int kSizes_" + id + "[] = {" + sizes + "};\n";
-    tables += "const PictureBitmap kBitmaps_" + id + "[] = {\n" + bitmaps + "};\n";
-    pictures += "    {\"" + id + "\", " + std::to_string(own.width()) + ", " + std::to_string(own.height()) + ", " +
-                (d.opaque ? "true" : "false") + ", kSizes_" + id + ", " + std::to_string(shown.size()) + ", kBitmaps_" +
-                id + ", static_cast<int>(std::size(kBitmaps_" + id + "))},\n";
+    tables += "const PictureBitmap kBitmaps_" + id + "[] = {\n" + list + "};\n";
+    pictures += "    {\"" + id + "\", " + std::to_string(own[i].width()) + ", " + std::to_string(own[i].height()) +
+                ", " + (kDrawings[i].opaque ? "true" : "false") + ", kSizes_" + id + ", " +
+                std::to_string(shown[i].size()) + ", kBitmaps_" + id + ", static_cast<int>(std::size(kBitmaps_" + id +
+                "))},\n";
   }
 
   std::string out =

@@ -41,7 +41,7 @@ QPixmap BitmapIconEngine::at(const QSize& size) {
     }
     if (better(i, best)) best = i;
   }
-  if (pixmaps_[best].isNull()) pixmaps_[best] = QPixmap::fromImage(bitmaps_[best]);
+  if (pixmaps_[best].isNull()) pixmaps_[best] = QPixmap::fromImage(bitmaps_[best], Qt::NoOpaqueDetection);
   if (bitmaps_[best].size() == want) return pixmaps_[best];
   return pixmaps_[best].scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
