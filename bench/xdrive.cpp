@@ -538,6 +538,7 @@ int keys(Display& x, bool quillbee, int later, char** argv) {
   };
   if (quillbee) {
     Quillbee q(x, argv);
+    q.p.saveSmaps("before the first key");
     for (int i = 0; i <= later; ++i) {
       ms.push_back(timeKey(x, kDigit0, q.picture));
       settle(x, q.window, 250);

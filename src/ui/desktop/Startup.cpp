@@ -1,5 +1,7 @@
 #include "ui/desktop/Startup.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -45,12 +47,16 @@ std::function<void()> setEndProgram(std::function<void()> end) {
 void EndProgram() { endProgramHook()(); }
 
 void prepareProgram() {
+  // The program's few threads (the font reader, the sound player, Qt's painters) share one heap:
+  // a heap of each one's own would stay with the process, mostly empty, for the rest of the run.
+  mallopt(M_ARENA_MAX, 1);
   QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
   // The windows' X11 class (the application name) and Wayland app id (the desktop file name) are
   // those of the desktop entry, so a dock or task bar shows them with the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brightleaf.Quillbee"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
+  readInstalledFontsMeanwhile();
   installFocusStyle();
   installAccessibleInterfaces();
   setPacing(&desktopPacing());
