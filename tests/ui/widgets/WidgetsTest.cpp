@@ -66,6 +66,20 @@ bool mapped(const QString& part) {
   return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(part);
 }
 
+// Whether a test other than the one running has run in this process (and may have loaded what
+// it needed).
+bool anotherTestRanHere() {
+  const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+  for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+    const ::testing::TestSuite& suite = *tests.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      const ::testing::TestInfo& test = *suite.GetTestInfo(j);
+      if (&test != tests.current_test_info() && test.result()->start_timestamp() != 0) return true;
+    }
+  }
+  return false;
+}
+
 QStringList threadNames() {
   QStringList names;
   const QDir tasks(QStringLiteral("/proc/self/task"));
@@ -191,9 +205,7 @@ TEST(WidgetsTest, EveryPictureAtEverySizeAndRatioIsItsDrawing) {
 TEST(WidgetsTest, TheWindowsComeUpWithoutImageDecodersOrThePrintLibrary) {
   const QString notWanted[] = {QStringLiteral("/imageformats/"), QStringLiteral("/iconengines/"),
                                QStringLiteral("/libcups.so")};
-  for (const QString& library : notWanted)
-    if (mapped(library))
-      GTEST_SKIP() << "an earlier test in this process loaded " << library.toStdString() << "; runs on its own";
+  if (anotherTestRanHere()) GTEST_SKIP() << "another test ran in this process first; runs on its own under CTest";
   ProgramWindows windows;
   windows.about().show();
   windows.about().grab();
