@@ -34,9 +34,17 @@ void installFontSubstitutions() {
 
 namespace {
 
+// A reader still running when the process ends is waited for, never left to end the process.
+struct FontReader {
+  std::thread thread;
+  ~FontReader() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
 std::thread& fontReader() {
-  static std::thread reader;
-  return reader;
+  static FontReader reader;
+  return reader.thread;
 }
 
 // Before the application object takes its font database away.
