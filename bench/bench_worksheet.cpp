@@ -18,7 +18,8 @@ void BM_WorksheetPageToPdf(benchmark::State& state) {
   quillbee::Randomize();
   for (auto _ : state) {
     const quillbee::WorksheetPage page = quillbee::makeWorksheetPage({true, true, true, true}, 4, -1);
-    if (!quillbee::saveWorksheetPdf(path, page)) {
+    // Nothing when the file was written; what went wrong otherwise.
+    if (quillbee::saveWorksheetPdf(path, page)) {
       state.SkipWithError("the PDF could not be written");
       break;
     }

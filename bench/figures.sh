@@ -60,6 +60,7 @@ bench_goal() {
   esac
 }
 bench_met() {
+  case $2 in error:*) echo no; return ;; esac
   case $1 in
     BM_WorksheetPageToPdf*) at_most "${2% ms}" 50 ;;
     BM_WaitSecondsCpuShare*) at_most "${2#cpu_percent=}" 1 ;;
@@ -144,6 +145,19 @@ row "  QtPrintSupport loaded: resident at the first pixel" "$(mb "$(column 3 "$w
 split_keys() {
   awk -v first="$1" -v later="$2" 'NR == 1 { print $1 >>first; for (i = 2; i <= NF; ++i) print $i >>later }'
 }
+# The resident and anonymous kB of each file (or kind of memory) a process maps, largest first.
+smaps_summary() {
+  awk -v tag="$1" '
+    /^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "" ? "[anonymous]" : $6; sub(/.*\//, "", name); next }
+    /^Rss:/ { rss[name] += $2 }
+    /^Anonymous:/ { anon[name] += $2 }
+    END {
+      for (n in rss) { total += rss[n]; anonymous += anon[n] }
+      printf "memory %s: %d kB resident, %d kB anonymous; by mapping (resident, anonymous kB):\n", tag, total, anonymous
+      for (n in rss) if (rss[n] > 0) printf "  %6d %6d %s\n", rss[n], anon[n], n | "sort -rn | head -40"
+    }'
+}
+
 sound_figures() {
   local path=$1 tag=$2 also=${3:-}
   : >"$work/first.q"; : >"$work/later.q"; : >"$work/first.f"; : >"$work/later.f"
@@ -160,6 +174,15 @@ sound_figures() {
     [ -n "$tag" ] || drive exit silent -- "$quillbee" >>"$work/exit.0"
   done
   for _ in 1 2 3; do drive run -- "$quillbee" >>"$work/run"; done
+  # What the process held after the last of them, mapping by mapping, to the log.
+  : >"$work/smaps"
+  QUILLBEE_BENCH_SMAPS=$work/smaps drive run -- "$quillbee" >/dev/null
+  smaps_summary "after a whole run$tag" <"$work/smaps" >>"$log"
+  if [ -z "$tag" ]; then
+    : >"$work/smaps"
+    QUILLBEE_BENCH_SMAPS=$work/smaps drive keys floor "$later" -- "$bench/text_window" >/dev/null
+    smaps_summary "of the text floor after its keys" <"$work/smaps" >>"$log"
+  fi
 
   local first_q first_f later_q later_f r
   first_q=$(median <"$work/first.q"); first_f=$(median <"$work/first.f")
@@ -229,6 +252,24 @@ if command -v pulseaudio >/dev/null; then
   if [ -S "$pulse_runtime/pulse/native" ]; then
     XDG_RUNTIME_DIR=$pulse_runtime
     sound_figures "PulseAudio null sink" " (PulseAudio)" "$pulse"
+    # A null sink with nothing to play sleeps in blocks of 2 s and starts a new stream only when
+    # its block ends; ALSA's pulse plugin makes a new stream for every sound. The same wait with
+    # the sink kept awake by another client playing silence, as a sound card's sink starts a new
+    # stream at once.
+    if command -v pacat >/dev/null; then
+      pacat --playback --latency-msec=20 /dev/zero 2>>"$log" &
+      awake=$!
+      sleep 0.5
+      : >"$work/run.awake"
+      for _ in 1 2 3; do drive run -- "$quillbee" >>"$work/run.awake"; done
+      kill "$awake" 2>/dev/null || true
+      wait "$awake" 2>/dev/null || true
+      wrong=$(awk '{ print $5 }' "$work/run.awake" | median)
+      uhoh=$(awk 'NR == 1 { print $6 }' "$work/run.awake")
+      waited=$(awk -v u="$uhoh" 'BEGIN { if (u != "") print u + 200 }')
+      row "a waited sound, the null sink kept awake by a silent stream (PulseAudio)" "$(num "$wrong") ms" "$(num "$waited") ms, its sound + pause" \
+        "$(ratio "$wrong" "$waited")" "" ""
+    fi
   else
     row "PulseAudio with a null sink" "did not start" "" "" "" ""
   fi

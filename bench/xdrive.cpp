@@ -368,6 +368,16 @@ class Process {
     return files;
   }
 
+  // Copies /proc/PID/smaps to the file QUILLBEE_BENCH_SMAPS names, when it names one, with a
+  // tag before it: what the process holds, mapping by mapping, for the log.
+  void saveSmaps(const char* tag) const {
+    const char* to = std::getenv("QUILLBEE_BENCH_SMAPS");
+    if (!to || !*to) return;
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/smaps");
+    std::ofstream out(to, std::ios::app);
+    out << "== " << tag << "\n" << in.rdbuf();
+  }
+
   long statusKb(const char* field) const {
     std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
     std::string line;
@@ -512,6 +522,7 @@ int paint(Display& x, char** argv) {
   const Rect r = x.geometry(w);
   const double paintMs = msSince(p.started(), waitChange(x, r, before, screen, 15000, "the window was not painted"));
   const long rss = p.statusKb("VmRSS:"), anon = p.statusKb("RssAnon:");
+  p.saveSmaps("first pixel");
   std::printf("%.2f %.2f %ld %ld %zu\n", paintMs, mapMs, rss, anon, p.fontFiles().size());
   // Gone from the screen before the next run takes its picture of what the screen shows.
   p.end();
@@ -521,9 +532,13 @@ int paint(Display& x, char** argv) {
 
 int keys(Display& x, bool quillbee, int later, char** argv) {
   std::vector<double> ms;
-  auto memory = [](const Process& p) { std::printf("%ld %ld\n", p.statusKb("VmHWM:"), p.statusKb("RssAnon:")); };
+  auto memory = [](const Process& p) {
+    std::printf("%ld %ld\n", p.statusKb("VmHWM:"), p.statusKb("RssAnon:"));
+    p.saveSmaps("after the keys");
+  };
   if (quillbee) {
     Quillbee q(x, argv);
+    q.p.saveSmaps("before the first key");
     for (int i = 0; i <= later; ++i) {
       ms.push_back(timeKey(x, kDigit0, q.picture));
       settle(x, q.window, 250);
@@ -611,6 +626,7 @@ int wholeRun(Display& x, char** argv) {
   const double wait = q.soundMs("tada.wav") + 500 - msSince(tada);
   if (wait > 0) sleepMs(wait);
   const long peak = q.p.statusKb("VmHWM:"), anon = q.p.statusKb("RssAnon:");
+  q.p.saveSmaps("after a whole run");
   const double exitMs = q.exitMs();
   std::printf("%ld %ld %.2f %.1f %.1f %.1f %ld\n", peak, anon, exitMs, median(right), median(wrong),
               q.soundMs("uhoh.wav"), touched);

@@ -78,10 +78,11 @@ set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripForPackage.cmake)
 set(CPACK_QUILLBEE_STRIP ${CMAKE_STRIP})
 # The libraries the program links come from dpkg-shlibdeps. Named by hand: what it loads only
 # while it runs, which dpkg-shlibdeps cannot see (the sound library, opened when the first sound
-# plays; Qt's own translations, once the program loads them), the fonts the windows are laid out
+# plays; CUPS's library, opened when the first worksheet is printed; Qt's own translations, once
+# the program loads them), the fonts the windows are laid out
 # for, and the icon theme its icon belongs to. The package test checks that every library the
 # sources name in a dlopen() call is here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libasound2, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
+    "libasound2, libcups2, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
 include(CPack)

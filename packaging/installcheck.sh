@@ -101,7 +101,8 @@ sleep 0.3
 xdotool type --delay 0 1
 sleep 3  # the sounds of the digits and the answer, and the pause after it
 maps=$(cat "/proc/$app/maps")
-for soname in $(grep -rhoE 'dlopen\("[^"]+"' "$source_dir/src" | sed -E 's/dlopen\("([^"]+)"/\1/' | sort -u); do
+# (The sound player's library: CUPS's is opened only when a worksheet is printed.)
+for soname in $(grep -hoE 'dlopen\("[^"]+"' "$source_dir/src/ui/desktop/WavePlayer.cpp" | sed -E 's/dlopen\("([^"]+)"/\1/' | sort -u); do
   grep -q "/$soname" <<<"$maps" || fail "the program did not load $soname for its sounds"
   echo "loaded by the program for its sounds: $soname"
 done

@@ -70,7 +70,7 @@ for soname in $loaded; do
   [ -n "$owner" ] || fail "no installed package holds $soname, which the program opens"
   grep -qxF "$owner" <<<"$names" || fail "Depends lacks $owner, whose $soname the program opens: $depends"
 done
-for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core hicolor-icon-theme; do
   grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 #include <filesystem>
@@ -223,14 +222,22 @@ std::optional<QString> writeSettingsFile(const QString& path, const Settings& se
 
 QStringList removeStaleSaveFiles(const QString& path, const QDateTime& now) {
   const QFileInfo file(path);
-  const QRegularExpression pattern(
-      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(file.fileName())));
+  // The file's name, a dot and six letters or digits. (Compared by hand: a name filter or a
+  // regular expression would compile a pattern at every start.)
+  const QString prefix = file.fileName() + u'.';
+  const auto isSaveFile = [&prefix](const QString& name) {
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+      const char16_t c = name[i].unicode();
+      if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    }
+    return true;
+  };
   QStringList removed;
   const QDir folder = file.absoluteDir();
-  const QStringList names =
-      folder.entryList({file.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+  const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
   for (const QString& name : names) {
-    if (!pattern.match(name).hasMatch()) continue;
+    if (!isSaveFile(name)) continue;
     const QString candidate = folder.filePath(name);
     struct stat st {};
     // A link, a folder, a pipe or a device of that name is none of the save's own files.

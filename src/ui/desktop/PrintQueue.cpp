@@ -1,6 +1,7 @@
 #include "ui/desktop/PrintQueue.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <memory>
 
@@ -12,6 +13,43 @@ using Clock = std::chrono::steady_clock;
 
 // How often a wait on the server looks at the time left.
 constexpr double kCheckSeconds = 0.2;
+
+// The few functions of CUPS's library that the program uses, looked up the first time a worksheet
+// is printed: the program starts without the library and the many it brings with it.
+struct Cups {
+  decltype(&cupsServer) server = nullptr;
+  decltype(&ippPort) port = nullptr;
+  decltype(&cupsEncryption) encryption = nullptr;
+  decltype(&httpConnect2) connect = nullptr;
+  decltype(&httpSetTimeout) setTimeout = nullptr;
+  decltype(&httpClose) close = nullptr;
+  decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&cupsGetOption) getOption = nullptr;
+  decltype(&cupsFreeDests) freeDests = nullptr;
+  decltype(&cupsLastError) lastError = nullptr;
+};
+
+template <typename Fn>
+bool find(void* library, const char* name, Fn& fn) {
+  fn = reinterpret_cast<Fn>(dlsym(library, name));
+  return fn != nullptr;
+}
+
+// CUPS's library, loaded once (it stays loaded); nothing where it is not installed.
+const Cups* cups() {
+  static const Cups* loaded = []() -> const Cups* {
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Cups c;
+    const bool all = find(library, "cupsServer", c.server) && find(library, "ippPort", c.port) &&
+                     find(library, "cupsEncryption", c.encryption) && find(library, "httpConnect2", c.connect) &&
+                     find(library, "httpSetTimeout", c.setTimeout) && find(library, "httpClose", c.close) &&
+                     find(library, "cupsGetNamedDest", c.getNamedDest) && find(library, "cupsGetOption", c.getOption) &&
+                     find(library, "cupsFreeDests", c.freeDests) && find(library, "cupsLastError", c.lastError);
+    return all ? &c : nullptr;
+  }();
+  return loaded;
+}
 
 struct Deadline {
   Clock::time_point end;
@@ -27,33 +65,30 @@ int keepWaiting(http_t*, void* data) {
   return 0;
 }
 
-QString option(const cups_dest_t& dest, const char* name) {
-  return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
+QString option(const Cups& c, const cups_dest_t& dest, const char* name) {
+  return QString::fromUtf8(c.getOption(name, dest.num_options, dest.options));
 }
-
-struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
 
 }  // namespace
 
 DefaultPrinter lookUpDefaultPrinter(std::chrono::milliseconds budget) {
   DefaultPrinter found;
+  const Cups* c = cups();
+  if (!c) return found;  // without CUPS's library there is no print server to ask
   Deadline deadline{Clock::now() + budget};
   int cancel = 0;
   const int msec = static_cast<int>(budget.count());
-  const std::unique_ptr<http_t, HttpClose> http(
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, &cancel));
+  const auto closeHttp = [c](http_t* http) { c->close(http); };
+  const std::unique_ptr<http_t, decltype(closeHttp)> http(
+      c->connect(c->server(), c->port(), nullptr, AF_UNSPEC, c->encryption(), 1, msec, &cancel), closeHttp);
   if (!http) {
     found.server = Clock::now() >= deadline.end ? DefaultPrinter::Server::Silent : DefaultPrinter::Server::Absent;
     return found;
   }
-  httpSetTimeout(http.get(), kCheckSeconds, keepWaiting, &deadline);
+  c->setTimeout(http.get(), kCheckSeconds, keepWaiting, &deadline);
   // The user's own choice of default (lpoptions, LPDEST, PRINTER) comes first, then the server's.
-  const std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+  const auto freeDest = [c](cups_dest_t* dest) { c->freeDests(1, dest); };
+  const std::unique_ptr<cups_dest_t, decltype(freeDest)> dest(c->getNamedDest(http.get(), nullptr, nullptr), freeDest);
   if (deadline.passed) {
     found.server = DefaultPrinter::Server::Silent;
     return found;
@@ -62,11 +97,14 @@ DefaultPrinter lookUpDefaultPrinter(std::chrono::milliseconds budget) {
   if (!dest) return found;
   found.name = QString::fromUtf8(dest->name);
   // Only a printer that says so refuses jobs; one that does not give its state is tried.
-  found.acceptingJobs = option(*dest, "printer-is-accepting-jobs") != QLatin1String("false");
-  found.paused = option(*dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
+  found.acceptingJobs = option(*c, *dest, "printer-is-accepting-jobs") != QLatin1String("false");
+  found.paused = option(*c, *dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
   return found;
 }
 
-bool lastJobTaken() { return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+bool lastJobTaken() {
+  const Cups* c = cups();
+  return !c || c->lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
 
 }  // namespace quillbee

@@ -1,10 +1,14 @@
 #include "ui/desktop/Startup.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QScreen>
+#include <QThreadPool>
 #include <QWidget>
 #include <utility>
 
@@ -23,6 +27,8 @@
 namespace quillbee {
 
 namespace {
+
+constexpr int kPoolThreadExpiryMs = 1000;
 
 void endNow() {
   // The windows simply disappear with the program: none of them runs its closing steps.
@@ -43,16 +49,28 @@ std::function<void()> setEndProgram(std::function<void()> end) {
 void EndProgram() { endProgramHook()(); }
 
 void prepareProgram() {
+  // The program's few threads (the font reader, the sound player, Qt's painters) share one heap:
+  // a heap of each one's own would stay with the process, mostly empty, for the rest of the run.
+  mallopt(M_ARENA_MAX, 1);
   QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
   // The windows' X11 class (the application name) and Wayland app id (the desktop file name) are
   // those of the desktop entry, so a dock or task bar shows them with the entry's name and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brightleaf.Quillbee"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
+  readInstalledFontsMeanwhile();
   installFocusStyle();
   installAccessibleInterfaces();
   useLanguage(QLocale::system());
   setPacing(&desktopPacing());
+  // Qt's painter hands large fills to the threads of the global pool, which would wait 30 s after
+  // their last job and then wake to end: they end a second after it, long before the program is
+  // left idle, even after the longest pause.
+  QThreadPool::globalInstance()->setExpiryTimeout(kPoolThreadExpiryMs);
+  // Nothing is kept in Qt's pixmap cache (the style keeps the bevels it draws there): its first
+  // pixmap would start a timer that wakes the program 30 s later to trim it. The pictures keep
+  // their own pixmaps; a bevel is drawn afresh, the same each time.
+  QPixmapCache::setCacheLimit(0);
 }
 
 void centreOnScreen(QWidget& window) {

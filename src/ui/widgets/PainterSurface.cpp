@@ -5,12 +5,14 @@
 #include <QPolygonF>
 #include <vector>
 
+#include "ui/widgets/Fonts.h"
+
 namespace quillbee {
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QFont toQFont(const FontSpec& font) {
-  QFont f(font.face);
+  QFont f(installedFace(font.face));
   f.setPointSizeF(font.points);
   f.setBold(font.bold);
   f.setItalic(font.italic);

@@ -3,25 +3,17 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "ui/widgets/BitmapIconEngine.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/ImageBox.h"
-
-// The pictures are compiled into the ui library; a static library needs its resources
-// registered by hand before the first use.
-static void registerPictures() {
-  static const bool done = [] {
-    Q_INIT_RESOURCE(resources);
-    return true;
-  }();
-  (void)done;
-}
 
 namespace quillbee::look {
 
 namespace {
 
 QIcon picture(const char* name) {
-  registerPictures();
-  return QIcon(QStringLiteral(":/pictures/") + QLatin1String(name));
+  const BuiltPicture* built = builtPicture(name);
+  return built ? QIcon(new BitmapIconEngine(*built)) : QIcon();
 }
 
 }  // namespace
@@ -37,33 +29,32 @@ Qt::WindowFlags fixedDialogFlags(bool closeButton) {
 }
 
 QIcon programIcon() {
-  static const QIcon icon = picture("icon.svg");
+  static const QIcon icon = picture("icon");
   return icon;
 }
 
 QIcon goPicture() {
-  static const QIcon go = picture("go.svg");
+  static const QIcon go = picture("go");
   return go;
 }
 
 QIcon stopPicture() {
-  static const QIcon stop = picture("stop.svg");
+  static const QIcon stop = picture("stop");
   return stop;
 }
 
 QIcon printerPicture() {
-  static const QIcon printer = picture("printer.svg");
+  static const QIcon printer = picture("printer");
   return printer;
 }
 
 QIcon rewardPicture(int index) {
-  static const QIcon ribbons[] = {picture("ribbon1.svg"), picture("ribbon2.svg"), picture("ribbon3.svg"),
-                                  picture("ribbon4.svg")};
+  static const QIcon ribbons[] = {picture("ribbon1"), picture("ribbon2"), picture("ribbon3"), picture("ribbon4")};
   return ribbons[index & 3];
 }
 
 QIcon aboutPicture() {
-  static const QIcon about = picture("about.png");  // with about@2x.png on a screen of twice the pixels
+  static const QIcon about = picture("about");
   return about;
 }
 

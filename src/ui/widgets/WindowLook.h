@@ -26,10 +26,9 @@ Qt::WindowFlags fixedWindowFlags(bool closeButton = true);
 // parent).
 Qt::WindowFlags fixedDialogFlags(bool closeButton = true);
 
-// The pictures, each read once: every copy of one is the same picture (the same cacheKey()).
-// The drawings are rendered by Qt's SVG icon engine at the size and pixel ratio they are shown
-// at, and kept in Qt's pixmap cache; the about picture is a bitmap, rendered from its drawing when
-// the program is built, at one and at two device pixels per pixel.
+// The pictures, each made once: every copy of one is the same picture (the same cacheKey()).
+// Each is a set of bitmaps rendered from its drawing when the program is built, at the sizes it
+// is shown at, at one and at two device pixels per pixel (BitmapIconEngine).
 QIcon programIcon();
 QIcon goPicture();
 QIcon stopPicture();

@@ -158,7 +158,8 @@ void checkLayout(QWidget& window, const Placed* begin, const Placed* end) {
       EXPECT_EQ(captionOf(w), QString::fromUtf8(c->caption));
     }
     if (c->face) {
-      EXPECT_EQ(w->font().family(), QLatin1String(c->face));
+      // The layout's face, named by the installed face that shows it.
+      EXPECT_EQ(w->font().family(), installedFace(QLatin1String(c->face)));
       EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c->points);
       EXPECT_EQ(w->font().bold(), c->bold);
       EXPECT_FALSE(w->font().underline() || w->font().strikeOut());

@@ -16,6 +16,7 @@
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ThreeDButton.h"
+#include "ui/widgets/WindowLook.h"
 
 using namespace quillbee;
 using namespace quillbee::test;
@@ -33,10 +34,11 @@ QRect inkBox(const QImage& image, QRect within, QRgb background) {
   return box;
 }
 
-// A drawing of resources/pictures rendered straight onto `ground`, `size` pixels large.
+// A drawing of resources/pictures rendered straight onto `ground` (which may be transparent),
+// `size` pixels large.
 QImage drawn(const char* drawing, QSize size, QColor ground) {
   QSvgRenderer renderer(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/pictures/") + QLatin1String(drawing));
-  QImage image(size, QImage::Format_RGB32);
+  QImage image(size, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.fill(ground);
   QPainter p(&image);
   renderer.render(&p);
@@ -56,6 +58,26 @@ int largestDifference(const QImage& a, const QImage& b) {
     }
   }
   return most;
+}
+
+// Whether a file whose path holds `part` is mapped into this process.
+bool mapped(const QString& part) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(part);
+}
+
+// Whether a test other than the one running has run in this process (and may have loaded what
+// it needed).
+bool anotherTestRanHere() {
+  const ::testing::UnitTest& tests = *::testing::UnitTest::GetInstance();
+  for (int i = 0; i < tests.total_test_suite_count(); ++i) {
+    const ::testing::TestSuite& suite = *tests.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      const ::testing::TestInfo& test = *suite.GetTestInfo(j);
+      if (&test != tests.current_test_info() && test.result()->start_timestamp() != 0) return true;
+    }
+  }
+  return false;
 }
 
 QStringList threadNames() {
@@ -136,6 +158,62 @@ TEST(WidgetsTest, EachPictureShowsItsDrawing) {
     EXPECT_GE(difference, 0) << c.drawing;
     EXPECT_LE(difference, 4) << c.drawing;
   }
+}
+
+// Every picture, at every size it is shown at, on a screen of one and of two device pixels per
+// pixel, is its drawing as the SVG renderer draws it there, pixel for pixel; at a size it was not
+// built for, it is scaled to that size.
+TEST(WidgetsTest, EveryPictureAtEverySizeAndRatioIsItsDrawing) {
+  struct Case {
+    const char* drawing;
+    QIcon picture;
+    QSize size;
+    QColor ground;
+  };
+  const QColor none = Qt::transparent;
+  const Case cases[] = {
+      {"icon.svg", look::programIcon(), {16, 16}, none},
+      {"icon.svg", look::programIcon(), {32, 32}, none},
+      {"icon.svg", look::programIcon(), {64, 64}, none},
+      {"icon.svg", look::programIcon(), {128, 128}, none},
+      {"go.svg", look::goPicture(), {32, 32}, none},
+      {"stop.svg", look::stopPicture(), {32, 32}, none},
+      {"printer.svg", look::printerPicture(), {16, 16}, none},
+      {"ribbon1.svg", look::rewardPicture(0), {162, 177}, none},
+      {"ribbon2.svg", look::rewardPicture(1), {162, 177}, none},
+      {"ribbon3.svg", look::rewardPicture(2), {162, 177}, none},
+      {"ribbon4.svg", look::rewardPicture(3), {162, 177}, none},
+      {"about.svg", look::aboutPicture(), {180, 200}, Qt::white},
+  };
+  for (const Case& c : cases) {
+    for (const qreal ratio : {1.0, 2.0}) {
+      const QPixmap shown = c.picture.pixmap(c.size, ratio);
+      EXPECT_EQ(shown.devicePixelRatio(), ratio) << c.drawing;
+      const QImage expected = drawn(c.drawing, c.size * ratio, c.ground);
+      const QImage image = shown.toImage().convertToFormat(expected.format());
+      EXPECT_EQ(image.size(), expected.size()) << c.drawing << " at " << ratio;
+      EXPECT_TRUE(image == expected) << c.drawing << " at " << ratio << ": " << largestDifference(image, expected);
+    }
+  }
+  EXPECT_EQ(look::aboutPicture().pixmap(QSize(90, 100), 1.0).size(), QSize(90, 100));
+  EXPECT_EQ(look::goPicture().pixmap(QSize(24, 24), 1.5).size(), QSize(36, 36));
+}
+
+// The windows come up, painted, without loading an image decoder, the SVG icon engine or CUPS's
+// library: the pictures are compiled in as bitmaps, and CUPS's library waits for the first
+// worksheet printed.
+TEST(WidgetsTest, TheWindowsComeUpWithoutImageDecodersOrThePrintLibrary) {
+  const QString notWanted[] = {QStringLiteral("/imageformats/"), QStringLiteral("/iconengines/"),
+                               QStringLiteral("/libcups.so")};
+  if (anotherTestRanHere()) GTEST_SKIP() << "another test ran in this process first; runs on its own under CTest";
+  ProgramWindows windows;
+  windows.about().show();
+  windows.about().grab();
+  frmTable& w = windows.main();
+  w.fraResults->show();
+  w.imgResults->setPicture(look::rewardPicture(0));
+  w.grab();
+  for (const QString& library : notWanted) EXPECT_FALSE(mapped(library)) << library.toStdString();
 }
 
 // The start-up window comes up and paints without starting the painter's helper threads: its
