@@ -9,6 +9,7 @@
 
 #include "support/Headless.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/Fonts.h"
 
 int main(int argc, char** argv) {
   quillbee::test::useHeadlessDefaults();
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   quillbee::prepareProgram();
+  // Some tests fork children, which must not be forked while the font reader holds a lock.
+  quillbee::waitForInstalledFonts();
   // The tests expect the program's own English, whatever the machine's language.
   quillbee::test::useEnglishUnlessAsked();
   return RUN_ALL_TESTS();

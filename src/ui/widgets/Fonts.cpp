@@ -47,12 +47,11 @@ std::thread& fontReader() {
   return reader.thread;
 }
 
-// Before the application object takes its font database away.
-void waitForFontReader() {
+}  // namespace
+
+void waitForInstalledFonts() {
   if (fontReader().joinable()) fontReader().join();
 }
-
-}  // namespace
 
 void readInstalledFontsMeanwhile() {
   if (fontReader().joinable()) return;
@@ -62,7 +61,8 @@ void readInstalledFontsMeanwhile() {
   pthread_sigmask(SIG_SETMASK, &all, &previous);
   fontReader() = std::thread([] { QFontDatabase::families(); });
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-  qAddPostRoutine(waitForFontReader);
+  // Before the application object takes its font database away.
+  qAddPostRoutine(waitForInstalledFonts);
 }
 
 }  // namespace quillbee

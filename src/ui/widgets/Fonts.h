@@ -28,4 +28,8 @@ void installFontSubstitutions();
 // application object waits for the thread as it ends.
 void readInstalledFontsMeanwhile();
 
+// Returns when the installed fonts have been read. A process that forks must call it first: a
+// child forked while the reader holds a lock (the heap's, fontconfig's) would wait on it for ever.
+void waitForInstalledFonts();
+
 }  // namespace quillbee
