@@ -276,7 +276,28 @@ if command -v pulseaudio >/dev/null; then
 fi
 
 # The goals measured elsewhere, so that the table names every one.
-row "sound start within 15 ms of the call while the device is open" "not here" "" "" "the sound benchmarks" ""
+# The player's own start figures (bench/sound_probe, the program's player in a process of its own):
+# from the call to the first samples written, on a device that plays into a file through ALSA's
+# file plugin, and on the private PulseAudio where one ran.
+sound_start() {
+  local tag=$1
+  "$bench/sound_probe" alsa >"$work/probe" 2>>"$log" || : >"$work/probe"
+  local open max reopen first
+  open=$(awk '$1 == "open_latency_ms" { print $2 }' "$work/probe")
+  max=$(awk '$1 == "open_latency_max_ms" { print $2 }' "$work/probe")
+  reopen=$(awk '$1 == "reopen_latency_ms" { print $2 }' "$work/probe")
+  first=$(awk '$1 == "first_latency_ms" { print $2 }' "$work/probe")
+  row "sound start while the device is open, call to first samples$tag" "${open:--} ms" "" "" "within 15 ms" \
+    "$(at_most "$max" 15)"
+  row "  the slowest of 20$tag" "${max:--} ms" "" "" "" ""
+  row "  after a silence, the device opened again$tag" "${reopen:--} ms" "" "" "what the device costs" ""
+  row "  the first sound, the device opened for the first time$tag" "${first:--} ms" "" "" "" ""
+}
+printf 'pcm.!default { type file slave.pcm null file "%s" format raw }\n' "$work/alsa.raw" >"$work/asoundrc"
+ALSA_CONFIG_PATH=/usr/share/alsa/alsa.conf:$work/asoundrc sound_start " (ALSA file plugin)"
+if [ -n "$pulse" ] && [ -S "$work/pulse/pulse/native" ]; then
+  XDG_RUNTIME_DIR=$work/pulse sound_start " (PulseAudio)"
+fi
 row "every sound format that plays today; anything else silent" "not here" "" "" "make test" ""
 
 qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null | cut -d+ -f1)

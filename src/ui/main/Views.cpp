@@ -40,6 +40,8 @@ void frmTable::ShowView(const View& view) {
   // The half of the window for the mode.
   fraStudy->setVisible(view.study);
   picFactor->setVisible(view.study);
+  // Practice never shows the study table, and the study view draws it anew.
+  if (!view.study) picFactor->releaseImage();
   for (QWidget* w : {static_cast<QWidget*>(picPractice), static_cast<QWidget*>(fraPractice),
                      static_cast<QWidget*>(fraTimer), static_cast<QWidget*>(fraDelay)})
     w->setVisible(!view.study);

@@ -22,6 +22,9 @@ class PictureBox : public QWidget, public Surface {
 
   // Shows what has been drawn at once, before the program goes on.
   void Refresh();
+  // Lets the kept image go while the box is hidden and nothing will be shown from it again: the
+  // next drawing starts from a fresh image of the back colour.
+  void releaseImage() { image_ = QImage(); }
   // The kept image (for tests and screenshots).
   const QImage& image() const { return image_; }
 

@@ -212,7 +212,8 @@ TEST(OptionsTest, AFactorRedrawsTheStudyTableButChangesNothingOnScreenInPractice
   w.optFactor[6]->click();
   EXPECT_EQ(gStudyFactor, 5);
   EXPECT_EQ(gPicFactor, 5);
-  EXPECT_NE(w.picFactor->image(), twos);
+  const QImage fives = w.picFactor->image();
+  EXPECT_NE(fives, twos);
 
   w.optMode[1]->click();
   const QImage practice = w.picPractice->image();
@@ -223,6 +224,10 @@ TEST(OptionsTest, AFactorRedrawsTheStudyTableButChangesNothingOnScreenInPractice
   EXPECT_EQ(gPicFactor, 5);
   EXPECT_EQ(w.picPractice->image(), practice);
   EXPECT_EQ(w.picFactor->image(), study);
+
+  // Back in Study, the table the child left is drawn again.
+  w.optMode[0]->click();
+  EXPECT_EQ(w.picFactor->image(), fives);
 }
 
 TEST(OptionsTest, DuringARunTheOptionsGiveTheFocusBackToThePracticePicture) {
