@@ -44,9 +44,12 @@
 #include <vector>
 
 #include "core/sound/Wave.h"
+#include "ui/desktop/LibrarySymbols.h"
 #include "ui/desktop/WavePlayer.h"
 
 namespace {
+
+using quillbee::findSymbol;
 
 using Clock = std::chrono::steady_clock;
 
@@ -93,23 +96,19 @@ struct Sdl {
   decltype(&SDL_FreeWAV) FreeWAV = nullptr;
 };
 
-template <typename Fn>
-bool find(void* library, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(dlsym(library, name));
-  return fn != nullptr;
-}
-
 const Sdl* loadSdl() {
   void* l = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   if (!l) return nullptr;
   static Sdl s;
-  const bool all =
-      find(l, "SDL_SetHint", s.SetHint) && find(l, "SDL_InitSubSystem", s.InitSubSystem) &&
-      find(l, "SDL_OpenAudioDevice", s.OpenAudioDevice) && find(l, "SDL_CloseAudioDevice", s.CloseAudioDevice) &&
-      find(l, "SDL_PauseAudioDevice", s.PauseAudioDevice) && find(l, "SDL_QueueAudio", s.QueueAudio) &&
-      find(l, "SDL_ClearQueuedAudio", s.ClearQueuedAudio) && find(l, "SDL_GetQueuedAudioSize", s.GetQueuedAudioSize) &&
-      find(l, "SDL_RWFromConstMem", s.RWFromConstMem) && find(l, "SDL_LoadWAV_RW", s.LoadWAV_RW) &&
-      find(l, "SDL_FreeWAV", s.FreeWAV);
+  const bool all = findSymbol(l, "SDL_SetHint", s.SetHint) && findSymbol(l, "SDL_InitSubSystem", s.InitSubSystem) &&
+                   findSymbol(l, "SDL_OpenAudioDevice", s.OpenAudioDevice) &&
+                   findSymbol(l, "SDL_CloseAudioDevice", s.CloseAudioDevice) &&
+                   findSymbol(l, "SDL_PauseAudioDevice", s.PauseAudioDevice) &&
+                   findSymbol(l, "SDL_QueueAudio", s.QueueAudio) &&
+                   findSymbol(l, "SDL_ClearQueuedAudio", s.ClearQueuedAudio) &&
+                   findSymbol(l, "SDL_GetQueuedAudioSize", s.GetQueuedAudioSize) &&
+                   findSymbol(l, "SDL_RWFromConstMem", s.RWFromConstMem) &&
+                   findSymbol(l, "SDL_LoadWAV_RW", s.LoadWAV_RW) && findSymbol(l, "SDL_FreeWAV", s.FreeWAV);
   return all ? &s : nullptr;
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "ui/desktop/LibrarySymbols.h"
+
 namespace quillbee {
 
 namespace {
@@ -29,23 +31,18 @@ struct Cups {
   decltype(&cupsLastError) lastError = nullptr;
 };
 
-template <typename Fn>
-bool find(void* library, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(dlsym(library, name));
-  return fn != nullptr;
-}
-
 // CUPS's library, loaded once (it stays loaded); nothing where it is not installed.
 const Cups* cups() {
   static const Cups* loaded = []() -> const Cups* {
     void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
     static Cups c;
-    const bool all = find(library, "cupsServer", c.server) && find(library, "ippPort", c.port) &&
-                     find(library, "cupsEncryption", c.encryption) && find(library, "httpConnect2", c.connect) &&
-                     find(library, "httpSetTimeout", c.setTimeout) && find(library, "httpClose", c.close) &&
-                     find(library, "cupsGetNamedDest", c.getNamedDest) && find(library, "cupsGetOption", c.getOption) &&
-                     find(library, "cupsFreeDests", c.freeDests) && find(library, "cupsLastError", c.lastError);
+    const bool all =
+        findSymbol(library, "cupsServer", c.server) && findSymbol(library, "ippPort", c.port) &&
+        findSymbol(library, "cupsEncryption", c.encryption) && findSymbol(library, "httpConnect2", c.connect) &&
+        findSymbol(library, "httpSetTimeout", c.setTimeout) && findSymbol(library, "httpClose", c.close) &&
+        findSymbol(library, "cupsGetNamedDest", c.getNamedDest) && findSymbol(library, "cupsGetOption", c.getOption) &&
+        findSymbol(library, "cupsFreeDests", c.freeDests) && findSymbol(library, "cupsLastError", c.lastError);
     return all ? &c : nullptr;
   }();
   return loaded;

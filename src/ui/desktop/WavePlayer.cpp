@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/sound/Wave.h"
+#include "ui/desktop/LibrarySymbols.h"
 
 namespace quillbee {
 
@@ -60,28 +61,23 @@ struct Alsa {
   decltype(&snd_pcm_poll_descriptors_revents) poll_descriptors_revents = nullptr;
 };
 
-template <typename Fn>
-bool find(void* library, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(dlsym(library, name));
-  return fn != nullptr;
-}
-
 // libasound, loaded once; nothing where it is not installed.
 const Alsa* loadAlsa() {
   static const Alsa* loaded = []() -> const Alsa* {
     void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
     static Alsa a;
-    const bool all = find(library, "snd_lib_error_set_handler", a.lib_error_set_handler) &&
-                     find(library, "snd_pcm_open", a.open) && find(library, "snd_pcm_close", a.close) &&
-                     find(library, "snd_pcm_set_params", a.set_params) && find(library, "snd_pcm_prepare", a.prepare) &&
-                     find(library, "snd_pcm_start", a.start) && find(library, "snd_pcm_drop", a.drop) &&
-                     find(library, "snd_pcm_writei", a.writei) &&
-                     find(library, "snd_pcm_avail_update", a.avail_update) && find(library, "snd_pcm_delay", a.delay) &&
-                     find(library, "snd_pcm_state", a.state) && find(library, "snd_pcm_recover", a.recover) &&
-                     find(library, "snd_pcm_poll_descriptors_count", a.poll_descriptors_count) &&
-                     find(library, "snd_pcm_poll_descriptors", a.poll_descriptors) &&
-                     find(library, "snd_pcm_poll_descriptors_revents", a.poll_descriptors_revents);
+    const bool all =
+        findSymbol(library, "snd_lib_error_set_handler", a.lib_error_set_handler) &&
+        findSymbol(library, "snd_pcm_open", a.open) && findSymbol(library, "snd_pcm_close", a.close) &&
+        findSymbol(library, "snd_pcm_set_params", a.set_params) && findSymbol(library, "snd_pcm_prepare", a.prepare) &&
+        findSymbol(library, "snd_pcm_start", a.start) && findSymbol(library, "snd_pcm_drop", a.drop) &&
+        findSymbol(library, "snd_pcm_writei", a.writei) &&
+        findSymbol(library, "snd_pcm_avail_update", a.avail_update) && findSymbol(library, "snd_pcm_delay", a.delay) &&
+        findSymbol(library, "snd_pcm_state", a.state) && findSymbol(library, "snd_pcm_recover", a.recover) &&
+        findSymbol(library, "snd_pcm_poll_descriptors_count", a.poll_descriptors_count) &&
+        findSymbol(library, "snd_pcm_poll_descriptors", a.poll_descriptors) &&
+        findSymbol(library, "snd_pcm_poll_descriptors_revents", a.poll_descriptors_revents);
     if (!all) return nullptr;
     a.lib_error_set_handler(quiet);
     return &a;
