@@ -26,10 +26,7 @@ repainted() {
 
 copy_program "$stage" '1\r\n3,4\r\n0,0,1,0,0\r\n0,4,5000\r\n'
 start_program
-about=$(window_named 'About Quillbee') || fail "no start-up window"
-xdotool windowfocus --sync "$about"
-xdotool key --clearmodifiers alt+o
-main=$(window_named Quillbee 10) || fail "no main window"
+ok_to_main_window
 xdotool windowfocus --sync "$main"
 geometry "$main"
 mx=$X my=$Y
@@ -51,10 +48,7 @@ expect_end
 # A fact picture building itself: 9 x 4 takes several seconds of sounds and a pause.
 copy_program "$stage" '0\r\n3,4\r\n0,0,1,0,1\r\n0,4,1000\r\n'
 start_program
-about=$(window_named 'About Quillbee') || fail "no start-up window"
-xdotool windowfocus --sync "$about"
-xdotool key --clearmodifiers alt+o
-main=$(window_named Quillbee 10) || fail "no main window"
+ok_to_main_window
 geometry "$main"
 xdotool mousemove --sync $((X + 144 + 4 * 97 + 40)) $((Y + 48 + 240)) click 1
 picture=$(picture_window "$main") || fail "no picture window"

@@ -56,11 +56,20 @@ window_named() {
   timeout "${2:-15}" xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 
+# OK on the start-up window of the program just started; the main window it brings up in $main.
+ok_to_main_window() {
+  local about
+  about=$(window_named 'About Quillbee') || fail "no start-up window"
+  xdotool windowfocus --sync "$about"
+  xdotool key --clearmodifiers alt+o
+  main=$(window_named Quillbee 10) || fail "no main window after OK"
+}
+
 # The fact picture window (394 x 307) once it is there, other than the window $1; waits up to
-# five seconds.
+# five seconds, or $2 tries of 0.05 s.
 picture_window() {
   local w
-  for _ in $(seq 100); do
+  for _ in $(seq "${2:-100}"); do
     for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
       [ "$w" = "$1" ] && continue
       if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 394x307'; then echo "$w"; return 0; fi

@@ -148,10 +148,7 @@ start_and_open() {
   local dirs=$1
   shift
   start_program "$@" env XDG_CONFIG_DIRS="$dirs" "$root/usr/bin/quillbee"
-  about=$(window_named 'About Quillbee') || fail "no start-up window"
-  xdotool windowfocus --sync "$about"
-  xdotool key --clearmodifiers alt+o
-  main=$(window_named Quillbee 10) || fail "no main window after Alt+O"
+  ok_to_main_window
   geometry "$main"
   mx=$X
   my=$Y

@@ -29,35 +29,25 @@ gone() {
 # of sight (the program handles no input meanwhile, as during any picture) and the main window is
 # blocked until then, so the click is made again each second, for up to ten seconds.
 open_fact() {
-  local w
   for _ in $(seq 10); do
-    eval "$(xdotool getwindowgeometry --shell "$main")"
+    geometry "$main"
     # (no --sync: it waits for the pointer to move, and it may be there already)
     xdotool mousemove $((X + 144 + 98 + 49)) $((Y + 48 + 80)) sleep 0.1 click 1
-    for _ in $(seq 10); do
-      for w in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [ "$w" = "$main" ] && continue
-        if xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 394x307'; then echo "$w"; return 0; fi
-      done
-      sleep 0.1
-    done
+    picture_window "$main" 20 && return 0
   done
   return 1
 }
 
 start_program
-about=$(window_named 'About Quillbee') || fail "no start-up window"
-xdotool windowfocus --sync "$about"
-xdotool key --clearmodifiers alt+o
-main=$(window_named Quillbee 10) || fail "no main window after OK"
-eval "$(xdotool getwindowgeometry --shell "$main")"
+ok_to_main_window
+geometry "$main"
 
 # The fact 1 is the second cell of the top row of the study table (picFactor at 144, 48).
 xdotool mousemove --sync $((X + 144 + 98 + 49)) $((Y + 48 + 80)) click 1
 picture=$(picture_window "$main") || fail "no picture window after a click on the study table"
 opened=$(now)
 ticks0=$(cpu_ticks)
-eval "$(xdotool getwindowgeometry --shell "$picture")"
+geometry "$picture"
 # 394 x 307 centred on 1024 x 768
 [ "$X" = 315 ] && [ "$Y" = 230 ] || fail "picture window at $X,$Y, not centred"
 [ "$(transient_for "$picture")" = "$main" ] || fail "the picture window does not stand over the main window"
@@ -93,7 +83,7 @@ for how in windowclose windowunmap; do
   sleep 0.3
 done
 picture=$(open_fact) || fail "the main window took no click after the picture window was unmapped"
-eval "$(xdotool getwindowgeometry --shell "$picture")"
+geometry "$picture"
 xdotool mousemove --sync $((X + 268)) $((Y + 272)) click 1
 for _ in $(seq 300); do xwininfo -id "$picture" >/dev/null 2>&1 || break; sleep 0.05; done
 xwininfo -id "$picture" >/dev/null 2>&1 && fail "OK did not close the picture window"

@@ -28,10 +28,7 @@ run_with() {
   copy_program "$stage" "$1"
   cp "$work/program/vordan.ini" "$work/options"
   start_program
-  about=$(window_named 'About Quillbee') || fail "no start-up window"
-  xdotool windowfocus --sync "$about"
-  xdotool key --clearmodifiers alt+o
-  main=$(window_named Quillbee 10) || fail "no main window"
+  ok_to_main_window
   xdotool windowfocus --sync "$main"
 }
 
