@@ -26,10 +26,6 @@ class TimerTicker : public Ticker {
   QTimer timer_;
 };
 
-}  // namespace
-
-namespace {
-
 using Clock = std::chrono::steady_clock;
 
 // Waits until `deadline` in an event loop of its own that serves everything but the child's
