@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTextBrowser>
 
+#include "support/Pixels.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/desktop/HelpViewer.h"
@@ -34,8 +35,7 @@ int strongChanges(const QImage& before, const QImage& after) {
   for (int y = 0; y < before.height(); ++y) {
     for (int x = 0; x < before.width(); ++x) {
       const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
-      const int d =
-          std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+      const int d = channelDistance(a.rgb(), b.rgb());
       if (d >= 128) ++n;
     }
   }
@@ -123,8 +123,7 @@ TEST(FocusTest, TheMarkAroundACaptionLeavesTheCaptionWhole) {
       for (int x = 0; x < before.width(); ++x) {
         const QColor a = before.pixelColor(x, y), c = after.pixelColor(x, y);
         if (a != c) mark |= QRect(x, y, 1, 1);
-        const int fromGround = std::max({std::abs(a.red() - ground.red()), std::abs(a.green() - ground.green()),
-                                         std::abs(a.blue() - ground.blue())});
+        const int fromGround = channelDistance(a.rgb(), ground.rgb());
         if (x >= textStart && fromGround > 24) ink |= QRect(x, y, 1, 1);  // soft edges too
       }
     }

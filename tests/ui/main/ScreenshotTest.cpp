@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 
+#include "support/Pixels.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/frmTable.h"
@@ -163,10 +164,7 @@ TEST(ScreenshotTest, ButtonCaptionsAndTheDelayBarTakeThePlatformsColours) {
       for (int x = 0; x < shot.width(); ++x) {
         red += reddish(shot.pixel(x, y)) ? 1 : 0;
         const QRgb c = shot.pixel(x, y);
-        text += std::max({std::abs(qRed(c) - qRed(caption)), std::abs(qGreen(c) - qGreen(caption)),
-                          std::abs(qBlue(c) - qBlue(caption))}) < 64
-                    ? 1
-                    : 0;
+        text += channelDistance(c, caption) < 64 ? 1 : 0;
       }
     }
     EXPECT_EQ(red, 0) << b->objectName().toStdString();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "support/Pixels.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/frmTable.h"
@@ -53,8 +54,7 @@ int largestDifference(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      most =
-          std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      most = std::max(most, channelDistance(p, q));
     }
   }
   return most;
