@@ -597,6 +597,29 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudge
   }
 }
 
+TEST_F(PracticeRunTest, ATickHeldUntilAfterTheStopLeavesTheResultsAsTheRunLeftThem) {
+  // A click on Stop and then the count-down's last tick both come while a key is taken: the
+  // key is judged, Stop shows the results, and the tick, owed to a run that is over, neither
+  // moves the clock nor starts another run.
+  frmTable& w = open(1, 2, 1);
+  ScriptedRandom script(multiplicationDraws({5}));
+  w.cmdStart->click();
+  answer(w, 1, 0);
+  pacing().advance(29);
+  QMetaObject::invokeMethod(w.cmdStart, &ThreeDButton::click, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &w, [&] { pacing().advance(1); }, Qt::QueuedConnection);
+  typeKeys(w, QStringLiteral("5"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.run.phase(), Phase::Results);
+  EXPECT_TRUE(w.fraResults->isVisible());
+  EXPECT_FALSE(w.fraKey->isVisible());
+  EXPECT_EQ(w.run.mClock(), 1);
+  EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:01"));
+  EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:29"));
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdResults);
+}
+
 // The program's own pause, on the real clock: while it lasts the window repaints, and what the
 // child types or clicks waits for its end and comes in the order it came.
 TEST_F(PracticeRunTest, ARealPauseServesTheDesktopAndLeavesTheChildsInputForAfterwards) {
