@@ -283,7 +283,7 @@ TEST_F(PrintButtonTest, APrintServerThatNeverAnswersIsGivenAFewSecondsThenThePdf
   }
   poke.stop();
   EXPECT_GT(clicks, 4);
-  EXPECT_EQ(w.run.mRunning, 0) << "no click on Start got through while the notice was up";
+  EXPECT_EQ(w.run.mRunning(), 0) << "no click on Start got through while the notice was up";
   EXPECT_GT(paints.count(), 4) << "the window repaints while it waits";
   QString error;
   const auto info = pdfInfo(path, &error);
@@ -291,7 +291,7 @@ TEST_F(PrintButtonTest, APrintServerThatNeverAnswersIsGivenAFewSecondsThenThePdf
   EXPECT_EQ(info->pages, 1);
   // The same click, with no notice up, starts a run.
   QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, start);
-  EXPECT_EQ(w.run.mRunning, 1);
+  EXPECT_EQ(w.run.mRunning(), 1);
 }
 
 // A save that cannot be written whole says why in plain words and leaves no broken file behind;

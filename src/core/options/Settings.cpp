@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/options/Globals.h"
+#include "core/options/OptionRanges.h"
 #include "core/options/OptionsFiles.h"
 
 namespace quillbee {
@@ -55,8 +56,8 @@ Settings parseSettings(QByteArrayView text) {
   for (std::size_t i = 1; i <= 4; ++i) take(2 + i, s.practiceTypes[i], 0, 1);
   take(7, s.practiceFactor, -1, 9);
   take(8, s.timerMode, 0, 2);
-  take(9, s.timeLimit, 1, 60);
-  take(10, s.delay, 0, 5000);
+  take(9, s.timeLimit, kTimeLimitRange.lowest, kTimeLimitRange.highest);
+  take(10, s.delay, kDelayRange.lowest, kDelayRange.highest);
   return s;
 }
 

@@ -1,6 +1,7 @@
 #include "core/practice/Clock.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/Format.h"
@@ -16,27 +17,33 @@ QString delayText(int milliseconds) {
   return QCoreApplication::translate("Practice", "%1 sec").arg(formatNumber(milliseconds / 1000.0, u"0.00"));
 }
 
+std::int16_t countDownSeconds(int timeLimit) {
+  const int steps = std::clamp(timeLimit, int{kTimeLimitRange.lowest}, int{kTimeLimitRange.highest});
+  return static_cast<std::int16_t>(kTimeLimitStepSeconds * steps);
+}
+
 std::optional<std::int16_t> clockStart(int timerMode, int timeLimit) {
   if (timerMode == 1) return 0;
-  if (timerMode == 2) return static_cast<std::int16_t>(30 * timeLimit);
+  if (timerMode == 2) return countDownSeconds(timeLimit);
   return std::nullopt;
 }
 
 ClockTick tickClock(bool countingUp, std::int16_t clock) {
+  const int within = std::clamp(int{clock}, 0, int{kCountUpLimit});
   if (countingUp) {
-    const auto next = static_cast<std::int16_t>(clock + 1);
+    const auto next = static_cast<std::int16_t>(std::min(within + 1, int{kCountUpLimit}));
     return {next, next >= kCountUpLimit};
   }
-  const auto next = static_cast<std::int16_t>(clock - 1);
+  const auto next = static_cast<std::int16_t>(std::max(within - 1, 0));
   return {next, next <= 0};
 }
 
 std::optional<std::int16_t> spinTimeLimit(std::int16_t timeLimit, bool up) {
   if (up) {
-    if (timeLimit >= kLongestTimeLimit) return std::nullopt;
+    if (timeLimit >= kTimeLimitRange.highest) return std::nullopt;
     return static_cast<std::int16_t>(timeLimit + 1);
   }
-  if (timeLimit <= kShortestTimeLimit) return std::nullopt;
+  if (timeLimit <= kTimeLimitRange.lowest) return std::nullopt;
   return static_cast<std::int16_t>(timeLimit - 1);
 }
 

@@ -24,64 +24,70 @@ std::int16_t countUp(std::int16_t count);
 enum class Phase { Idle, Running, Results, Review };
 
 // A practice run: its phase, the counts, the problem on display, the answer being typed, the
-// wrong-answer list, the clock and the review position. The main window owns one and keeps it
-// in step with what it shows; every rule of the run is here, so a test can drive it alone.
+// wrong-answer list, the clock and the review position. The main window owns one; only the
+// operations below change it, each in the phases where it belongs (elsewhere it does nothing),
+// so every rule of the run holds whatever the window asks:
+// - the phase moves only Idle -> Running -> Results -> Review, Running -> Idle when nothing was
+//   answered, and back to Idle from any phase;
+// - within a run the counts never go down, and the list keeps at most kWrongListRoom entries;
+// - the clock stays within 0..kCountUpLimit; the options set it only while idle, a run's start
+//   and its ticks while it runs, and the results and the review keep it as the run left it.
+// The readers carry the names the main window's handlers know them by.
 class PracticeRun {
  public:
-  // ---- The run's fields, as the main window's handlers read them ----
-  std::int16_t mRunning = 0;  // 1 while the phase is Running
-  std::int16_t mTried = 0;
-  std::int16_t mWrongCount = 0;
-  QString mTyped;
-  std::int16_t mCellX = 0;
-  std::int16_t mCellY = 0;
-  std::array<WrongAnswer, kWrongListRoom + 1> mWrong{};  // entries 1..reviewCount(); 0 unused
-  std::int16_t mFirst = 0;
-  std::int16_t mSecond = 0;
-  std::int16_t mAnswer = 0;
-  std::int16_t mOpCode = 0;
-  std::int16_t mOpIndex = 0;
-  std::int16_t mDigitsNeeded = 0;
-  std::int16_t mDigitPos = 0;
-  std::int16_t mClock = 0;
-  std::int16_t mReviewPending = 0;
-  std::int16_t mReviewPos = 0;
-
   Phase phase() const { return phase_; }
+  // 1 while the phase is Running, else 0.
+  std::int16_t mRunning() const { return phase_ == Phase::Running ? 1 : 0; }
+  std::int16_t mTried() const { return tried_; }
+  std::int16_t mWrongCount() const { return wrongCount_; }
+  const QString& mTyped() const { return typed_; }
+  std::int16_t mFirst() const { return first_; }
+  std::int16_t mSecond() const { return second_; }
+  std::int16_t mAnswer() const { return answer_; }
+  std::int16_t mOpCode() const { return opCode_; }
+  std::int16_t mOpIndex() const { return opIndex_; }
+  std::int16_t mDigitsNeeded() const { return digitsNeeded_; }
+  std::int16_t mDigitPos() const { return digitPos_; }
+  std::int16_t mClock() const { return clock_; }
+  std::int16_t mReviewPending() const { return reviewPending_; }
+  std::int16_t mReviewPos() const { return reviewPos_; }
 
   // ---- From phase to phase ----
-  // Start: running, with no answers yet and so an empty list.
-  void start();
-  // Stop: the results when something was answered (offering the review when something was
-  // wrong), else straight back to idle.
+  // Start, from Idle: running, with no answers yet and so an empty list, and the clock as the
+  // timer option sets it (left as it is with the timer off). False in any other phase.
+  bool start(int timerMode, int timeLimit);
+  // Stop, while running: the results when something was answered (offering the review when
+  // something was wrong), else straight back to idle.
   void stop();
   // The results' button: into the review when it is offered. False when there is nothing to
-  // review (the button reads OK).
+  // review (the button reads OK), and outside the results.
   bool startReview();
   // The results or the review ended, or the practice view entered: idle.
   void toIdle();
 
-  // ---- The problem and the answer ----
-  // Puts a problem up: its fields, and the first digit to be typed.
+  // ---- The problem and the answer, while running ----
+  // Puts a problem up: its fields, no digit typed yet, and the first digit to be typed.
   void setProblem(const Problem& problem);
   Operation operation() const;
   // One "?" for each digit of the answer.
   QString questionMarks() const;
   // A digit typed: true when it completes the answer, otherwise it moves on to the next digit.
   bool typeDigit(QChar digit);
-  // Whether the complete answer in mTyped is the right one.
-  bool answerIsRight() const;
-  // Counts the complete answer: a wrong one goes on the list while it has room (and counts in
-  // the score all the same); either way it counts as tried.
-  void countAnswer(bool right);
+  // Judges the complete answer and counts it: it counts as tried, and a wrong one goes on the
+  // list while the list has room (and counts in the score all the same). True when it was right.
+  bool judge();
   // The two score lines at the top of the practice picture.
   QString triedLine() const;
   QString correctLine() const;
 
   // ---- The clock ----
-  // The clock as the timer option sets it; false (and the clock untouched) with the timer off.
+  // While idle, the clock as the timer option sets it; false (and the clock untouched) with the
+  // timer off, and in any other phase.
   bool resetClock(int timerMode, int timeLimit);
-  // One tick, counting up or down; true when the clock has reached its limit and the run stops.
+  // While idle, the clock at a new count-down length.
+  void setCountDown(int timeLimit);
+  // One tick while running, counting up or down; true when the clock has reached its limit and
+  // the run is to stop. Outside a run a tick does nothing.
   bool tick(bool countingUp);
 
   // ---- The review ----
@@ -89,14 +95,29 @@ class PracticeRun {
   int reviewCount() const;
   const WrongAnswer& wrongAt(int entry) const {
     Q_ASSERT(entry >= 1 && entry <= reviewCount());
-    return mWrong[static_cast<std::size_t>(entry)];
+    return wrong_[static_cast<std::size_t>(entry)];
   }
-  // Moves the review on to its next entry; nullptr past the last one.
+  // During the review, moves on to the next entry and puts its problem up (mFirst and mSecond,
+  // nothing typed); nullptr past the last one, and outside the review.
   const WrongAnswer* nextWrong();
-  bool atLastWrong() const { return mReviewPos == reviewCount(); }
+  bool atLastWrong() const { return reviewPos_ == reviewCount(); }
 
  private:
   Phase phase_ = Phase::Idle;
+  std::int16_t tried_ = 0;
+  std::int16_t wrongCount_ = 0;
+  QString typed_;
+  std::array<WrongAnswer, kWrongListRoom + 1> wrong_{};  // entries 1..reviewCount(); 0 unused
+  std::int16_t first_ = 0;
+  std::int16_t second_ = 0;
+  std::int16_t answer_ = 0;
+  std::int16_t opCode_ = 0;
+  std::int16_t opIndex_ = 0;
+  std::int16_t digitsNeeded_ = 0;
+  std::int16_t digitPos_ = 0;
+  std::int16_t clock_ = 0;
+  std::int16_t reviewPending_ = 0;
+  std::int16_t reviewPos_ = 0;
 };
 
 }  // namespace quillbee

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/base/Format.h"
+#include "core/practice/Clock.h"
 
 namespace quillbee {
 
@@ -11,7 +12,9 @@ int percentCorrect(int tried, int wrong) {
   return toInt16(100.0 * (tried - wrong) / tried);
 }
 
-int elapsedSeconds(int timerMode, int clock, int timeLimit) { return timerMode == 2 ? 30 * timeLimit - clock : clock; }
+int elapsedSeconds(int timerMode, int clock, int timeLimit) {
+  return timerMode == 2 ? countDownSeconds(timeLimit) - clock : clock;
+}
 
 std::array<QString, 4> resultsLines(int tried, int wrong, int timerMode, int elapsed) {
   std::array<QString, 4> lines;

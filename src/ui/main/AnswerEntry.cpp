@@ -16,7 +16,7 @@
 using namespace quillbee;
 
 void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
-  if (run.mRunning == 0) return;
+  if (run.mRunning() == 0) return;
   {
     // Pending window events (a repaint, the desktop's messages) are served first. Nothing of
     // the program runs meanwhile: the child's own input and anything else that would start a
@@ -35,16 +35,14 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   const QString mark = QStringLiteral("?");
   const double w = picPractice->textWidth(mark);
   const double h = picPractice->textHeight(mark);
-  picPractice->fillBox(run.mCellX, run.mCellY, run.mCellX + w, run.mCellY + h, picPractice->backColour(), std::nullopt);
-  picPractice->printText(run.mCellX, run.mCellY, QString(digit), picPractice->foreColour());
+  picPractice->fillBox(mCellX, mCellY, mCellX + w, mCellY + h, picPractice->backColour(), std::nullopt);
+  picPractice->printText(mCellX, mCellY, QString(digit), picPractice->foreColour());
   picPractice->Refresh();
-  AccessibleControl::announce(picPractice, spokenTyped(run.mOpIndex, run.mFirst, run.mSecond, run.mTyped));
-  run.mCellX = toInt16(run.mCellX + w);
+  AccessibleControl::announce(picPractice, spokenTyped(run.mOpIndex(), run.mFirst(), run.mSecond(), run.mTyped()));
+  mCellX = toInt16(mCellX + w);
   if (!complete) return;
 
-  const bool right = run.answerIsRight();
-  if (!right) PlayWave(mSoundUhoh, 0);
-  run.countAnswer(right);
+  if (!run.judge()) PlayWave(mSoundUhoh, 0);
   lblProblem->setCaption(run.triedLine());
   lblWrong->setCaption(run.correctLine());
   lblProblem->Refresh();
@@ -52,7 +50,7 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   WaitSeconds(static_cast<float>(hsbDelay->value()) / 1000.0f);
   NextProblem();
   picPractice->clear();
-  DrawProblem(run.mOpIndex, 0.5f, run.questionMarks(), look::kBlack);
+  DrawProblem(run.mOpIndex(), 0.5f, run.questionMarks(), look::kBlack);
 }
 
 void frmTable::lblKey_Click(int Index) {

@@ -8,7 +8,7 @@
 using namespace quillbee;
 
 void frmTable::ResetClock() {
-  if (run.resetClock(gTimerMode, gTimeLimit)) ShowClock(run.mClock);
+  if (run.resetClock(gTimerMode, gTimeLimit)) ShowClock(run.mClock());
 }
 
 void frmTable::ShowClock(std::int16_t seconds) {

@@ -10,7 +10,6 @@
 #include "core/practice/Clock.h"
 #include "core/sound/Sound.h"
 #include "ui/desktop/Startup.h"
-#include "ui/main/View.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"
@@ -77,14 +76,14 @@ void frmTable::optMode_Click(int Index) {
   if (mLoading == 1) return;
   gMode = static_cast<std::int16_t>(Index);
   if (Index == 0) {
-    ShowView(kStudyView);
+    ShowView();
     setValue(optFactor[static_cast<std::size_t>(gStudyFactor + 1)]);
     GuardDivision(optType[kDivisionCode]->isChecked(), gStudyFactor);
     DrawStudyTable();
   } else {
-    ShowView(kIdleView);
-    setValue(optFactor[static_cast<std::size_t>(gPracticeFactor + 1)]);
     run.toIdle();
+    ShowView();
+    setValue(optFactor[static_cast<std::size_t>(gPracticeFactor + 1)]);
     ResetClock();
     GuardDivision(chkType[kDivisionCode]->isChecked(), gPracticeFactor);
   }
@@ -116,7 +115,7 @@ void frmTable::chkType_Click(int Index) {
     return;
   }
   GuardDivision(divisionTicked(), gPracticeFactor);
-  if (run.mRunning == 1) picPractice->setFocus();
+  if (run.mRunning() == 1) picPractice->setFocus();
 }
 
 void frmTable::optFactor_Click(int Index) {
@@ -127,5 +126,5 @@ void frmTable::optFactor_Click(int Index) {
   } else {
     gPracticeFactor = static_cast<std::int16_t>(Index - 1);  // used from the next problem on
   }
-  if (run.mRunning == 1) picPractice->setFocus();
+  if (run.mRunning() == 1) picPractice->setFocus();
 }

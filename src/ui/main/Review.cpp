@@ -7,7 +7,6 @@
 #include "core/options/Globals.h"
 #include "core/practice/Results.h"
 #include "core/practice/Spoken.h"
-#include "ui/main/View.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -34,7 +33,7 @@ void frmTable::cmdResults_Click() {
     EndReview();
     return;
   }
-  ShowView(kReviewView);
+  ShowView();
   const double frame = twipsOf(fraReview->width());
   const double button = twipsOf(cmdRevNext->width());
   placeLeft(cmdRevNext, leftCentredOn(0.25, frame, button));
@@ -50,8 +49,7 @@ void frmTable::ShowNextWrong() {
     return;
   }
   picPractice->clear();
-  run.mFirst = entry->first;
-  run.mSecond = entry->second;
+  // The run has put the entry's problem up: DrawProblem draws mFirst and mSecond.
   const QString correct = correctAnswerText(*entry);
   const std::int16_t op = operationNumber(entry->op);
   DrawProblem(op, 0.225f, formatNumber(entry->given, u"#0"), look::kRed);
@@ -61,12 +59,12 @@ void frmTable::ShowNextWrong() {
     placeLeft(cmdRevStop, leftCentredOn(0.5, twipsOf(fraReview->width()), twipsOf(cmdRevNext->width())));
   }
   // Said once the focus has settled: on Next, or on Stop once Next has gone.
-  AccessibleControl::announce(picPractice, spokenReviewEntry(run.mReviewPos, run.reviewCount(), *entry));
+  AccessibleControl::announce(picPractice, spokenReviewEntry(run.mReviewPos(), run.reviewCount(), *entry));
 }
 
 void frmTable::EndReview() {
   run.toIdle();
-  ShowView(kIdleView);
+  ShowView();
   picPractice->clear();
   AccessibleControl::clearAnnouncement(picPractice);
   ResetClock();

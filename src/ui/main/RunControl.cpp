@@ -11,7 +11,6 @@
 #include "core/practice/Results.h"
 #include "core/practice/Spoken.h"
 #include "core/sound/Sound.h"
-#include "ui/main/View.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -27,16 +26,20 @@
 using namespace quillbee;
 
 void frmTable::cmdStart_Click() {
-  if (run.mRunning == 0) {
-    run.start();
-    ShowView(kRunningView);
+  if (run.mRunning() == 0) {
+    // With the results or the review on screen the button is locked: a click that comes all the
+    // same starts nothing.
+    if (!run.start(gTimerMode, gTimeLimit)) return;
+    ShowView();
     lblProblem->Refresh();
     lblWrong->Refresh();
-    if (gTimerMode > 0) Timer1->setEnabled(true);
-    ResetClock();
+    if (gTimerMode > 0) {
+      Timer1->setEnabled(true);
+      ShowClock(run.mClock());
+    }
     NextProblem();
     picPractice->clear();
-    DrawProblem(run.mOpIndex, 0.5f, run.questionMarks(), look::kBlack);
+    DrawProblem(run.mOpIndex(), 0.5f, run.questionMarks(), look::kBlack);
     return;
   }
 
@@ -45,27 +48,27 @@ void frmTable::cmdStart_Click() {
   Timer1->setEnabled(false);
   lblProblem->setCaption(QString());
   lblWrong->setCaption(QString());
-  fraKey->hide();
-  if (run.mTried == 0) {
+  // The keypad goes with the view that follows: the idle view, or the results.
+  if (run.mTried() == 0) {
     EndReview();
     return;
   }
 
-  const int elapsed = elapsedSeconds(gTimerMode, run.mClock, gTimeLimit);
-  const auto lines = resultsLines(run.mTried, run.mWrongCount, gTimerMode, elapsed);
+  const int elapsed = elapsedSeconds(gTimerMode, run.mClock(), gTimeLimit);
+  const auto lines = resultsLines(run.mTried(), run.mWrongCount(), gTimerMode, elapsed);
   for (std::size_t i = 0; i < lines.size(); ++i) lblResults[i]->setCaption(lines[i]);
 
   imgResults->setPicture(QIcon());
   imgResults->setAccessibleDescription(QString());
   const double inner = picPractice->scaleHeight();
   fraResults->resize(fraResults->width(), tw(0.45 * inner));
-  if (const auto reward = rewardFor(run.mTried, percentCorrect(run.mTried, run.mWrongCount))) {
+  if (const auto reward = rewardFor(run.mTried(), percentCorrect(run.mTried(), run.mWrongCount()))) {
     fraResults->resize(fraResults->width(), tw(inner));
     imgResults->setPicture(imgReward[static_cast<std::size_t>(*reward)]->picture());
     imgResults->setAccessibleDescription(imgReward[static_cast<std::size_t>(*reward)]->accessibleName());
   }
-  cmdResults->setText(run.mReviewPending == 1 ? tr("&Review") : tr("&OK"));
-  ShowView(kResultsView);
+  cmdResults->setText(run.mReviewPending() == 1 ? tr("&Review") : tr("&OK"));
+  ShowView();
   AccessibleControl::announce(picPractice, spokenResults(lines, imgResults->accessibleDescription()));
   PlayWave(mSoundTada, 1);
 }
@@ -75,16 +78,16 @@ void frmTable::NextProblem() {
   for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = chkType[i]->isChecked();
   run.setProblem(chooseProblem(gPracticeFactor, ticked, mTypeCount));
   picPractice->setFocus();
-  AccessibleControl::announce(picPractice, spokenNewProblem(run.mTried + 1, run.mOpIndex, run.mFirst, run.mSecond));
+  AccessibleControl::announce(picPractice,
+                              spokenNewProblem(run.mTried() + 1, run.mOpIndex(), run.mFirst(), run.mSecond()));
 }
 
 void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& answerText, Rgb answerColour) {
-  run.mTyped.clear();
   picPractice->setForeColour(answerColour);
-  const auto cell = drawProblem(*picPractice, opIndex, position, run.mFirst, run.mSecond, answerText, answerColour);
+  const auto cell = drawProblem(*picPractice, opIndex, position, run.mFirst(), run.mSecond(), answerText, answerColour);
   picPractice->setForeColour(look::kBlack);
   if (cell) {
-    run.mCellX = toInt16(cell->x());
-    run.mCellY = toInt16(cell->y());
+    mCellX = toInt16(cell->x());
+    mCellY = toInt16(cell->y());
   }
 }

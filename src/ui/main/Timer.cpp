@@ -14,7 +14,7 @@ using namespace quillbee;
 
 void frmTable::Timer1_Timer() {
   const bool limit = run.tick(optTimer[1]->isChecked());
-  ShowClock(run.mClock);
+  ShowClock(run.mClock());
   if (limit) cmdStart_Click();
 }
 
@@ -39,8 +39,8 @@ void frmTable::stepTimeLimit(bool up) {
   // At a limit a press does nothing at all.
   if (const auto limit = spinTimeLimit(gTimeLimit, up)) {
     gTimeLimit = *limit;
-    run.mClock = static_cast<std::int16_t>(30 * gTimeLimit);
-    ShowClock(run.mClock);
+    run.setCountDown(gTimeLimit);
+    ShowClock(run.mClock());
     AccessibleSpinButton::valueChanged(spnTimer);
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/practice/PracticeRun.h"
+
 namespace quillbee {
 
 // What the main window shows in one of its views: the study view, and the practice view's
-// idle, running, results and review phases. frmTable::ShowView applies one whole; the handlers
-// apply a view at the step where the window takes on that look.
+// idle, running, results and review phases. viewFor chooses the one for where the window
+// stands; frmTable::ShowView applies it whole, at each step where the window takes on a look.
 struct View {
   // The study half (the study table and its hint) or the practice half (the practice picture
   // with the start, timer and delay frames).
@@ -63,5 +65,21 @@ inline constexpr View kReviewView{.review = true,
                                   .timerEnabled = false,
                                   .choicesEnabled = false,
                                   .keys = View::Keys::ReviewNextAndStop};
+
+// The view for the mode (gMode: 0 study, 1 practice) and, in practice, the run's phase.
+constexpr const View& viewFor(Phase phase, int mode) {
+  if (mode == 0) return kStudyView;
+  switch (phase) {
+    case Phase::Running:
+      return kRunningView;
+    case Phase::Results:
+      return kResultsView;
+    case Phase::Review:
+      return kReviewView;
+    case Phase::Idle:
+      break;
+  }
+  return kIdleView;
+}
 
 }  // namespace quillbee

@@ -36,7 +36,8 @@ void setHeading(Label* label, const QString& caption, bool on) {
 
 }  // namespace
 
-void frmTable::ShowView(const View& view) {
+void frmTable::ShowView() {
+  const View& view = viewFor(run.phase(), gMode);
   // The half of the window for the mode.
   fraStudy->setVisible(view.study);
   picFactor->setVisible(view.study);

@@ -9,6 +9,7 @@
 
 #include "core/base/Units.h"
 #include "core/options/Globals.h"
+#include "core/options/OptionRanges.h"
 #include "core/practice/Clock.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/Startup.h"
@@ -150,7 +151,7 @@ void frmTable::createStudyDelayAndTimerFrames() {
   hsbDelay = new QScrollBar(Qt::Horizontal, fraDelay);
   hsbDelay->setObjectName(QStringLiteral("hsbDelay"));
   placeTwips(hsbDelay, 120, 840, 1815, 255);
-  hsbDelay->setRange(0, 5000);
+  hsbDelay->setRange(kDelayRange.lowest, kDelayRange.highest);
   hsbDelay->setSingleStep(50);
   hsbDelay->setPageStep(1000);
   hsbDelay->setValue(0);
@@ -301,7 +302,10 @@ void frmTable::nameForScreenReaders() {
   fraReview->setAccessibleName(tr("Review"));
   hsbDelay->setAccessibleName(tr("Delay"));
   spnTimer->setAccessibleName(tr("Count-down length in minutes"));
-  AccessibleSpinButton::setValue(spnTimer, SpinValue{[] { return gTimeLimit / 2.0; }, 0.5, 30, 0.5});
+  constexpr double kMinutesPerStep = kTimeLimitStepSeconds / 60.0;
+  AccessibleSpinButton::setValue(
+      spnTimer, SpinValue{[] { return gTimeLimit * kMinutesPerStep; }, kTimeLimitRange.lowest * kMinutesPerStep,
+                          kTimeLimitRange.highest * kMinutesPerStep, kMinutesPerStep});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
   picFactor->setAccessibleName(tr("Study table"));

@@ -26,7 +26,6 @@ class IntervalTimer;
 class ImageBox;
 class Label;
 class PictureBox;
-struct View;
 }  // namespace quillbee
 
 // The main window: study a table, practise, read the results and review wrong answers.
@@ -97,8 +96,12 @@ class frmTable : public QWidget {
 
   // ---- Per-window state ----
   // The practice run: its phase and its fields (mRunning, mTried, mWrongCount, the wrong-answer
-  // list, the problem on display, mClock, the review position).
+  // list, the problem on display, mClock, the review position), read as run.mTried() and so on
+  // and changed only by its own operations.
   quillbee::PracticeRun run;
+  // Where in picPractice the next typed digit goes: the answer cell's top-left corner.
+  std::int16_t mCellX = 0;
+  std::int16_t mCellY = 0;
   std::int16_t mLoading = 0;
   std::int16_t mTypeCount = 0;
   QByteArray mSoundTada;
@@ -141,8 +144,9 @@ class frmTable : public QWidget {
   void NextProblem();
   void DrawProblem(std::int16_t opIndex, float position, const QString& answerText, quillbee::Rgb answerColour);
 
-  // Puts the window in one of its views (study; practice idle, running, results, review).
-  void ShowView(const quillbee::View& view);
+  // Puts the window in the view of its mode and, in practice, of the run's phase (study;
+  // practice idle, running, results, review): viewFor chooses it, this applies it whole.
+  void ShowView();
   // The title line for the mode (and the study operation), centred over the mode's picture.
   void ShowTitle();
 

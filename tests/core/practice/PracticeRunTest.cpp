@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "core/base/Centring.h"
@@ -94,20 +96,33 @@ TEST(ProblemTest, TheKthTickedOperationIsChosen) {
 
 TEST(PracticeRunTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
   PracticeRun run;
-  run.mWrong[1].given = 99;  // left over from an earlier run
-  run.start();
+  // An earlier run leaves an entry behind.
+  run.start(0, 4);
+  run.setProblem({1, 1, 1, Operation::Multiplication});
+  run.typeDigit(u'9');
+  run.judge();
+  run.stop();
+  run.toIdle();
+
+  run.start(0, 4);
+  EXPECT_EQ(run.mTried(), 0);
+  EXPECT_EQ(run.mWrongCount(), 0);
   for (int i = 0; i < 120; ++i) {
     ScriptedRandom script({0.0, (i % 10 + 0.5) / 10});
     run.setProblem(chooseProblem(8, kOnly(Operation::Multiplication), 1));
-    run.mTyped = QString::number(run.mAnswer + 1);
-    EXPECT_FALSE(run.answerIsRight());
-    run.countAnswer(false);
+    const QString typed = QString::number(run.mAnswer() + 1).rightJustified(run.mDigitsNeeded(), u'0');
+    for (QChar digit : typed) run.typeDigit(digit);
+    EXPECT_FALSE(run.judge());
+    // The counts never go down within a run, nor does the list outgrow its room.
+    EXPECT_EQ(run.mTried(), i + 1);
+    EXPECT_EQ(run.mWrongCount(), i + 1);
+    EXPECT_EQ(run.reviewCount(), std::min(i + 1, kWrongListRoom));
   }
-  run.mTyped = QString::number(run.mAnswer);
-  EXPECT_TRUE(run.answerIsRight());
-  run.countAnswer(true);
-  EXPECT_EQ(run.mTried, 121);
-  EXPECT_EQ(run.mWrongCount, 120);
+  run.setProblem({1, 8, 8, Operation::Multiplication});
+  run.typeDigit(u'8');
+  EXPECT_TRUE(run.judge());
+  EXPECT_EQ(run.mTried(), 121);
+  EXPECT_EQ(run.mWrongCount(), 120);
   EXPECT_EQ(run.reviewCount(), 100);
   for (int k = 1; k <= 100; ++k) {
     const WrongAnswer& e = run.wrongAt(k);
@@ -119,9 +134,11 @@ TEST(PracticeRunTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
   EXPECT_EQ(run.triedLine(), QStringLiteral("Tried: 121"));
   EXPECT_EQ(run.correctLine(), QStringLiteral("Correct: 1"));
   // A leading 0 counts as a digit: 0 then 7 is 7.
-  run.mAnswer = 12;
-  run.mTyped = QStringLiteral("07");
-  EXPECT_FALSE(run.answerIsRight());
+  run.setProblem({4, 3, 12, Operation::Multiplication});
+  EXPECT_FALSE(run.typeDigit(u'0'));
+  EXPECT_TRUE(run.typeDigit(u'7'));
+  EXPECT_FALSE(run.judge());
+  EXPECT_EQ(run.wrongAt(100).given, 8 * 9 + 1);  // the list is full: the 7 counts, unlisted
 }
 
 TEST(PracticeRunTest, TheResultsOfARun) {
@@ -191,15 +208,15 @@ TEST(PracticeRunTest, APhaseByPhaseRunAsTheWindowDrivesIt) {
   EXPECT_EQ(run.phase(), Phase::Idle);
 
   // Nothing answered: Stop goes straight back to idle.
-  run.start();
+  ASSERT_TRUE(run.start(0, 4));
   EXPECT_EQ(run.phase(), Phase::Running);
-  EXPECT_EQ(run.mRunning, 1);
+  EXPECT_EQ(run.mRunning(), 1);
   run.stop();
   EXPECT_EQ(run.phase(), Phase::Idle);
-  EXPECT_EQ(run.mRunning, 0);
+  EXPECT_EQ(run.mRunning(), 0);
 
   // 6 x 7 typed 4, 2 (right), then 3 x 7 typed 2, 0 (wrong, 21), then 0 x 7 typed 5 (wrong).
-  run.start();
+  run.start(0, 4);
   const struct {
     Problem problem;
     const char* typed;
@@ -208,56 +225,264 @@ TEST(PracticeRunTest, APhaseByPhaseRunAsTheWindowDrivesIt) {
                  {{0, 7, 0, Operation::Multiplication}, "5"}};
   for (const auto& a : answers) {
     run.setProblem(a.problem);
-    run.mTyped.clear();
+    EXPECT_EQ(run.mTyped(), QString());
+    EXPECT_EQ(run.mDigitPos(), 1);
     const QString typed = QLatin1String(a.typed);
     for (int i = 0; i < typed.size(); ++i) EXPECT_EQ(run.typeDigit(typed[i]), i == typed.size() - 1) << a.typed;
-    run.countAnswer(run.answerIsRight());
+    EXPECT_EQ(run.mTyped(), typed);
+    run.judge();
   }
-  EXPECT_EQ(run.mTried, 3);
-  EXPECT_EQ(run.mWrongCount, 2);
+  EXPECT_EQ(run.mTried(), 3);
+  EXPECT_EQ(run.mWrongCount(), 2);
   run.stop();
   EXPECT_EQ(run.phase(), Phase::Results);
-  EXPECT_EQ(run.mReviewPending, 1);
-  EXPECT_EQ(run.mReviewPos, 0);
+  EXPECT_EQ(run.mRunning(), 0);
+  EXPECT_EQ(run.mReviewPending(), 1);
+  EXPECT_EQ(run.mReviewPos(), 0);
 
   ASSERT_TRUE(run.startReview());
   EXPECT_EQ(run.phase(), Phase::Review);
   const WrongAnswer* first = run.nextWrong();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(*first, (WrongAnswer{3, 7, 20, Operation::Multiplication}));
+  EXPECT_EQ(run.mFirst(), 3);  // the entry's problem is the one on display
+  EXPECT_EQ(run.mSecond(), 7);
   EXPECT_FALSE(run.atLastWrong());
   const WrongAnswer* second = run.nextWrong();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(*second, (WrongAnswer{0, 7, 5, Operation::Multiplication}));
+  EXPECT_EQ(run.mFirst(), 0);
   EXPECT_TRUE(run.atLastWrong());
   EXPECT_EQ(run.nextWrong(), nullptr);  // a Next beyond the last entry ends the review
   run.toIdle();
   EXPECT_EQ(run.phase(), Phase::Idle);
 
   // All right: the results offer no review.
-  run.start();
+  run.start(0, 4);
   run.setProblem({2, 7, 14, Operation::Multiplication});
-  run.mTyped = QStringLiteral("14");
-  run.countAnswer(run.answerIsRight());
+  run.typeDigit(u'1');
+  run.typeDigit(u'4');
+  EXPECT_TRUE(run.judge());
   run.stop();
-  EXPECT_EQ(run.mReviewPending, 0);
+  EXPECT_EQ(run.mReviewPending(), 0);
   EXPECT_FALSE(run.startReview());
   EXPECT_EQ(run.phase(), Phase::Results);
 }
 
-TEST(PracticeRunTest, TheClockStartsByTheTimerOptionAndStopsTheRunAtItsLimit) {
+namespace {
+
+// Everything a run shows of itself.
+struct Seen {
+  Phase phase;
+  int running, tried, wrong, reviewCount, first, second, answer, opCode, opIndex, digitsNeeded, digitPos, clock,
+      reviewPending, reviewPos;
+  QString typed;
+  bool operator==(const Seen&) const = default;
+};
+
+Seen seen(const PracticeRun& r) {
+  return {r.phase(),   r.mRunning(),       r.mTried(),     r.mWrongCount(), r.reviewCount(),   r.mFirst(),
+          r.mSecond(), r.mAnswer(),        r.mOpCode(),    r.mOpIndex(),    r.mDigitsNeeded(), r.mDigitPos(),
+          r.mClock(),  r.mReviewPending(), r.mReviewPos(), r.mTyped()};
+}
+
+// A run in each phase, counting down from 2:00 with 1:50 left: idle after a first run; running
+// with one wrong answer (4 typed for 2 x 3) and half of 7 x 3 typed; the results of that run
+// once 7 x 3 was answered right; its review at the first entry.
+PracticeRun inPhase(Phase phase) {
   PracticeRun run;
-  run.mClock = 17;
+  run.start(2, 4);
+  for (int i = 0; i < 10; ++i) run.tick(false);
+  run.setProblem({2, 3, 6, Operation::Multiplication});
+  run.typeDigit(u'4');
+  run.judge();
+  run.setProblem({7, 3, 21, Operation::Multiplication});
+  run.typeDigit(u'2');
+  if (phase == Phase::Running) return run;
+  run.typeDigit(u'1');
+  run.judge();
+  run.stop();
+  if (phase == Phase::Results) return run;
+  if (phase == Phase::Review) {
+    run.startReview();
+    run.nextWrong();
+    return run;
+  }
+  run.toIdle();
+  return run;
+}
+
+}  // namespace
+
+TEST(PracticeRunTest, EachOperationMovesThePhaseOnlyAlongItsEdgesAndDoesNothingElsewhere) {
+  constexpr Phase kPhases[] = {Phase::Idle, Phase::Running, Phase::Results, Phase::Review};
+  // What an operation does: nothing at all (the run is seen as before), or what `check` states
+  // of the run afterwards (`before` is what was seen of it).
+  using Check = std::function<void(const PracticeRun& after, const Seen& before)>;
+  const Check nothing;
+  struct Row {
+    const char* operation;
+    std::function<void(PracticeRun&)> apply;
+    Check in[4];  // Idle, Running, Results, Review
+  };
+  const Check toIdle = [](const PracticeRun& r, const Seen& b) {
+    Seen expected = b;
+    expected.phase = Phase::Idle;
+    expected.running = 0;
+    EXPECT_EQ(seen(r), expected);  // the counts, the list and the clock stay as they were
+  };
+  const Row rows[] = {
+      {"start",
+       [](PracticeRun& r) { r.start(1, 4); },
+       {[](const PracticeRun& r, const Seen&) {
+          EXPECT_EQ(r.phase(), Phase::Running);
+          EXPECT_EQ(r.mTried(), 0);
+          EXPECT_EQ(r.mWrongCount(), 0);
+          EXPECT_EQ(r.reviewCount(), 0);
+          EXPECT_EQ(r.mClock(), 0);  // counting up from 0:00
+        },
+        nothing, nothing, nothing}},
+      {"stop",
+       [](PracticeRun& r) { r.stop(); },
+       {nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          EXPECT_EQ(r.phase(), Phase::Results);
+          EXPECT_EQ(r.mReviewPending(), 1);
+          EXPECT_EQ(r.mReviewPos(), 0);
+          EXPECT_EQ(r.mTried(), b.tried);
+          EXPECT_EQ(r.mClock(), b.clock);
+        },
+        nothing, nothing}},
+      {"startReview",
+       [](PracticeRun& r) { r.startReview(); },
+       {nothing, nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          Seen expected = b;
+          expected.phase = Phase::Review;
+          EXPECT_EQ(seen(r), expected);
+        },
+        nothing}},
+      {"toIdle", [](PracticeRun& r) { r.toIdle(); }, {toIdle, toIdle, toIdle, toIdle}},
+      {"setProblem",
+       [](PracticeRun& r) {
+         r.setProblem({5, 3, 15, Operation::Multiplication});
+       },
+       {nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          EXPECT_EQ(r.mFirst(), 5);
+          EXPECT_EQ(r.mAnswer(), 15);
+          EXPECT_EQ(r.mTyped(), QString());
+          EXPECT_EQ(r.mDigitPos(), 1);
+          EXPECT_EQ(r.mTried(), b.tried);
+        },
+        nothing, nothing}},
+      {"typeDigit",
+       [](PracticeRun& r) { r.typeDigit(u'1'); },
+       {nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          EXPECT_EQ(r.mTyped(), b.typed + u'1');
+          EXPECT_EQ(r.mTried(), b.tried);  // judged only when asked
+        },
+        nothing, nothing}},
+      {"judge",
+       [](PracticeRun& r) { r.judge(); },
+       {nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          EXPECT_EQ(r.phase(), Phase::Running);
+          EXPECT_EQ(r.mTried(), b.tried + 1);
+          EXPECT_EQ(r.mWrongCount(), b.wrong + 1);  // "2" for 21
+          EXPECT_EQ(r.wrongAt(r.reviewCount()), (WrongAnswer{7, 3, 2, Operation::Multiplication}));
+        },
+        nothing, nothing}},
+      {"resetClock",
+       [](PracticeRun& r) { r.resetClock(2, 60); },
+       {[](const PracticeRun& r, const Seen& b) {
+          Seen expected = b;
+          expected.clock = 1800;
+          EXPECT_EQ(seen(r), expected);
+        },
+        nothing, nothing, nothing}},
+      {"setCountDown",
+       [](PracticeRun& r) { r.setCountDown(1); },
+       {[](const PracticeRun& r, const Seen& b) {
+          Seen expected = b;
+          expected.clock = 30;
+          EXPECT_EQ(seen(r), expected);
+        },
+        nothing, nothing, nothing}},
+      {"tick",
+       [](PracticeRun& r) { r.tick(false); },
+       {nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          Seen expected = b;
+          expected.clock = b.clock - 1;
+          EXPECT_EQ(seen(r), expected);
+        },
+        nothing, nothing}},
+      {"nextWrong",
+       [](PracticeRun& r) { r.nextWrong(); },
+       {nothing, nothing, nothing,
+        [](const PracticeRun& r, const Seen& b) {
+          EXPECT_EQ(r.phase(), Phase::Review);
+          EXPECT_EQ(r.mReviewPos(), b.reviewPos + 1);  // past the only entry: the review is over
+          EXPECT_EQ(r.mTried(), b.tried);
+        }}},
+  };
+  for (const Row& row : rows) {
+    for (std::size_t p = 0; p < 4; ++p) {
+      SCOPED_TRACE(testing::Message() << row.operation << " in phase " << p);
+      PracticeRun run = inPhase(kPhases[p]);
+      ASSERT_EQ(run.phase(), kPhases[p]);
+      const Seen before = seen(run);
+      row.apply(run);
+      if (row.in[p]) {
+        row.in[p](run, before);
+      } else {
+        EXPECT_EQ(seen(run), before);
+      }
+    }
+  }
+}
+
+TEST(PracticeRunTest, TheClockStartsByTheTimerOptionAndStaysWithinItsLimits) {
+  PracticeRun run;
   EXPECT_FALSE(run.resetClock(0, 4));  // timer off: the clock is left as it is
-  EXPECT_EQ(run.mClock, 17);
+  EXPECT_EQ(run.mClock(), 0);
+  run.setCountDown(17);
+  EXPECT_FALSE(run.resetClock(0, 4));
+  EXPECT_EQ(run.mClock(), 510);
   EXPECT_TRUE(run.resetClock(1, 4));
-  EXPECT_EQ(run.mClock, 0);
+  EXPECT_EQ(run.mClock(), 0);
   EXPECT_TRUE(run.resetClock(2, 4));
-  EXPECT_EQ(run.mClock, 120);
-  EXPECT_TRUE(run.resetClock(2, 1));
+  EXPECT_EQ(run.mClock(), 120);
+  // A length outside its range counts as the nearest end of it.
+  EXPECT_TRUE(run.resetClock(2, 0));
+  EXPECT_EQ(run.mClock(), 30);
+  run.setCountDown(61);
+  EXPECT_EQ(run.mClock(), 1800);
+
+  // A count-down of 0:30 stops the run as it reaches 0:00.
+  run.start(2, 1);
+  EXPECT_EQ(run.mClock(), 30);
   EXPECT_FALSE(run.tick(false));
-  EXPECT_EQ(run.mClock, 29);
+  EXPECT_EQ(run.mClock(), 29);
   for (int i = 0; i < 28; ++i) EXPECT_FALSE(run.tick(false));
   EXPECT_TRUE(run.tick(false));
-  EXPECT_EQ(run.mClock, 0);
+  EXPECT_EQ(run.mClock(), 0);
+  EXPECT_TRUE(run.tick(false));  // a tick that is late comes to no less than 0
+  EXPECT_EQ(run.mClock(), 0);
+  run.stop();
+  run.toIdle();
+
+  // A count-up stops at 30:00 and goes no further; with the timer off a run keeps the clock.
+  run.start(1, 4);
+  for (int i = 1; i < kCountUpLimit; ++i) ASSERT_FALSE(run.tick(true)) << i;
+  EXPECT_TRUE(run.tick(true));
+  EXPECT_EQ(run.mClock(), 1800);
+  EXPECT_TRUE(run.tick(true));
+  EXPECT_EQ(run.mClock(), 1800);
+  run.stop();
+  run.toIdle();
+  run.start(0, 4);
+  EXPECT_EQ(run.mClock(), 1800);
 }

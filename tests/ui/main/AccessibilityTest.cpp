@@ -261,7 +261,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   // Five right answers earn a ribbon, which the results name.
   heard.said.clear();
   w.cmdStart->click();
-  for (int i = 0; i < 5; ++i) typeKeys(w, QString::number(w.run.mAnswer).rightJustified(w.run.mDigitsNeeded, u'0'));
+  for (int i = 0; i < 5; ++i) typeKeys(w, QString::number(w.run.mAnswer()).rightJustified(w.run.mDigitsNeeded(), u'0'));
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_EQ(heard.said.last(), QStringLiteral("Results. Problems Tried: 5. Problems Correct: 5 (100%). Timer Off. "
                                               "First place ribbon"));
@@ -298,7 +298,7 @@ TEST(AccessibilityTest, AKeypadKeyPressedThroughItsActionDuringAPauseIsTakenAfte
   // Keys that are not on the screen cannot be pressed.
   press(w.lblKey[5], QAccessibleActionInterface::pressAction());
   w.cmdStart->click();
-  EXPECT_EQ(w.run.mTyped, QString());
+  EXPECT_EQ(w.run.mTyped(), QString());
   // During the pause after 7 x 8 = 56 (the gate closed, as the real pause holds it) a screen
   // reader presses the keypad's 2.
   int pressedDuringPause = 0;
@@ -306,19 +306,19 @@ TEST(AccessibilityTest, AKeypadKeyPressedThroughItsActionDuringAPauseIsTakenAfte
     if (s.kind != Kind::Pause || pressedDuringPause++ > 0) return;
     WaitScope waiting;
     press(w.lblKey[2], QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(w.run.mTried, 1);
-    EXPECT_EQ(w.run.mTyped, QStringLiteral("56"));  // nothing taken during the pause
+    EXPECT_EQ(w.run.mTried(), 1);
+    EXPECT_EQ(w.run.mTyped(), QStringLiteral("56"));  // nothing taken during the pause
   };
   typeKeys(w, QStringLiteral("56"));
   windows.pacing().onStep = nullptr;
   EXPECT_EQ(pressedDuringPause, 1);
-  EXPECT_EQ(w.run.mFirst, 3);
-  EXPECT_EQ(w.run.mTyped, QString());
+  EXPECT_EQ(w.run.mFirst(), 3);
+  EXPECT_EQ(w.run.mTyped(), QString());
   QCoreApplication::processEvents();
   // After the pause, against the next problem, as a click on the key: the focus back on the picture.
-  EXPECT_EQ(w.run.mTyped, QStringLiteral("2"));
+  EXPECT_EQ(w.run.mTyped(), QStringLiteral("2"));
   EXPECT_EQ(AccessibleControl::announced(w.picPractice), QStringLiteral("3 times 8 equals 2"));
-  EXPECT_EQ(w.run.mTried, 1);
+  EXPECT_EQ(w.run.mTried(), 1);
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
 }
 

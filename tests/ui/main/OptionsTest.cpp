@@ -91,7 +91,7 @@ TEST(OptionsTest, TheWindowOpensInTheStoredModeWithTheStoredOptions) {
     // The timer option's own handling has not run: the clock and its arrows stay where they are.
     EXPECT_FALSE(w.lblTimer->isHidden());
     EXPECT_FALSE(w.spnTimer->isHidden());
-    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning(), 0);
   }
 }
 

@@ -99,7 +99,7 @@ QStringList idleView(frmTable& w) {
                                                     w.cmdPrint, w.lblPrint, w.cmdRevNext})
     v << QStringLiteral("%1 %2 %3").arg(c->objectName()).arg(c->isVisibleTo(&w)).arg(c->isEnabled());
   v << w.lblStart->caption() << w.lblProblem->caption() << w.lblWrong->caption() << w.lblTimer->caption();
-  v << QString::number(w.lblProblem->font().underline()) << QString::number(w.run.mRunning);
+  v << QString::number(w.lblProblem->font().underline()) << QString::number(w.run.mRunning());
   v << QString::number(w.cmdStart->picture().cacheKey() == w.imgButton[0]->picture().cacheKey());
   v << QString::number(w.roles->defaultButton() == w.cmdStart);
   return v;
@@ -131,7 +131,7 @@ TEST_F(PracticeRunTest, StartPutsUpTheFirstProblemAndTypingAnswersIt) {
   frmTable& w = open(7, 0, 4, 1500);
   ScriptedRandom script(multiplicationDraws({6, 3}));
   w.cmdStart->click();
-  EXPECT_EQ(w.run.mRunning, 1);
+  EXPECT_EQ(w.run.mRunning(), 1);
   EXPECT_EQ(w.lblStart->caption(), QStringLiteral("Stop Practice"));
   EXPECT_EQ(w.cmdStart->picture().cacheKey(), w.imgButton[1]->picture().cacheKey());
   EXPECT_FALSE(w.fraChoice->isVisible());
@@ -143,32 +143,32 @@ TEST_F(PracticeRunTest, StartPutsUpTheFirstProblemAndTypingAnswersIt) {
   EXPECT_TRUE(w.fraKey->isVisible());
   EXPECT_FALSE(w.Timer1->isEnabled());  // no clock with the timer off
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
-  EXPECT_EQ(w.run.mFirst, 6);
-  EXPECT_EQ(w.run.mSecond, 7);
-  EXPECT_EQ(w.run.mAnswer, 42);
-  EXPECT_EQ(w.run.mDigitsNeeded, 2);
+  EXPECT_EQ(w.run.mFirst(), 6);
+  EXPECT_EQ(w.run.mSecond(), 7);
+  EXPECT_EQ(w.run.mAnswer(), 42);
+  EXPECT_EQ(w.run.mDigitsNeeded(), 2);
   screenshot(w, QStringLiteral("practice-6x7"));
 
   // The first digit takes the place of the left "?" at once; the answer waits for the second.
   const QImage before = w.picPractice->image();
-  const int cellX = w.run.mCellX;
+  const int cellX = w.mCellX;
   typeKeys(w, QStringLiteral("4"));
   EXPECT_EQ(steps(), QStringList{QStringLiteral("ding")});
-  EXPECT_EQ(w.run.mTyped, QStringLiteral("4"));
-  EXPECT_EQ(w.run.mDigitPos, 2);
-  EXPECT_EQ(w.run.mTried, 0);
-  EXPECT_GT(w.run.mCellX, cellX);
+  EXPECT_EQ(w.run.mTyped(), QStringLiteral("4"));
+  EXPECT_EQ(w.run.mDigitPos(), 2);
+  EXPECT_EQ(w.run.mTried(), 0);
+  EXPECT_GT(w.mCellX, cellX);
   EXPECT_NE(w.picPractice->image(), before);
   screenshot(w, QStringLiteral("practice-6x7-typed-4"));
 
   typeKeys(w, QStringLiteral("2"));
   EXPECT_EQ(steps(), (QStringList{QStringLiteral("ding"), QStringLiteral("pause 1.5")}));
-  EXPECT_EQ(w.run.mTried, 1);
-  EXPECT_EQ(w.run.mWrongCount, 0);
+  EXPECT_EQ(w.run.mTried(), 1);
+  EXPECT_EQ(w.run.mWrongCount(), 0);
   EXPECT_EQ(w.lblProblem->caption(), QStringLiteral("Tried: 1"));
   EXPECT_EQ(w.lblWrong->caption(), QStringLiteral("Correct: 1"));
-  EXPECT_EQ(w.run.mFirst, 3);  // the next problem is up
-  EXPECT_EQ(w.run.mTyped, QString());
+  EXPECT_EQ(w.run.mFirst(), 3);  // the next problem is up
+  EXPECT_EQ(w.run.mTyped(), QString());
 }
 
 TEST_F(PracticeRunTest, AWrongAnswerPlaysItsSoundAndGoesOnTheList) {
@@ -177,11 +177,11 @@ TEST_F(PracticeRunTest, AWrongAnswerPlaysItsSoundAndGoesOnTheList) {
   w.chkType[2]->setChecked(false);
   ScriptedRandom script({0.0, 0.35, 0.0, 0.15});
   w.cmdStart->click();
-  ASSERT_EQ(w.run.mOpIndex, 1);
-  EXPECT_EQ(w.run.mAnswer, 5);
+  ASSERT_EQ(w.run.mOpIndex(), 1);
+  EXPECT_EQ(w.run.mAnswer(), 5);
   typeKeys(w, QStringLiteral("7"));
   EXPECT_EQ(steps(), (QStringList{QStringLiteral("ding"), QStringLiteral("uhoh (waited)"), QStringLiteral("pause 0")}));
-  EXPECT_EQ(w.run.mWrongCount, 1);
+  EXPECT_EQ(w.run.mWrongCount(), 1);
   const WrongAnswer& e = w.run.wrongAt(1);
   EXPECT_EQ(e.first, 3);
   EXPECT_EQ(e.second, 2);
@@ -209,15 +209,15 @@ TEST_F(PracticeRunTest, OtherKeysAreRefusedAndTheKeypadTypesDigits) {
   QTest::keyClick(w.picPractice, Qt::Key_5, Qt::MetaModifier);
   EXPECT_EQ(beepCount(), beeps + 4);
   EXPECT_TRUE(steps().isEmpty());
-  EXPECT_EQ(w.run.mTyped, QString());
-  EXPECT_EQ(w.run.mTried, 0);
+  EXPECT_EQ(w.run.mTyped(), QString());
+  EXPECT_EQ(w.run.mTried(), 0);
 
   // A click on the keypad's 0 answers 0 x 1 as typing 0 would, and the focus goes back.
   w.cmdStart->setFocus();
   QTest::mouseClick(w.lblKey[0], Qt::LeftButton);
   EXPECT_EQ(steps(), (QStringList{QStringLiteral("ding"), QStringLiteral("pause 0")}));
-  EXPECT_EQ(w.run.mTried, 1);
-  EXPECT_EQ(w.run.mWrongCount, 0);
+  EXPECT_EQ(w.run.mTried(), 1);
+  EXPECT_EQ(w.run.mWrongCount(), 0);
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
 }
 
@@ -251,11 +251,11 @@ TEST_F(PracticeRunTest, TheResultsOfARunByItsCounts) {
     answer(w, c.right, c.wrong);
     pacing().advance(c.seconds);
     if (!c.clockStops) w.cmdStart->click();
-    ASSERT_EQ(w.run.mRunning, 0);
+    ASSERT_EQ(w.run.mRunning(), 0);
     ASSERT_TRUE(w.fraResults->isVisible());
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w.lblResults[i]->caption(), QLatin1String(c.lines[i])) << i;
     EXPECT_EQ(w.cmdResults->text(), QLatin1String(c.button));
-    EXPECT_EQ(w.run.mReviewPending, c.wrong > 0 ? 1 : 0);
+    EXPECT_EQ(w.run.mReviewPending(), c.wrong > 0 ? 1 : 0);
     if (c.reward < 0) {
       EXPECT_TRUE(w.imgResults->picture().isNull());
       EXPECT_EQ(w.fraResults->height(), 137);  // 0.45 of 4575 twips
@@ -320,11 +320,11 @@ TEST_F(PracticeRunTest, TheReviewStepsThroughTheWrongAnswersInOrder) {
   screenshot(w, QStringLiteral("practice-review-7x8"));
 
   w.cmdRevNext->click();
-  EXPECT_EQ(w.run.mFirst, 9);
+  EXPECT_EQ(w.run.mFirst(), 9);
   EXPECT_TRUE(w.cmdRevNext->isVisible());
   w.cmdRevNext->click();  // the last entry: only Stop, in the middle
-  EXPECT_EQ(w.run.mFirst, 4);
-  EXPECT_EQ(w.run.mSecond, 8);
+  EXPECT_EQ(w.run.mFirst(), 4);
+  EXPECT_EQ(w.run.mSecond(), 8);
   EXPECT_FALSE(w.cmdRevNext->isVisible());
   EXPECT_EQ(w.cmdRevStop->x(), 52);                      // 780 twips
   EXPECT_EQ(QApplication::focusWidget(), w.cmdRevStop);  // so Enter ends the review too
@@ -339,7 +339,7 @@ TEST_F(PracticeRunTest, OneWrongAnswerOfADivisionShowsOnlyStop) {
   w.chkType[2]->setChecked(false);
   ScriptedRandom script(multiplicationDraws({6}));
   w.cmdStart->click();
-  ASSERT_EQ(w.run.mFirst, 24);
+  ASSERT_EQ(w.run.mFirst(), 24);
   typeKeys(w, QStringLiteral("5"));
   w.cmdStart->click();
   w.cmdResults->click();
@@ -383,7 +383,7 @@ TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
   w.cmdStart->click();
   for (int i = 0; i < 120; ++i) typeKeys(w, QString::number((i % 10 + 1) % 10));
   w.cmdStart->click();
-  EXPECT_EQ(w.run.mWrongCount, 120);
+  EXPECT_EQ(w.run.mWrongCount(), 120);
   EXPECT_EQ(w.lblResults[1]->caption(), QStringLiteral("Problems Correct: 0 (0%)"));
   w.cmdResults->click();
   int shown = 1;
@@ -392,7 +392,7 @@ TEST_F(PracticeRunTest, OneHundredAndTwentyWrongAnswersReviewTheFirstHundred) {
     ++shown;
   }
   EXPECT_EQ(shown, 100);
-  EXPECT_EQ(w.run.mReviewPos, 100);
+  EXPECT_EQ(w.run.mReviewPos(), 100);
   EXPECT_EQ(AccessibleControl::announced(w.picPractice),
             QStringLiteral("100 of 100: 9 times 1. Your Answer: 0. Correct: 9"));
   EXPECT_EQ(w.picPractice->image(), reviewDrawing(w, 9, 1, u"0", u"9"));
@@ -411,10 +411,10 @@ TEST_F(PracticeRunTest, TheClockCountsDownOrUpToItsLimit) {
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:29"));
     answer(w, 1, 0);
     pacing().advance(28);
-    EXPECT_EQ(w.run.mRunning, 1);
+    EXPECT_EQ(w.run.mRunning(), 1);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:01"));
     pacing().advance(1);
-    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning(), 0);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:00"));
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:30"));
     pacing().advance(5);
@@ -429,10 +429,10 @@ TEST_F(PracticeRunTest, TheClockCountsDownOrUpToItsLimit) {
       pacing().advance(60);
       answer(w, 1, minute % 5 == 0);
     }
-    EXPECT_EQ(w.run.mRunning, 1);
+    EXPECT_EQ(w.run.mRunning(), 1);
     pacing().advance(60);
-    EXPECT_EQ(w.run.mRunning, 0);
-    EXPECT_EQ(w.run.mClock, 1800);
+    EXPECT_EQ(w.run.mRunning(), 0);
+    EXPECT_EQ(w.run.mClock(), 1800);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("30:00"));
     EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 35"));
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 30:00"));
@@ -466,7 +466,7 @@ TEST_F(PracticeRunTest, TheTimerOptionsAndTheSpinButton) {
   gTimeLimit = 1;
   emit w.spnTimer->spinDown();  // at a limit a press does nothing at all
   EXPECT_EQ(gTimeLimit, 1);
-  EXPECT_EQ(w.run.mClock, 30 * 59);
+  EXPECT_EQ(w.run.mClock(), 30 * 59);
   EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("29:30"));
   // The arrows are the spin button's own: a click on the upper one.
   QTest::mouseClick(w.spnTimer, Qt::LeftButton, {}, QPoint(w.spnTimer->width() / 2, 3));
@@ -502,9 +502,9 @@ TEST_F(PracticeRunTest, KeysPressedFastAreTakenInTheirOrder) {
       &w, [&] { emit w.lblKey[2]->clicked(); }, Qt::QueuedConnection);
   typeKeys(w, QStringLiteral("4"));
   QCoreApplication::processEvents();
-  EXPECT_EQ(w.run.mTried, 1);
-  EXPECT_EQ(w.run.mWrongCount, 0);  // 42, not 24
-  EXPECT_EQ(w.run.mFirst, 3);
+  EXPECT_EQ(w.run.mTried(), 1);
+  EXPECT_EQ(w.run.mWrongCount(), 0);  // 42, not 24
+  EXPECT_EQ(w.run.mFirst(), 3);
   EXPECT_EQ(steps(), (QStringList{"ding", "ding", "pause 0"}));
 }
 
@@ -516,7 +516,7 @@ TEST_F(PracticeRunTest, KeysAStopAndAStartQueuedTogetherAreEachTakenInTheRunThey
   // Enter (OK on the results), Enter (Start) and two answers of the next run.
   QString resultsOfTheFirstRun;
   pacing().onStep = [&](const RecordingPacing::Step& s) {
-    if (s.kind == Kind::Pause && w.run.mTried == 1 && resultsOfTheFirstRun.isEmpty() && !w.fraResults->isVisible()) {
+    if (s.kind == Kind::Pause && w.run.mTried() == 1 && resultsOfTheFirstRun.isEmpty() && !w.fraResults->isVisible()) {
       queueText(w, QStringLiteral("55"));
       queueKey(w, Qt::Key_Escape);
       queueKey(w, Qt::Key_Return);
@@ -526,13 +526,13 @@ TEST_F(PracticeRunTest, KeysAStopAndAStartQueuedTogetherAreEachTakenInTheRunThey
     if (s.kind == Kind::Sound && s.sound == tada) resultsOfTheFirstRun = w.lblResults[0]->caption();
   };
   typeKeys(w, QStringLiteral("5"));
-  EXPECT_EQ(w.run.mTried, 1);  // nothing queued is taken during the pause
+  EXPECT_EQ(w.run.mTried(), 1);  // nothing queued is taken during the pause
   deliverQueued();
   pacing().onStep = nullptr;
   EXPECT_EQ(resultsOfTheFirstRun, QStringLiteral("Problems Tried: 3"));
   EXPECT_EQ(w.run.phase(), Phase::Running);
-  EXPECT_EQ(w.run.mTried, 2);
-  EXPECT_EQ(w.run.mWrongCount, 1);
+  EXPECT_EQ(w.run.mTried(), 2);
+  EXPECT_EQ(w.run.mWrongCount(), 1);
   EXPECT_EQ(w.run.wrongAt(1).given, 6);
 }
 
@@ -547,11 +547,11 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudge
     steps();
     QMetaObject::invokeMethod(w.cmdStart, &ThreeDButton::click, Qt::QueuedConnection);
     typeKeys(w, QStringLiteral("6"));
-    EXPECT_EQ(w.run.mRunning, 1);
+    EXPECT_EQ(w.run.mRunning(), 1);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.run.mRunning, 0);
-    EXPECT_EQ(w.run.mTried, 3);
-    EXPECT_EQ(w.run.mWrongCount, 1);
+    EXPECT_EQ(w.run.mRunning(), 0);
+    EXPECT_EQ(w.run.mTried(), 3);
+    EXPECT_EQ(w.run.mWrongCount(), 1);
     EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 3"));
     EXPECT_EQ(steps(), (QStringList{"ding", "uhoh (waited)", "pause 0", "tada"}));
   }
@@ -567,8 +567,8 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudge
         &w, [&] { pacing().advance(1); }, Qt::QueuedConnection);
     typeKeys(w, QStringLiteral("5"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.run.mRunning, 0);
-    EXPECT_EQ(w.run.mTried, 2);
+    EXPECT_EQ(w.run.mRunning(), 0);
+    EXPECT_EQ(w.run.mTried(), 2);
     EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:00"));
     EXPECT_EQ(w.lblResults[3]->caption(), QStringLiteral("Time Per Problem: 15.00 sec"));
   }
@@ -584,17 +584,40 @@ TEST_F(PracticeRunTest, AStopOrATickThatComesWhileAKeyIsTakenWaitsUntilItIsJudge
     };
     answer(w, 0, 1);
     pacing().onStep = nullptr;
-    EXPECT_EQ(w.run.mRunning, 1);  // nothing is handled during the pause
-    EXPECT_EQ(w.run.mClock, 10);
+    EXPECT_EQ(w.run.mRunning(), 1);  // nothing is handled during the pause
+    EXPECT_EQ(w.run.mClock(), 10);
     pacing().advance(0);
-    EXPECT_EQ(w.run.mClock, 11);
+    EXPECT_EQ(w.run.mClock(), 11);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning(), 0);
     EXPECT_EQ(w.lblResults[0]->caption(), QStringLiteral("Problems Tried: 1"));
     EXPECT_EQ(w.lblResults[1]->caption(), QStringLiteral("Problems Correct: 0 (0%)"));
     EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:11"));
     EXPECT_EQ(w.run.wrongAt(1).given, 6);
   }
+}
+
+TEST_F(PracticeRunTest, ATickHeldUntilAfterTheStopLeavesTheResultsAsTheRunLeftThem) {
+  // A click on Stop and then the count-down's last tick both come while a key is taken: the
+  // key is judged, Stop shows the results, and the tick, owed to a run that is over, neither
+  // moves the clock nor starts another run.
+  frmTable& w = open(1, 2, 1);
+  ScriptedRandom script(multiplicationDraws({5}));
+  w.cmdStart->click();
+  answer(w, 1, 0);
+  pacing().advance(29);
+  QMetaObject::invokeMethod(w.cmdStart, &ThreeDButton::click, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &w, [&] { pacing().advance(1); }, Qt::QueuedConnection);
+  typeKeys(w, QStringLiteral("5"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.run.phase(), Phase::Results);
+  EXPECT_TRUE(w.fraResults->isVisible());
+  EXPECT_FALSE(w.fraKey->isVisible());
+  EXPECT_EQ(w.run.mClock(), 1);
+  EXPECT_EQ(w.lblTimer->caption(), QStringLiteral("0:01"));
+  EXPECT_EQ(w.lblResults[2]->caption(), QStringLiteral("Elapsed Time: 0:29"));
+  EXPECT_EQ(w.roles->defaultButton(), w.cmdResults);
 }
 
 // The program's own pause, on the real clock: while it lasts the window repaints, and what the
@@ -622,7 +645,7 @@ TEST_F(PracticeRunTest, ARealPauseServesTheDesktopAndLeavesTheChildsInputForAfte
   });
   QTimer::singleShot(200, [&] {
     paintsDuringThePause = counter.paints;
-    triedDuringThePause = w.run.mTried;
+    triedDuringThePause = w.run.mTried();
   });
   const auto t0 = std::chrono::steady_clock::now();
   typeKeys(w, QStringLiteral("5"));
@@ -631,7 +654,7 @@ TEST_F(PracticeRunTest, ARealPauseServesTheDesktopAndLeavesTheChildsInputForAfte
   EXPECT_LT(took, 1.0);
   EXPECT_GE(paintsDuringThePause, 1);  // the window repainted during the pause
   EXPECT_EQ(triedDuringThePause, 1);   // nothing else was taken meanwhile
-  EXPECT_EQ(w.run.mRunning, 1);
+  EXPECT_EQ(w.run.mRunning(), 1);
   // Afterwards, in the order they came: the 6 (a wrong answer, with its own pause), then Stop.
   deliverQueued();
   EXPECT_EQ(w.run.phase(), Phase::Results);

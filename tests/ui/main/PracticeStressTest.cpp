@@ -63,7 +63,7 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
 
   for (int i = 0; i < 10000; ++i) {
     const int roll = static_cast<int>(random() % 100);
-    const bool running = w.run.mRunning == 1;
+    const bool running = w.run.mRunning() == 1;
     if (roll < 70) {
       const int digit = static_cast<int>(random() % 10);
       if (running) {
@@ -92,7 +92,7 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
         shadow = {};  // Enter in the idle view starts a run
         ++runs;
       }
-      if (w.fraResults->isVisible() && w.run.mReviewPending == 1) ++reviews;
+      if (w.fraResults->isVisible() && w.run.mReviewPending() == 1) ++reviews;
       QTest::keyClick(&w, Qt::Key_Return);
     } else {
       QTest::keyClick(&w, Qt::Key_Escape);
@@ -100,9 +100,9 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
 
     // What the window shows agrees with what was answered.
     SCOPED_TRACE(i);
-    ASSERT_EQ(w.run.mTried, shadow.tried);
-    ASSERT_EQ(w.run.mWrongCount, shadow.wrong);
-    if (w.run.mRunning == 1 && shadow.tried > 0) {
+    ASSERT_EQ(w.run.mTried(), shadow.tried);
+    ASSERT_EQ(w.run.mWrongCount(), shadow.wrong);
+    if (w.run.mRunning() == 1 && shadow.tried > 0) {
       ASSERT_EQ(w.lblProblem->caption(), QStringLiteral("Tried: %1").arg(shadow.tried));
       ASSERT_EQ(w.lblWrong->caption(), QStringLiteral("Correct: %1").arg(shadow.tried - shadow.wrong));
     }
@@ -113,17 +113,17 @@ TEST(PracticeStressTest, TenThousandRandomKeysKeepTheCountsTheResultsAndTheRevie
       ASSERT_EQ(w.cmdResults->text(), shadow.wrong > 0 ? QStringLiteral("&Review") : QStringLiteral("&OK"));
     }
     if (w.fraReview->isVisible()) {
-      ASSERT_GE(w.run.mReviewPos, 1);
-      ASSERT_LE(w.run.mReviewPos, static_cast<int>(shadow.list.size()));
-      const Shadow::Entry& expected = shadow.list[static_cast<std::size_t>(w.run.mReviewPos - 1)];
+      ASSERT_GE(w.run.mReviewPos(), 1);
+      ASSERT_LE(w.run.mReviewPos(), static_cast<int>(shadow.list.size()));
+      const Shadow::Entry& expected = shadow.list[static_cast<std::size_t>(w.run.mReviewPos() - 1)];
       ASSERT_EQ(heard(w), QStringLiteral("%1 of %2: %3 times %4. Your Answer: %5. Correct: %6")
-                              .arg(w.run.mReviewPos)
+                              .arg(w.run.mReviewPos())
                               .arg(shadow.list.size())
                               .arg(expected.first)
                               .arg(expected.second)
                               .arg(expected.given)
                               .arg(expected.correct));
-      ASSERT_EQ(w.cmdRevNext->isVisible(), w.run.mReviewPos < static_cast<int>(shadow.list.size()));
+      ASSERT_EQ(w.cmdRevNext->isVisible(), w.run.mReviewPos() < static_cast<int>(shadow.list.size()));
     }
   }
   // The keys reached every part of a run.

@@ -129,14 +129,14 @@ TEST(WindowKeysTest, EnterAndEscPressTheDefaultAndCancelButtonsAndTheRolesMove) 
   EXPECT_EQ(start.count(), 0);
   QTest::keyClick(&w, Qt::Key_Return);
   EXPECT_EQ(start.count(), 1);
-  EXPECT_EQ(w.run.mRunning, 1);
+  EXPECT_EQ(w.run.mRunning(), 1);
   // Running: Enter does nothing, Esc stops.
   typeKeys(w, QStringLiteral("0"));
   QTest::keyClick(w.picPractice, Qt::Key_Enter);
   EXPECT_EQ(start.count(), 1);
   QTest::keyClick(w.picPractice, Qt::Key_Escape);
   EXPECT_EQ(start.count(), 2);
-  EXPECT_EQ(w.run.mRunning, 0);
+  EXPECT_EQ(w.run.mRunning(), 0);
   // Results: Enter opens the review; Esc belongs to nobody.
   EXPECT_EQ(w.roles->defaultButton(), w.cmdResults);
   QTest::keyClick(&w, Qt::Key_Escape);
@@ -152,7 +152,7 @@ TEST(WindowKeysTest, EnterAndEscPressTheDefaultAndCancelButtonsAndTheRolesMove) 
   EXPECT_EQ(w.roles->defaultButton(), w.cmdStart);
   QTest::keyClick(&w, Qt::Key_Return);
   EXPECT_EQ(start.count(), 3);
-  EXPECT_EQ(w.run.mRunning, 1);
+  EXPECT_EQ(w.run.mRunning(), 1);
 }
 
 TEST(WindowKeysTest, TheAboutWindowLeadsToTheMainWindowOnceAndShowsAgainModally) {
