@@ -75,7 +75,7 @@ QStringList everyViewsProblems(const QString& language) {
 // Each language's texts fit their controls in every view, as the English ones do, and no two
 // buttons of a window share an access key.
 TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
-  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr"}));
+  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR"}));
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
