@@ -482,7 +482,7 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Dobra odpowiedź:</translation>
+        <translation>Dobrze:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
