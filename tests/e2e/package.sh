@@ -36,6 +36,10 @@ expected_files=$(sort <<EOF
 ./usr/lib/quillbee/vordan.fr.hlp
 ./usr/lib/quillbee/vordan.hlp
 ./usr/lib/quillbee/vordan.ini
+./usr/lib/quillbee/vordan.it.hlp
+./usr/lib/quillbee/vordan.nl.hlp
+./usr/lib/quillbee/vordan.pl.hlp
+./usr/lib/quillbee/vordan.pt_BR.hlp
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/quillbee/changelog.Debian.gz
 ./usr/share/doc/quillbee/copyright

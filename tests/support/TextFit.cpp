@@ -42,6 +42,23 @@ void check(QStringList& out, const QWidget& control, const QString& text, const 
   }
 }
 
+// Adds a complaint when a control that lies on top of `label` (a later sibling, as Qt stacks
+// them) covers part of the label's text as it is drawn: it may fit its own label and still be
+// hidden where two labels overlap.
+void checkUncovered(QStringList& out, const Label& label, QWidget& window, const QRect& room) {
+  if (label.text().isEmpty() || !label.parentWidget()) return;
+  // What the label shows of its text: a text too large for it is cut at its edges (and told above).
+  const QRect drawn =
+      (QFontMetrics(label.font()).boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text()) & room)
+          .translated(label.pos());
+  const QObjectList& siblings = label.parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
+    auto* above = qobject_cast<QWidget*>(siblings.at(i));
+    if (!above || !above->isVisibleTo(&window) || !above->geometry().intersects(drawn)) continue;
+    out << QStringLiteral("%1 \"%2\": covered by %3").arg(label.objectName(), label.text(), above->objectName());
+  }
+}
+
 }  // namespace
 
 QStringList textsThatDoNotFit(QWidget& window) {
@@ -53,6 +70,7 @@ QStringList textsThatDoNotFit(QWidget& window) {
       const QRect room =
           label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
       check(out, *label, label->text(), label->font(), room, true);
+      checkUncovered(out, *label, window, room);
     } else if (auto* frame = qobject_cast<Frame*>(w)) {
       // The caption stands in the top edge, 8 pixels in, with 2 pixels of the edge's own on
       // either side.

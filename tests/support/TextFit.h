@@ -9,7 +9,8 @@ namespace quillbee::test {
 // Every caption of a window's visible labels, frames, option buttons, check boxes, push buttons,
 // 3-D buttons and panels and text box that does not fit its control as it is drawn: wider than
 // the room the control gives its text, or with more wrapped lines than it has room for. Each
-// entry names the control, its text and by how much it is too large. The results frame's own
+// entry names the control, its text and by how much it is too large. A label's text that a
+// control lying on top of it covers, in part, does not fit either. The results frame's own
 // right edge is cut off on purpose; what it holds is checked all the same.
 QStringList textsThatDoNotFit(QWidget& window);
 

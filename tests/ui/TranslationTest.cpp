@@ -75,7 +75,7 @@ QStringList everyViewsProblems(const QString& language) {
 // Each language's texts fit their controls in every view, as the English ones do, and no two
 // buttons of a window share an access key.
 TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
-  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr"}));
+  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR"}));
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
@@ -117,6 +117,14 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
        "Temps par calcul : 0.00 s", "Annuler"},
       {"es", "Acerca de Quillbee", "Aprender", "Practicar con Quillbee", "Cuentas hechas: 2",
        "Tiempo por cuenta: 0.00 seg", "Cancelar"},
+      {"it", "Informazioni su Quillbee", "Studia", "Esercitati con Quillbee", "Calcoli fatti: 2",
+       "Tempo per calcolo: 0.00 s", "Annulla"},
+      {"nl", "Over Quillbee", "Leren", "Oefenen met Quillbee", "Sommen gemaakt: 2", "Tijd per som: 0.00 s",
+       "Annuleren"},
+      {"pt_BR", "Sobre o Quillbee", "Estudar", "Praticar com o Quillbee", "Contas feitas: 2", "Tempo por conta: 0.00 s",
+       "Cancelar"},
+      {"pl", "O programie Quillbee", "Nauka", "Ćwiczenia z Quillbee", "Zrobione działania: 2",
+       "Czas na działanie: 0.00 s", "Anuluj"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -137,10 +145,10 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
   }
 }
 
-// A language with no translation, or one written from right to left, leaves the program in
-// English.
+// A language with no translation (Portuguese of Portugal among them: the Portuguese translation
+// is Brazil's), or one written from right to left, leaves the program in English.
 TEST(TranslationTest, AnyOtherLanguageLeavesTheProgramInEnglish) {
-  for (const char* language : {"it", "ar", "he", "C"}) {
+  for (const char* language : {"pt_PT", "sv", "ar", "he", "C"}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_FALSE(lang.loaded());
@@ -185,6 +193,25 @@ TEST(TranslationTest, TheFitCheckSeesACaptionThatIsCut) {
   EXPECT_EQ(sharedAccessKeys(window).size(), 1);
 }
 
+// A label's text that fits the label but lies in part under a label made after it (on top of it,
+// as the review's two headings overlap) is cut all the same; a label beside it is not.
+TEST(TranslationTest, TheFitCheckSeesATextCoveredByTheLabelOnTopOfIt) {
+  QWidget window;
+  window.resize(400, 100);
+  auto* under = new Label(&window);
+  under->setObjectName(QStringLiteral("under"));
+  under->setGeometry(100, 0, 150, 33);
+  under->setCaption(QStringLiteral("Heading"));  // from the label's left edge
+  auto* above = new Label(&window);
+  above->setObjectName(QStringLiteral("above"));
+  above->setGeometry(0, 0, 100, 33);
+  EXPECT_EQ(textsThatDoNotFit(window), QStringList());
+  above->setGeometry(0, 0, 110, 33);
+  EXPECT_EQ(textsThatDoNotFit(window), QStringList{QStringLiteral("under \"Heading\": covered by above")});
+  under->setAlignment(Qt::AlignRight | Qt::AlignTop);  // clear of it again
+  EXPECT_EQ(textsThatDoNotFit(window), QStringList());
+}
+
 // Started with the desktop set to a language (LANG, LC_ALL or LANGUAGE, as CTest sets them for
 // this test), the program speaks it from its first window on: QUILLBEE_EXPECT_LANGUAGE names it.
 TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
@@ -200,15 +227,20 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
 }
 
 // The help opens in the program's language where the program folder has that language's help
-// file, and in English where it has not.
+// file, and in English where it has not. Brazil's help is named as its translation is, and serves
+// Brazil only.
 TEST(TranslationTest, TheHelpIsInTheProgramsLanguageWhereThereIsOne) {
   for (const auto& [language, expected] :
-       {std::pair{"de", "vordan.de.hlp"}, std::pair{"fr", "vordan.hlp"}, std::pair{"en", "vordan.hlp"}}) {
+       {std::pair{"de", "vordan.de.hlp"}, std::pair{"de_AT", "vordan.de.hlp"}, std::pair{"fr", "vordan.hlp"},
+        std::pair{"pt_BR", "vordan.pt_BR.hlp"}, std::pair{"pt_PT", "vordan.hlp"}, std::pair{"en", "vordan.hlp"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     ProgramWindows windows;
     windows.folder().write(QStringLiteral("vordan.hlp"), "<html><body><a name=\"contents\"></a>Help</body></html>");
     windows.folder().write(QStringLiteral("vordan.de.hlp"), "<html><body><a name=\"contents\"></a>Hilfe</body></html>");
+    windows.folder().write(QStringLiteral("vordan.pt_BR.hlp"),
+                           "<html><body><a name=\"contents\"></a>Ajuda</body></html>");
+    windows.folder().write(QStringLiteral("vordan.pt.hlp"), "<html><body><a name=\"contents\"></a>Ajuda</body></html>");
     EXPECT_EQ(helpFilePath(), windows.folder().file(QLatin1String(expected)));
     OpenHelp();
     EXPECT_EQ(HelpViewer::instance().shownFile(), windows.folder().file(QLatin1String(expected)));

@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "core/base/TranslationChoice.h"
+
 namespace quillbee {
 
 namespace {
@@ -35,18 +37,21 @@ void unload() {
 bool useLanguage(const QLocale& locale) {
   unload();
   if (locale.textDirection() == Qt::RightToLeft) return false;
+  // A translation named for a language and its country ("pt_BR") serves that country alone; one
+  // named for a language ("de") serves all its countries. The help file and the pictures go by
+  // the same name.
+  const QString name = translationFor(locale.uiLanguages(), translatedLanguages());
+  if (name.isEmpty()) return false;
   auto ours = std::make_unique<QTranslator>();
-  // quillbee_de_DE.qm, then quillbee_de.qm, for each of the desktop's languages in turn.
-  if (!ours->load(locale, QStringLiteral("quillbee"), QStringLiteral("_"), QStringLiteral(":/i18n"))) return false;
+  if (!ours->load(QStringLiteral(":/i18n/quillbee_%1.qm").arg(name))) return false;
   Loaded& l = loaded();
-  l.language = ours->language().section(u'_', 0, 0);
+  l.language = name;
   QCoreApplication::installTranslator(ours.get());
   l.ours = std::move(ours);
   // Qt's own texts (a message box's buttons, the file dialog) in the same language, where Qt has
-  // them.
+  // them: qtbase_pt_BR.qm, else qtbase_pt.qm.
   auto qt = std::make_unique<QTranslator>();
-  if (qt->load(QLocale(l.language), QStringLiteral("qtbase"), QStringLiteral("_"),
-               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt.get());
     l.qt = std::move(qt);
   }

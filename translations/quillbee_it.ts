@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>is too large to be a help file</source>
+        <translation>è troppo grande per essere un file di aiuto</translation>
+    </message>
+    <message>
+        <source>is not a help file that this viewer can show</source>
+        <translation>non è un file di aiuto che questa finestra sa mostrare</translation>
+    </message>
+    <message>
+        <source>could not be found</source>
+        <translation>non è stato trovato</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>non si è potuto aprire: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Quillbee could not save its options.
+
+No folder is known to keep them in: HOME is not set, and the account has no home folder.
+
+The options chosen since Quillbee started have not been saved.</source>
+        <translation>Quillbee non ha potuto salvare le sue impostazioni.
+
+Non si conosce nessuna cartella dove tenerle: HOME non è impostata e l&apos;account non ha una cartella personale.
+
+Le impostazioni scelte da quando Quillbee è partito non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>The previous file is unchanged.</source>
+        <translation>Il file di prima non è cambiato.</translation>
+    </message>
+    <message>
+        <source>There was no previous file, and none has been made.</source>
+        <translation>Non c&apos;era un file di prima, e non ne è stato creato nessuno.</translation>
+    </message>
+    <message>
+        <source>It has been left as it is.</source>
+        <translation>È stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The previous file could not be put back and may now be incomplete.</source>
+        <translation>Il file di prima non si è potuto rimettere a posto e ora potrebbe essere incompleto.</translation>
+    </message>
+    <message>
+        <source>Quillbee could not save its options to the file &quot;%1&quot;.
+
+%2
+
+The options chosen since Quillbee started have not been saved. %3</source>
+        <translation>Quillbee non ha potuto salvare le sue impostazioni nel file «%1».
+
+%2
+
+Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3</translation>
+    </message>
+    <message>
+        <source>It is a link to a folder, not to a file.</source>
+        <translation>È un collegamento a una cartella, non a un file.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>È una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a link to a named pipe, not to a file.</source>
+        <translation>È un collegamento a una pipe con nome, non a un file.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>È una pipe con nome, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a link to a device, not to a file.</source>
+        <translation>È un collegamento a un dispositivo, non a un file.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>È un dispositivo, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a link to a socket, not to a file.</source>
+        <translation>È un collegamento a un socket, non a un file.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>È un socket, non un file.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>È un collegamento a un file che non esiste.</translation>
+    </message>
+    <message>
+        <source>It is a link to something that is not a file.</source>
+        <translation>È un collegamento a qualcosa che non è un file.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Non è un file.</translation>
+    </message>
+    <message>
+        <source>The disk it is on can only be read, not written.</source>
+        <translation>Il disco su cui si trova si può solo leggere, non scrivere.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Sul disco non c&apos;è più spazio.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Il file sarebbe più grande di quanto il sistema permette.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to write there.</source>
+        <translation>Quillbee non ha il permesso di scrivere lì.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error while writing.</source>
+        <translation>Il disco ha segnalato un errore durante la scrittura.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>Il sistema ha segnalato: %1.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it does not exist.</source>
+        <translation>La cartella che dovrebbe contenerlo non esiste.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to change that file.</source>
+        <translation>Quillbee non ha il permesso di cambiare quel file.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <translation>Quillbee non ha il permesso di scrivere nella cartella che lo contiene.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <translation>La cartella che dovrebbe contenerlo non si può creare: c&apos;è un file al suo posto.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <translation>Quillbee non ha il permesso di creare la cartella che dovrebbe contenerlo.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <translation>La cartella che dovrebbe contenerlo non si può creare. Il sistema ha segnalato: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Tried: %1</source>
+        <translation>Fatti: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Giusti: %1</translation>
+    </message>
+    <message>
+        <source>Problems Tried: %1</source>
+        <translation>Calcoli fatti: %1</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2%)</source>
+        <translation>Calcoli giusti: %1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Timer Off</source>
+        <translation>Senza tempo</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: %1</source>
+        <translation>Tempo impiegato: %1</translation>
+    </message>
+    <message>
+        <source>Time Per Problem: %1 sec</source>
+        <translation>Tempo per calcolo: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>diviso</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>first number, operation, second number</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Calcolo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
+        <translation>%1 di %2: %3. La tua risposta: %4. Risposta giusta: %5</translation>
+    </message>
+    <message>
+        <source>%1, %2 row of %3</source>
+        <translation>%1, %2 fila da %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 rows of %3</source>
+        <translation>%1, %2 file da %3</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Addition-</source>
+        <translation>Addizioni-</translation>
+    </message>
+    <message>
+        <source>Subtraction-</source>
+        <translation>Sottrazioni-</translation>
+    </message>
+    <message>
+        <source>Multiplication-</source>
+        <translation>Moltiplicazioni-</translation>
+    </message>
+    <message>
+        <source>Division-</source>
+        <translation>Divisioni-</translation>
+    </message>
+    <message>
+        <source>Factor: Random</source>
+        <translation>Tabellina: a caso</translation>
+    </message>
+    <message>
+        <source>Factor:%1</source>
+        <translation>Tabellina:%1</translation>
+    </message>
+    <message>
+        <source>Problems on Worksheet:</source>
+        <translation>Calcoli sulla scheda:</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Controlla che la stampante sia accesa e pronta.</translation>
+    </message>
+    <message>
+        <source>Numblossom, %1  Score_________  Time_________</source>
+        <translation>Numblossom, %1  Punti_________  Tempo_________</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Stampa la scheda</translation>
+    </message>
+    <message>
+        <source>Quillbee worksheet</source>
+        <translation>Scheda di Quillbee</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Salva la scheda come PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Sending the worksheet to the printer...</source>
+        <translation>Invio della scheda alla stampante...</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <translation>Su questo computer non c&apos;è nessuna stampante, quindi la scheda non si può stampare.</translation>
+    </message>
+    <message>
+        <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <translation>Il servizio di stampa non risponde, quindi la scheda non è stata stampata.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <translation>In questo momento la stampante %1 non accetta lavori, quindi la scheda non è stata stampata.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <translation>La stampante %1 non ha accettato la scheda, quindi non è stata stampata.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>La scheda non si è potuta stampare.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed on %1.</source>
+        <translation>La scheda non si è potuta stampare su %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <translation>Vuoi invece salvare la scheda in un file PDF? Potrai stampare quel file più tardi.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Salva come PDF...</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <translation>La stampante %1 è in pausa. La scheda aspetta nella sua coda.</translation>
+    </message>
+    <message>
+        <source>It will print when the printer is started again.</source>
+        <translation>Sarà stampata quando la stampante ripartirà.</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk.</source>
+        <translation>sul disco non c&apos;è più spazio.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read.</source>
+        <translation>quel disco si può solo leggere.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder.</source>
+        <translation>non puoi scrivere in quella cartella.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist.</source>
+        <translation>quella cartella non esiste.</translation>
+    </message>
+    <message>
+        <source>something that is not a file already has that name.</source>
+        <translation>qualcosa che non è un file ha già quel nome.</translation>
+    </message>
+    <message>
+        <source>the PDF file could not be made.</source>
+        <translation>non si è potuto creare il file PDF.</translation>
+    </message>
+    <message>
+        <source>the system reported: %1.</source>
+        <translation>il sistema ha segnalato: %1.</translation>
+    </message>
+    <message>
+        <source>Make some room on the disk, or choose another place, and try again.</source>
+        <translation>Fai un po&apos; di spazio sul disco, o scegli un altro posto, e riprova.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Scegli un altro nome e riprova.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to and try again.</source>
+        <translation>Scegli una cartella in cui puoi scrivere e riprova.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved as %1: %2</source>
+        <translation>La scheda non si è potuta salvare come %1: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1 in the folder %2.</source>
+        <translation>La scheda è stata salvata come %1 nella cartella %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
+        <translation>Quillbee te lo regalano i tuoi amici di Brightleaf.  Divertiti e condividilo con i tuoi amici.  Visita il nostro sito per scoprire gli altri nostri programmi per bambini!</translation>
+    </message>
+    <message>
+        <source>About Quillbee</source>
+        <translation>Informazioni su Quillbee</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contatti</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Telefono %1</translation>
+    </message>
+    <message>
+        <source>FAX %1</source>
+        <translation>FAX %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmHMath</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fact picture</source>
+        <translation>Disegno del calcolo</translation>
+    </message>
+    <message>
+        <source>The fact</source>
+        <translation>Il calcolo</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Numero in alto</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Secondo numero</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Linea</translation>
+    </message>
+    <message>
+        <source>Grid line</source>
+        <translation>Linea della griglia</translation>
+    </message>
+</context>
+<context>
+    <name>frmTable</name>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Stampa la scheda</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Rivedi</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Type(s)</source>
+        <translation>Tipi</translation>
+    </message>
+    <message>
+        <source>Your Answer:</source>
+        <translation>La tua risposta:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Risposta giusta:</translation>
+    </message>
+    <message>
+        <source>Stop Practice</source>
+        <translation>Ferma l&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>Inizia l&apos;esercizio</translation>
+    </message>
+    <message>
+        <source>Study Quillbee</source>
+        <translation>Studia con Quillbee</translation>
+    </message>
+    <message>
+        <source>Study Numblossom (%1)</source>
+        <translation>Studia con Numblossom (%1)</translation>
+    </message>
+    <message>
+        <source>Practice Quillbee</source>
+        <translation>Esercitati con Quillbee</translation>
+    </message>
+    <message>
+        <source>Click Problem to See Picture</source>
+        <translation>Clicca un calcolo e vedi il disegno</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Timer Options</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Timer Off</source>
+        <translation>Senza tempo</translation>
+    </message>
+    <message>
+        <source>On-Count Up</source>
+        <translation>Cronometro</translation>
+    </message>
+    <message>
+        <source>On-Count Down</source>
+        <translation>Alla rovescia</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Fine</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>A&amp;vanti</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Problems Tried: 123</source>
+        <translation>Calcoli fatti: 123</translation>
+    </message>
+    <message>
+        <source>Problems Correct: 123 (88%)</source>
+        <translation>Calcoli giusti: 123 (88%)</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: 20:22</source>
+        <translation>Tempo impiegato: 20:22</translation>
+    </message>
+    <message>
+        <source>Time Per Problem: 10.22 sec</source>
+        <translation>Tempo per calcolo: 10,22 s</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Studia</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Esercitati</translation>
+    </message>
+    <message>
+        <source>Factor Value</source>
+        <translation>Tabellina</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>A caso</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addizione (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Sottrazione (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (x)</source>
+        <translation>Moltiplicazione (×)</translation>
+    </message>
+    <message>
+        <source>Division (/)</source>
+        <translation>Divisione (:)</translation>
+    </message>
+    <message>
+        <source>&amp;Info?</source>
+        <translation>&amp;Info?</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Practice Numblossom</source>
+        <translation>Esercitati con Numblossom</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Tastierino</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Ripasso degli errori</translation>
+    </message>
+    <message>
+        <source>Count-down length in minutes</source>
+        <translation>Durata del conto alla rovescia in minuti</translation>
+    </message>
+    <message>
+        <source>Study table</source>
+        <translation>Tabellina da studiare</translation>
+    </message>
+    <message>
+        <source>Practice problem</source>
+        <translation>Calcolo da fare</translation>
+    </message>
+    <message>
+        <source>Problems tried</source>
+        <translation>Calcoli fatti</translation>
+    </message>
+    <message>
+        <source>Problems correct</source>
+        <translation>Calcoli giusti</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Tasto %1</translation>
+    </message>
+    <message>
+        <source>Start picture</source>
+        <translation>Disegno del via</translation>
+    </message>
+    <message>
+        <source>Stop picture</source>
+        <translation>Disegno dello stop</translation>
+    </message>
+    <message>
+        <source>First place ribbon</source>
+        <translation>Coccarda del primo posto</translation>
+    </message>
+    <message>
+        <source>Second place ribbon</source>
+        <translation>Coccarda del secondo posto</translation>
+    </message>
+    <message>
+        <source>Third place ribbon</source>
+        <translation>Coccarda del terzo posto</translation>
+    </message>
+    <message>
+        <source>Honorable mention ribbon</source>
+        <translation>Coccarda della menzione d&apos;onore</translation>
+    </message>
+    <message>
+        <source>Reward</source>
+        <translation>Premio</translation>
+    </message>
+</context>
+<context>
+    <name>quillbee::HelpViewer</name>
+    <message>
+        <source>Quillbee Help</source>
+        <translation>Aiuto di Quillbee</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;L&apos;aiuto non è disponibile&lt;/h2&gt;&lt;p&gt;Il file di aiuto &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>is too large to be a help file</source>
+        <translation>jest za duży, aby mógł być plikiem pomocy</translation>
+    </message>
+    <message>
+        <source>is not a help file that this viewer can show</source>
+        <translation>nie jest plikiem pomocy, który to okno umie pokazać</translation>
+    </message>
+    <message>
+        <source>could not be found</source>
+        <translation>nie został znaleziony</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>nie dał się otworzyć: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Quillbee could not save its options.
+
+No folder is known to keep them in: HOME is not set, and the account has no home folder.
+
+The options chosen since Quillbee started have not been saved.</source>
+        <translation>Quillbee nie mógł zapisać swoich ustawień.
+
+Nie wiadomo, w jakim folderze je trzymać: zmienna HOME nie jest ustawiona, a konto nie ma folderu domowego.
+
+Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The previous file is unchanged.</source>
+        <translation>Poprzedni plik się nie zmienił.</translation>
+    </message>
+    <message>
+        <source>There was no previous file, and none has been made.</source>
+        <translation>Nie było poprzedniego pliku i żaden nie został utworzony.</translation>
+    </message>
+    <message>
+        <source>It has been left as it is.</source>
+        <translation>Został pozostawiony bez zmian.</translation>
+    </message>
+    <message>
+        <source>The previous file could not be put back and may now be incomplete.</source>
+        <translation>Poprzedniego pliku nie udało się przywrócić i może być teraz niekompletny.</translation>
+    </message>
+    <message>
+        <source>Quillbee could not save its options to the file &quot;%1&quot;.
+
+%2
+
+The options chosen since Quillbee started have not been saved. %3</source>
+        <translation>Quillbee nie mógł zapisać swoich ustawień w pliku „%1”.
+
+%2
+
+Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translation>
+    </message>
+    <message>
+        <source>It is a link to a folder, not to a file.</source>
+        <translation>To jest dowiązanie do folderu, a nie do pliku.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>To jest folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a link to a named pipe, not to a file.</source>
+        <translation>To jest dowiązanie do potoku nazwanego, a nie do pliku.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>To jest potok nazwany, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a link to a device, not to a file.</source>
+        <translation>To jest dowiązanie do urządzenia, a nie do pliku.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>To jest urządzenie, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a link to a socket, not to a file.</source>
+        <translation>To jest dowiązanie do gniazda, a nie do pliku.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>To jest gniazdo, a nie plik.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>To jest dowiązanie do pliku, który nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is a link to something that is not a file.</source>
+        <translation>To jest dowiązanie do czegoś, co nie jest plikiem.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>The disk it is on can only be read, not written.</source>
+        <translation>Dysk, na którym się znajduje, można tylko czytać, nie można na nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Na dysku nie ma już miejsca.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>Plik byłby większy, niż pozwala system.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to write there.</source>
+        <translation>Quillbee nie ma pozwolenia, żeby tam zapisywać.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error while writing.</source>
+        <translation>Dysk zgłosił błąd podczas zapisywania.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>System zgłosił: %1.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it does not exist.</source>
+        <translation>Folder, w którym powinien się znajdować, nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to change that file.</source>
+        <translation>Quillbee nie ma pozwolenia, żeby zmienić ten plik.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <translation>Quillbee nie ma pozwolenia, żeby zapisywać w folderze, w którym się znajduje.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <translation>Nie można utworzyć folderu, w którym powinien się znajdować: na jego miejscu jest plik.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <translation>Quillbee nie ma pozwolenia, żeby utworzyć folder, w którym powinien się znajdować.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <translation>Nie można utworzyć folderu, w którym powinien się znajdować. System zgłosił: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Tried: %1</source>
+        <translation>Zrobione: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Dobrze: %1</translation>
+    </message>
+    <message>
+        <source>Problems Tried: %1</source>
+        <translation>Zrobione działania: %1</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2%)</source>
+        <translation>Dobrze rozwiązane: %1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Timer Off</source>
+        <translation>Bez zegara</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: %1</source>
+        <translation>Czas pracy: %1</translation>
+    </message>
+    <message>
+        <source>Time Per Problem: %1 sec</source>
+        <translation>Czas na działanie: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>razy</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>podzielić przez</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>first number, operation, second number</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Działanie %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 równa się %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
+        <translation>%1 z %2: %3. Twoja odpowiedź: %4. Dobra odpowiedź: %5</translation>
+    </message>
+    <message>
+        <source>%1, %2 row of %3</source>
+        <translation>%1, %2 rząd po %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 rows of %3</source>
+        <translation>%1, rzędów: %2, po %3 w każdym</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Addition-</source>
+        <translation>Dodawanie-</translation>
+    </message>
+    <message>
+        <source>Subtraction-</source>
+        <translation>Odejmowanie-</translation>
+    </message>
+    <message>
+        <source>Multiplication-</source>
+        <translation>Mnożenie-</translation>
+    </message>
+    <message>
+        <source>Division-</source>
+        <translation>Dzielenie-</translation>
+    </message>
+    <message>
+        <source>Factor: Random</source>
+        <translation>Liczba: losowo</translation>
+    </message>
+    <message>
+        <source>Factor:%1</source>
+        <translation>Liczba:%1</translation>
+    </message>
+    <message>
+        <source>Problems on Worksheet:</source>
+        <translation>Działania na karcie:</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Sprawdź, czy drukarka jest włączona i gotowa.</translation>
+    </message>
+    <message>
+        <source>Numblossom, %1  Score_________  Time_________</source>
+        <translation>Numblossom, %1  Punkty_________  Czas_________</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Drukuj kartę pracy</translation>
+    </message>
+    <message>
+        <source>Quillbee worksheet</source>
+        <translation>Karta pracy Quillbee</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Zapisz kartę pracy jako PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Sending the worksheet to the printer...</source>
+        <translation>Karta pracy jest wysyłana do drukarki...</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <translation>Na tym komputerze nie ma ustawionej drukarki, więc nie można wydrukować karty pracy.</translation>
+    </message>
+    <message>
+        <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <translation>Usługa drukowania nie odpowiada, więc karta pracy nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <translation>Drukarka %1 nie przyjmuje teraz żadnych zadań, więc karta pracy nie została wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <translation>Drukarka %1 nie przyjęła karty pracy, więc nie została ona wydrukowana.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>Nie udało się wydrukować karty pracy.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed on %1.</source>
+        <translation>Nie udało się wydrukować karty pracy na drukarce %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <translation>Czy chcesz zamiast tego zapisać kartę pracy jako plik PDF? Ten plik możesz wydrukować później.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Zapisz jako PDF...</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <translation>Drukarka %1 jest wstrzymana. Karta pracy czeka w jej kolejce.</translation>
+    </message>
+    <message>
+        <source>It will print when the printer is started again.</source>
+        <translation>Zostanie wydrukowana, gdy drukarka znowu ruszy.</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk.</source>
+        <translation>na dysku nie ma już miejsca.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read.</source>
+        <translation>ten dysk można tylko czytać.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder.</source>
+        <translation>nie możesz zapisywać w tym folderze.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist.</source>
+        <translation>ten folder nie istnieje.</translation>
+    </message>
+    <message>
+        <source>something that is not a file already has that name.</source>
+        <translation>coś, co nie jest plikiem, ma już tę nazwę.</translation>
+    </message>
+    <message>
+        <source>the PDF file could not be made.</source>
+        <translation>nie udało się utworzyć pliku PDF.</translation>
+    </message>
+    <message>
+        <source>the system reported: %1.</source>
+        <translation>system zgłosił: %1.</translation>
+    </message>
+    <message>
+        <source>Make some room on the disk, or choose another place, and try again.</source>
+        <translation>Zrób trochę miejsca na dysku albo wybierz inne miejsce i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Wybierz inną nazwę i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to and try again.</source>
+        <translation>Wybierz folder, w którym możesz zapisywać, i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved as %1: %2</source>
+        <translation>Nie udało się zapisać karty pracy jako %1: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1 in the folder %2.</source>
+        <translation>Karta pracy została zapisana jako %1 w folderze %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
+        <translation>Quillbee dostajesz za darmo od swoich przyjaciół z Brightleaf.  Baw się dobrze i podziel się nim z przyjaciółmi.  Odwiedź naszą stronę internetową i poznaj nasze inne programy dla dzieci!</translation>
+    </message>
+    <message>
+        <source>About Quillbee</source>
+        <translation>O programie Quillbee</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Telefon %1</translation>
+    </message>
+    <message>
+        <source>FAX %1</source>
+        <translation>Faks %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmHMath</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fact picture</source>
+        <translation>Obrazek działania</translation>
+    </message>
+    <message>
+        <source>The fact</source>
+        <translation>Działanie</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Górna liczba</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Druga liczba</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Kreska</translation>
+    </message>
+    <message>
+        <source>Grid line</source>
+        <translation>Linia siatki</translation>
+    </message>
+</context>
+<context>
+    <name>frmTable</name>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Drukuj kartę pracy</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Błędy</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Type(s)</source>
+        <translation>Rodzaje</translation>
+    </message>
+    <message>
+        <source>Your Answer:</source>
+        <translation>Twoja odpowiedź:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Dobrze:</translation>
+    </message>
+    <message>
+        <source>Stop Practice</source>
+        <translation>Zakończ ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>Zacznij ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Study Quillbee</source>
+        <translation>Nauka z Quillbee</translation>
+    </message>
+    <message>
+        <source>Study Numblossom (%1)</source>
+        <translation>Nauka z Numblossom (%1)</translation>
+    </message>
+    <message>
+        <source>Practice Quillbee</source>
+        <translation>Ćwiczenia z Quillbee</translation>
+    </message>
+    <message>
+        <source>Click Problem to See Picture</source>
+        <translation>Kliknij działanie i zobacz obrazek</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Przerwa</translation>
+    </message>
+    <message>
+        <source>Timer Options</source>
+        <translation>Zegar</translation>
+    </message>
+    <message>
+        <source>Timer Off</source>
+        <translation>Bez zegara</translation>
+    </message>
+    <message>
+        <source>On-Count Up</source>
+        <translation>Stoper</translation>
+    </message>
+    <message>
+        <source>On-Count Down</source>
+        <translation>Odliczanie</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Problems Tried: 123</source>
+        <translation>Zrobione działania: 123</translation>
+    </message>
+    <message>
+        <source>Problems Correct: 123 (88%)</source>
+        <translation>Dobrze rozwiązane: 123 (88%)</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: 20:22</source>
+        <translation>Czas pracy: 20:22</translation>
+    </message>
+    <message>
+        <source>Time Per Problem: 10.22 sec</source>
+        <translation>Czas na działanie: 10,22 s</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Tryb</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Nauka</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Ćwiczenia</translation>
+    </message>
+    <message>
+        <source>Factor Value</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Losowo</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Dodawanie (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Odejmowanie (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (x)</source>
+        <translation>Mnożenie (·)</translation>
+    </message>
+    <message>
+        <source>Division (/)</source>
+        <translation>Dzielenie (:)</translation>
+    </message>
+    <message>
+        <source>&amp;Info?</source>
+        <translation>&amp;Info?</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Wyjdź</translation>
+    </message>
+    <message>
+        <source>Practice Numblossom</source>
+        <translation>Ćwiczenia z Numblossom</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Przyciski</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Klawisze cyfr</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Przegląd błędów</translation>
+    </message>
+    <message>
+        <source>Count-down length in minutes</source>
+        <translation>Czas odliczania w minutach</translation>
+    </message>
+    <message>
+        <source>Study table</source>
+        <translation>Tabliczka do nauki</translation>
+    </message>
+    <message>
+        <source>Practice problem</source>
+        <translation>Działanie do rozwiązania</translation>
+    </message>
+    <message>
+        <source>Problems tried</source>
+        <translation>Zrobione działania</translation>
+    </message>
+    <message>
+        <source>Problems correct</source>
+        <translation>Dobrze rozwiązane działania</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Klawisz %1</translation>
+    </message>
+    <message>
+        <source>Start picture</source>
+        <translation>Obrazek startu</translation>
+    </message>
+    <message>
+        <source>Stop picture</source>
+        <translation>Obrazek stopu</translation>
+    </message>
+    <message>
+        <source>First place ribbon</source>
+        <translation>Wstęga za pierwsze miejsce</translation>
+    </message>
+    <message>
+        <source>Second place ribbon</source>
+        <translation>Wstęga za drugie miejsce</translation>
+    </message>
+    <message>
+        <source>Third place ribbon</source>
+        <translation>Wstęga za trzecie miejsce</translation>
+    </message>
+    <message>
+        <source>Honorable mention ribbon</source>
+        <translation>Wstęga za wyróżnienie</translation>
+    </message>
+    <message>
+        <source>Reward</source>
+        <translation>Nagroda</translation>
+    </message>
+</context>
+<context>
+    <name>quillbee::HelpViewer</name>
+    <message>
+        <source>Quillbee Help</source>
+        <translation>Pomoc programu Quillbee</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Pomoc nie jest dostępna&lt;/h2&gt;&lt;p&gt;Plik pomocy &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>

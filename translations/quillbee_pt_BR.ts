@@ -1,0 +1,699 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>is too large to be a help file</source>
+        <translation>é grande demais para ser um arquivo de ajuda</translation>
+    </message>
+    <message>
+        <source>is not a help file that this viewer can show</source>
+        <translation>não é um arquivo de ajuda que esta janela consiga mostrar</translation>
+    </message>
+    <message>
+        <source>could not be found</source>
+        <translation>não foi encontrado</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>could not be opened: %1</source>
+        <translation>não pôde ser aberto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Quillbee could not save its options.
+
+No folder is known to keep them in: HOME is not set, and the account has no home folder.
+
+The options chosen since Quillbee started have not been saved.</source>
+        <translation>O Quillbee não conseguiu salvar suas configurações.
+
+Não se conhece nenhuma pasta para guardá-las: HOME não está definido, e a conta não tem pasta pessoal.
+
+As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.</translation>
+    </message>
+    <message>
+        <source>The previous file is unchanged.</source>
+        <translation>O arquivo anterior não mudou.</translation>
+    </message>
+    <message>
+        <source>There was no previous file, and none has been made.</source>
+        <translation>Não havia arquivo anterior, e nenhum foi criado.</translation>
+    </message>
+    <message>
+        <source>It has been left as it is.</source>
+        <translation>Ele foi deixado como estava.</translation>
+    </message>
+    <message>
+        <source>The previous file could not be put back and may now be incomplete.</source>
+        <translation>O arquivo anterior não pôde ser restaurado e agora pode estar incompleto.</translation>
+    </message>
+    <message>
+        <source>Quillbee could not save its options to the file &quot;%1&quot;.
+
+%2
+
+The options chosen since Quillbee started have not been saved. %3</source>
+        <translation>O Quillbee não conseguiu salvar suas configurações no arquivo “%1”.
+
+%2
+
+As configurações escolhidas desde que o Quillbee foi aberto não foram salvas. %3</translation>
+    </message>
+    <message>
+        <source>It is a link to a folder, not to a file.</source>
+        <translation>É um link para uma pasta, não para um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>É uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a link to a named pipe, not to a file.</source>
+        <translation>É um link para um pipe nomeado, não para um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>É um pipe nomeado, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a link to a device, not to a file.</source>
+        <translation>É um link para um dispositivo, não para um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>É um dispositivo, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a link to a socket, not to a file.</source>
+        <translation>É um link para um socket, não para um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>É um socket, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is a link to a file that does not exist.</source>
+        <translation>É um link para um arquivo que não existe.</translation>
+    </message>
+    <message>
+        <source>It is a link to something that is not a file.</source>
+        <translation>É um link para algo que não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>It is not a file.</source>
+        <translation>Não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>The disk it is on can only be read, not written.</source>
+        <translation>O disco em que ele está só pode ser lido, não gravado.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Não há mais espaço no disco.</translation>
+    </message>
+    <message>
+        <source>The file would be larger than the system allows.</source>
+        <translation>O arquivo ficaria maior do que o sistema permite.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to write there.</source>
+        <translation>O Quillbee não tem permissão para gravar aí.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error while writing.</source>
+        <translation>O disco informou um erro durante a gravação.</translation>
+    </message>
+    <message>
+        <source>The system reported: %1.</source>
+        <translation>O sistema informou: %1.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it does not exist.</source>
+        <translation>A pasta que deveria contê-lo não existe.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to change that file.</source>
+        <translation>O Quillbee não tem permissão para mudar esse arquivo.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <translation>O Quillbee não tem permissão para gravar na pasta que o contém.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <translation>A pasta que deveria contê-lo não pode ser criada: há um arquivo no lugar dela.</translation>
+    </message>
+    <message>
+        <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <translation>O Quillbee não tem permissão para criar a pasta que deveria contê-lo.</translation>
+    </message>
+    <message>
+        <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <translation>A pasta que deveria contê-lo não pode ser criada. O sistema informou: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Tried: %1</source>
+        <translation>Feitas: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1</source>
+        <translation>Certas: %1</translation>
+    </message>
+    <message>
+        <source>Problems Tried: %1</source>
+        <translation>Contas feitas: %1</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2%)</source>
+        <translation>Contas certas: %1 (%2%)</translation>
+    </message>
+    <message>
+        <source>Timer Off</source>
+        <translation>Sem relógio</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: %1</source>
+        <translation>Tempo gasto: %1</translation>
+    </message>
+    <message>
+        <source>Time Per Problem: %1 sec</source>
+        <translation>Tempo por conta: %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido por</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>first number, operation, second number</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>Problem %1: %2</source>
+        <translation>Conta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 equals %2</source>
+        <translation>%1 é igual a %2</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
+        <translation>%1 de %2: %3. Sua resposta: %4. Resposta certa: %5</translation>
+    </message>
+    <message>
+        <source>%1, %2 row of %3</source>
+        <translation>%1, %2 fileira de %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 rows of %3</source>
+        <translation>%1, %2 fileiras de %3</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Addition-</source>
+        <translation>Adições-</translation>
+    </message>
+    <message>
+        <source>Subtraction-</source>
+        <translation>Subtrações-</translation>
+    </message>
+    <message>
+        <source>Multiplication-</source>
+        <translation>Multiplicações-</translation>
+    </message>
+    <message>
+        <source>Division-</source>
+        <translation>Divisões-</translation>
+    </message>
+    <message>
+        <source>Factor: Random</source>
+        <translation>Tabuada: sorteio</translation>
+    </message>
+    <message>
+        <source>Factor:%1</source>
+        <translation>Tabuada:%1</translation>
+    </message>
+    <message>
+        <source>Problems on Worksheet:</source>
+        <translation>Contas na folha:</translation>
+    </message>
+    <message>
+        <source>Make sure printer is on-line and ready.</source>
+        <translation>Verifique se a impressora está ligada e pronta.</translation>
+    </message>
+    <message>
+        <source>Numblossom, %1  Score_________  Time_________</source>
+        <translation>Numblossom, %1  Pontos_________  Tempo_________</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetPrinter</name>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Imprimir folha</translation>
+    </message>
+    <message>
+        <source>Quillbee worksheet</source>
+        <translation>Folha do Quillbee</translation>
+    </message>
+    <message>
+        <source>Save Worksheet as PDF</source>
+        <translation>Salvar a folha como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Sending the worksheet to the printer...</source>
+        <translation>Enviando a folha para a impressora...</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <translation>Não há nenhuma impressora configurada neste computador, então a folha não pode ser impressa.</translation>
+    </message>
+    <message>
+        <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <translation>O serviço de impressão não responde, então a folha não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <translation>A impressora %1 não está aceitando trabalhos agora, então a folha não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <translation>A impressora %1 não aceitou a folha, então ela não foi impressa.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed.</source>
+        <translation>A folha não pôde ser impressa.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be printed on %1.</source>
+        <translation>A folha não pôde ser impressa em %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <translation>Você quer salvar a folha como arquivo PDF? Você pode imprimir esse arquivo depois.</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>&amp;Salvar como PDF...</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <translation>A impressora %1 está pausada. A folha está esperando na fila.</translation>
+    </message>
+    <message>
+        <source>It will print when the printer is started again.</source>
+        <translation>Ela será impressa quando a impressora voltar a funcionar.</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk.</source>
+        <translation>não há mais espaço no disco.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read.</source>
+        <translation>esse disco só pode ser lido.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder.</source>
+        <translation>você não pode gravar nessa pasta.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist.</source>
+        <translation>essa pasta não existe.</translation>
+    </message>
+    <message>
+        <source>something that is not a file already has that name.</source>
+        <translation>algo que não é um arquivo já tem esse nome.</translation>
+    </message>
+    <message>
+        <source>the PDF file could not be made.</source>
+        <translation>o arquivo PDF não pôde ser criado.</translation>
+    </message>
+    <message>
+        <source>the system reported: %1.</source>
+        <translation>o sistema informou: %1.</translation>
+    </message>
+    <message>
+        <source>Make some room on the disk, or choose another place, and try again.</source>
+        <translation>Libere espaço no disco, ou escolha outro lugar, e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Choose another name and try again.</source>
+        <translation>Escolha outro nome e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Choose a folder you can write to and try again.</source>
+        <translation>Escolha uma pasta em que você possa gravar e tente de novo.</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved as %1: %2</source>
+        <translation>A folha não pôde ser salva como %1: %2</translation>
+    </message>
+    <message>
+        <source>The worksheet was saved as %1 in the folder %2.</source>
+        <translation>A folha foi salva como %1 na pasta %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
+        <translation>O Quillbee é um presente dos seus amigos da Brightleaf.  Divirta-se e compartilhe com seus amigos.  Visite nosso site para conhecer nossos outros programas para crianças!</translation>
+    </message>
+    <message>
+        <source>About Quillbee</source>
+        <translation>Sobre o Quillbee</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Contato</translation>
+    </message>
+    <message>
+        <source>Phone %1</source>
+        <translation>Telefone %1</translation>
+    </message>
+    <message>
+        <source>FAX %1</source>
+        <translation>FAX %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmHMath</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Fact picture</source>
+        <translation>Desenho da conta</translation>
+    </message>
+    <message>
+        <source>The fact</source>
+        <translation>A conta</translation>
+    </message>
+    <message>
+        <source>Top number</source>
+        <translation>Número de cima</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Segundo número</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Traço</translation>
+    </message>
+    <message>
+        <source>Grid line</source>
+        <translation>Linha da grade</translation>
+    </message>
+</context>
+<context>
+    <name>frmTable</name>
+    <message>
+        <source>Print Worksheet</source>
+        <translation>Imprimir folha</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Revisar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Type(s)</source>
+        <translation>Tipos</translation>
+    </message>
+    <message>
+        <source>Your Answer:</source>
+        <translation>Sua resposta:</translation>
+    </message>
+    <message>
+        <source>Correct:</source>
+        <translation>Resposta certa:</translation>
+    </message>
+    <message>
+        <source>Stop Practice</source>
+        <translation>Parar de praticar</translation>
+    </message>
+    <message>
+        <source>Start Practice</source>
+        <translation>Começar a praticar</translation>
+    </message>
+    <message>
+        <source>Study Quillbee</source>
+        <translation>Estudar com o Quillbee</translation>
+    </message>
+    <message>
+        <source>Study Numblossom (%1)</source>
+        <translation>Estudar com o Numblossom (%1)</translation>
+    </message>
+    <message>
+        <source>Practice Quillbee</source>
+        <translation>Praticar com o Quillbee</translation>
+    </message>
+    <message>
+        <source>Click Problem to See Picture</source>
+        <translation>Clique na conta e veja o desenho</translation>
+    </message>
+    <message>
+        <source>Delay</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Timer Options</source>
+        <translation>Relógio</translation>
+    </message>
+    <message>
+        <source>Timer Off</source>
+        <translation>Sem relógio</translation>
+    </message>
+    <message>
+        <source>On-Count Up</source>
+        <translation>Cronômetro</translation>
+    </message>
+    <message>
+        <source>On-Count Down</source>
+        <translation>Regressivo</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Escolha</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Parar</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Pró&amp;xima</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Problems Tried: 123</source>
+        <translation>Contas feitas: 123</translation>
+    </message>
+    <message>
+        <source>Problems Correct: 123 (88%)</source>
+        <translation>Contas certas: 123 (88%)</translation>
+    </message>
+    <message>
+        <source>Elapsed Time: 20:22</source>
+        <translation>Tempo gasto: 20:22</translation>
+    </message>
+    <message>
+        <source>Time Per Problem: 10.22 sec</source>
+        <translation>Tempo por conta: 10,22 s</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Study</source>
+        <translation>Estudar</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Praticar</translation>
+    </message>
+    <message>
+        <source>Factor Value</source>
+        <translation>Tabuada</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Sorteio</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Adição (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Subtração (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (x)</source>
+        <translation>Multiplicação (×)</translation>
+    </message>
+    <message>
+        <source>Division (/)</source>
+        <translation>Divisão (÷)</translation>
+    </message>
+    <message>
+        <source>&amp;Info?</source>
+        <translation>&amp;Info?</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Practice Numblossom</source>
+        <translation>Praticar com o Numblossom</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Botões</translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation>Teclado numérico</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>Revisão dos erros</translation>
+    </message>
+    <message>
+        <source>Count-down length in minutes</source>
+        <translation>Tempo da contagem regressiva em minutos</translation>
+    </message>
+    <message>
+        <source>Study table</source>
+        <translation>Tabuada para estudar</translation>
+    </message>
+    <message>
+        <source>Practice problem</source>
+        <translation>Conta para fazer</translation>
+    </message>
+    <message>
+        <source>Problems tried</source>
+        <translation>Contas feitas</translation>
+    </message>
+    <message>
+        <source>Problems correct</source>
+        <translation>Contas certas</translation>
+    </message>
+    <message>
+        <source>Type %1</source>
+        <translation>Tecla %1</translation>
+    </message>
+    <message>
+        <source>Start picture</source>
+        <translation>Desenho de início</translation>
+    </message>
+    <message>
+        <source>Stop picture</source>
+        <translation>Desenho de parada</translation>
+    </message>
+    <message>
+        <source>First place ribbon</source>
+        <translation>Fita de primeiro lugar</translation>
+    </message>
+    <message>
+        <source>Second place ribbon</source>
+        <translation>Fita de segundo lugar</translation>
+    </message>
+    <message>
+        <source>Third place ribbon</source>
+        <translation>Fita de terceiro lugar</translation>
+    </message>
+    <message>
+        <source>Honorable mention ribbon</source>
+        <translation>Fita de menção honrosa</translation>
+    </message>
+    <message>
+        <source>Reward</source>
+        <translation>Prêmio</translation>
+    </message>
+</context>
+<context>
+    <name>quillbee::HelpViewer</name>
+    <message>
+        <source>Quillbee Help</source>
+        <translation>Ajuda do Quillbee</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;A ajuda não está disponível&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+</TS>
