@@ -153,8 +153,10 @@ TEST(SafeWriteTest, TheNewFileIsWrittenBesideItsPlaceThenRenamedAndTheFolderFlus
   // Hidden beside the file, with the program's mark: no user names a file so.
   const QFileInfo temporary(log.temporary);
   EXPECT_EQ(temporary.absolutePath() + u'/', folder.path());
-  EXPECT_TRUE(temporary.fileName().startsWith(QStringLiteral(".vordan.ini.quillbee-save-"))) << log.temporary.toStdString();
-  EXPECT_EQ(temporary.fileName().size(), QStringLiteral(".vordan.ini.quillbee-save-").size() + 6) << log.temporary.toStdString();
+  EXPECT_TRUE(temporary.fileName().startsWith(QStringLiteral(".vordan.ini.quillbee-save-")))
+      << log.temporary.toStdString();
+  EXPECT_EQ(temporary.fileName().size(), QStringLiteral(".vordan.ini.quillbee-save-").size() + 6)
+      << log.temporary.toStdString();
   EXPECT_EQ(temporaryNamePrefix(QStringLiteral("vordan.ini")), QStringLiteral(".vordan.ini.quillbee-save-"));
 
   // A link is followed: the file it leads to is replaced, keeping its permissions, and the link
