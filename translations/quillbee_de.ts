@@ -123,10 +123,6 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <translation>Die Datei wäre größer, als das System erlaubt.</translation>
     </message>
     <message>
-        <source>Quillbee is not allowed to write there.</source>
-        <translation>Quillbee darf dort nicht schreiben.</translation>
-    </message>
-    <message>
         <source>The disk reported an error while writing.</source>
         <translation>Das Laufwerk hat beim Schreiben einen Fehler gemeldet.</translation>
     </message>
@@ -390,6 +386,18 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>Das Arbeitsblatt wurde als %1 im Ordner %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>you may not change the file of that name.</source>
+        <translation>du darfst die Datei mit diesem Namen nicht ändern.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>die Datei wäre größer, als das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <translation>Bitte die Person, die diesen Computer betreut, größere Dateien zu erlauben, und versuche es noch einmal.</translation>
     </message>
 </context>
 <context>

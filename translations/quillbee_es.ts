@@ -123,10 +123,6 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <translation>El archivo sería más grande de lo que permite el sistema.</translation>
     </message>
     <message>
-        <source>Quillbee is not allowed to write there.</source>
-        <translation>Quillbee no tiene permiso para escribir ahí.</translation>
-    </message>
-    <message>
         <source>The disk reported an error while writing.</source>
         <translation>El disco ha informado de un error al escribir.</translation>
     </message>
@@ -390,6 +386,18 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>La hoja se ha guardado como %1 en la carpeta %2.</translation>
+    </message>
+    <message>
+        <source>you may not change the file of that name.</source>
+        <translation>no tienes permiso para cambiar el archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>el archivo sería más grande de lo que permite el sistema.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <translation>Pide a la persona que cuida de este ordenador que permita archivos más grandes, y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>

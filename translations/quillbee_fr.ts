@@ -123,10 +123,6 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <translation>Le fichier serait plus grand que ce que le système permet.</translation>
     </message>
     <message>
-        <source>Quillbee is not allowed to write there.</source>
-        <translation>Quillbee n&apos;a pas le droit d&apos;écrire à cet endroit.</translation>
-    </message>
-    <message>
         <source>The disk reported an error while writing.</source>
         <translation>Le disque a signalé une erreur pendant l&apos;écriture.</translation>
     </message>
@@ -390,6 +386,18 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>La fiche a été enregistrée sous %1 dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>you may not change the file of that name.</source>
+        <translation>tu n&apos;as pas le droit de modifier le fichier qui porte ce nom.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>le fichier serait plus grand que ce que le système permet.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <translation>Demande à la personne qui s&apos;occupe de cet ordinateur d&apos;autoriser des fichiers plus grands, puis réessaie.</translation>
     </message>
 </context>
 <context>

@@ -384,8 +384,9 @@ TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
   }
   EXPECT_EQ(pathKind(pipe).kind, FileKind::Pipe);
   EXPECT_EQ(pathKind(folderNamed).kind, FileKind::Folder);
-  EXPECT_EQ(QDir(folder().path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(".part"),
-            QStringList());
+  EXPECT_EQ(
+      QDir(folder().path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter("quillbee-save"),
+      QStringList());
 }
 
 // ---- The page written by Qt as a PDF file ----

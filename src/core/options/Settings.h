@@ -43,22 +43,24 @@ void settingsToGlobals(const Settings& settings);
 // regular file (nor a link to one), gives the defaults; a named pipe is never waited on.
 Settings readSettingsFile(const QString& path);
 
-// Replaces the file at `path` with `settings`. The old file is replaced only once the new one
-// is completely written, so a failed save leaves it as it was; where the folder cannot be
-// written but the file can, the file is rewritten in place (and put back as it was if that
-// fails). A path that is not a regular file (nor a link to one) is left alone. A link is
-// followed and stays a link. When the save fails, gives a message for the user that names the
-// file, says why in plain words and what became of the previous file.
+// Replaces the file at `path` with `settings`, through the safe writer (core/base/SafeWrite.h):
+// the old file is replaced only once the new one is completely written, so a failed save leaves
+// it as it was; where the folder cannot be written but the file can, the file is rewritten in
+// place (and put back as it was if that fails). A path that is not a regular file (nor a link to
+// one) is left alone. A link is followed and stays a link. When the save fails, gives a message
+// for the user that names the file, says why in plain words and what became of the previous file.
 std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings);
 
 // The same, after making the folder that holds `path` (and the folders above it) where missing.
 // When the folder cannot be made, the message says why.
 std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings);
 
-// Removes what saves of `path` that were killed half-way left beside it: regular files named
-// after it with a dot and six letters or digits, as the save names its new file before it takes
-// the old one's place. Only those not changed for a minute before `now` are taken, so a save that
-// another copy of the program is making just then is left alone. Gives the files removed.
+// Removes what saves of `path` that were killed half-way left beside it: the safe writer's own
+// temporary files of that name (".vordan.ini.quillbee-save-" and six letters or digits) that are
+// regular files of the user the program runs as and were not changed for a minute before `now`,
+// so a save that another copy of the program is making just then is left alone. Nothing else is
+// touched: a "vordan.ini.backup" or "vordan.ini.ABCDEF" may be a user's own. Gives the files
+// removed.
 QStringList removeStaleSaveFiles(const QString& path, const QDateTime& now);
 
 // Fills the globals from the options file where the options live (core/options/OptionsFiles.h),

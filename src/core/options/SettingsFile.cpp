@@ -1,18 +1,14 @@
 // Reading and writing the settings file at a given path, safe against full disks, folders that
 // cannot be written and paths that are not regular files.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include "core/base/RegularFile.h"
+#include "core/base/SafeWrite.h"
 #include "core/options/Settings.h"
 
 namespace quillbee {
@@ -77,48 +73,29 @@ QString readOnlyDisk() {
   return QCoreApplication::translate("Options", "The disk it is on can only be read, not written.");
 }
 
-// A failed write or commit, in plain words.
-QString writeReason(int error, const QString& systemText) {
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
+// Why the save failed, in plain words.
+QString saveReason(const WriteFailure& failure, const PathKind& kind) {
+  switch (failure.kind) {
+    case WriteFailure::Kind::DiskFull:
       return QCoreApplication::translate("Options", "There is no room left on the disk.");
-    case EFBIG:
+    case WriteFailure::Kind::TooLarge:
       return QCoreApplication::translate("Options", "The file would be larger than the system allows.");
-    case EROFS:
+    case WriteFailure::Kind::ReadOnly:
       return readOnlyDisk();
-    case EACCES:
-    case EPERM:
-      return QCoreApplication::translate("Options", "Quillbee is not allowed to write there.");
-    case EIO:
-      return QCoreApplication::translate("Options", "The disk reported an error while writing.");
-    default:
-      return QCoreApplication::translate("Options", "The system reported: %1.").arg(systemText);
+    case WriteFailure::Kind::NotAllowed:
+      return failure.theFileItself
+                 ? QCoreApplication::translate("Options", "Quillbee is not allowed to change that file.")
+                 : QCoreApplication::translate("Options",
+                                               "Quillbee is not allowed to write in the folder that holds it.");
+    case WriteFailure::Kind::NoFolder:
+      return QCoreApplication::translate("Options", "The folder that should hold it does not exist.");
+    case WriteFailure::Kind::NotAFile:
+      return notRegularReason(kind);
+    case WriteFailure::Kind::Other:
+      break;
   }
-}
-
-bool writable(const QString& path, int* error = nullptr) {
-  const bool ok = ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-  if (error) *error = ok ? 0 : errno;
-  return ok;
-}
-
-// Why the file could not be opened for saving: the folder and the file are asked directly,
-// since the error of a save file that was never opened does not always say.
-QString openReason(const QString& folder, const QString& target, bool exists, int error, const QString& systemText) {
-  if (!QFileInfo(folder).isDir())
-    return QCoreApplication::translate("Options", "The folder that should hold it does not exist.");
-  int denied = 0;
-  if (exists && !writable(target, &denied)) {
-    return denied == EROFS ? readOnlyDisk()
-                           : QCoreApplication::translate("Options", "Quillbee is not allowed to change that file.");
-  }
-  if (!writable(folder, &denied)) {
-    return denied == EROFS ? readOnlyDisk()
-                           : QCoreApplication::translate(
-                                 "Options", "Quillbee is not allowed to write in the folder that holds it.");
-  }
-  return writeReason(error, systemText);
+  if (failure.error == EIO) return QCoreApplication::translate("Options", "The disk reported an error while writing.");
+  return QCoreApplication::translate("Options", "The system reported: %1.").arg(failure.systemText);
 }
 
 // Why the folder that should hold the file could not be made, in plain words.
@@ -143,39 +120,6 @@ QString folderReason(int error, const QString& systemText) {
   }
 }
 
-struct Attempt {
-  bool saved = false;
-  bool opened = false;
-  int error = 0;
-  QString systemText;
-};
-
-Attempt save(QSaveFile& file, const QByteArray& content) {
-  Attempt a;
-  auto failed = [&] {
-    a.error = errno;
-    a.systemText = file.errorString();
-    return a;
-  };
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return failed();
-  a.opened = true;
-  // The content goes through a buffer, so a full disk may show only when it is flushed; each
-  // step is checked before the commit, which does not always notice a failed flush itself.
-  if (file.write(content) != content.size()) return failed();
-  if (!file.flush() || file.error() != QFileDevice::NoError) return failed();
-  if (!file.commit()) return failed();
-  a.saved = true;
-  return a;
-}
-
-bool putBack(const QString& target, const QByteArray& content) {
-  QFile file(target);
-  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush()) return false;
-  file.close();
-  return file.error() == QFileDevice::NoError;
-}
-
 }  // namespace
 
 Settings readSettingsFile(const QString& path) {
@@ -185,68 +129,19 @@ Settings readSettingsFile(const QString& path) {
 
 std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings) {
   const PathKind kind = pathKind(path);
-  const bool exists = kind.kind == FileKind::Regular;
-  if (!exists && (kind.kind != FileKind::Missing || kind.link)) {
-    return failureMessage(path, notRegularReason(kind), Previous::LeftAlone);
-  }
-  // A link is followed: the file it leads to is replaced, and the link stays as it is.
-  const QString target = kind.link ? QFileInfo(path).canonicalFilePath() : path;
-  const QString folder = QFileInfo(target).absolutePath();
-  const QByteArray content = serializeSettings(settings);
-  const Previous untouched = exists ? Previous::Unchanged : Previous::None;
-  {
-    QSaveFile file(target);
-    const Attempt a = save(file, content);
-    if (a.saved) return std::nullopt;
-    if (a.opened) return failureMessage(path, writeReason(a.error, a.systemText), untouched);
-    if (!exists || writable(folder) || !writable(target)) {
-      return failureMessage(path, openReason(folder, target, exists, a.error, a.systemText), untouched);
-    }
-  }
-
-  // The folder cannot be written but the file can: the file is rewritten in place. That cannot
-  // be undone by a rename, so its old content is kept at hand to put back.
-  const FileRead old = readRegularFile(target, kMaxSettingsBytes);
-  Attempt a;
-  {
-    QSaveFile file(target);
-    file.setDirectWriteFallback(true);
-    a = save(file, content);
-  }
-  if (a.saved) return std::nullopt;
-  if (!a.opened) return failureMessage(path, openReason(folder, target, exists, a.error, a.systemText), untouched);
-  const bool restored = old.status == FileRead::Status::Read && !old.truncated && putBack(target, old.data);
-  return failureMessage(path, writeReason(a.error, a.systemText),
-                        restored ? Previous::Unchanged : Previous::MayBeIncomplete);
+  // Only the options are rewritten in place where their folder cannot be written: a portable
+  // copy in a folder that its user may not add files to still keeps its options.
+  const std::optional<WriteFailure> failure =
+      writeFileSafely(path, serializeSettings(settings), InPlace::WithPutBackOnly);
+  if (!failure) return std::nullopt;
+  Previous previous = kind.kind == FileKind::Regular ? Previous::Unchanged : Previous::None;
+  if (failure->kind == WriteFailure::Kind::NotAFile) previous = Previous::LeftAlone;
+  if (failure->oldFileDamaged) previous = Previous::MayBeIncomplete;
+  return failureMessage(path, saveReason(*failure, kind), previous);
 }
 
 QStringList removeStaleSaveFiles(const QString& path, const QDateTime& now) {
-  const QFileInfo file(path);
-  // The file's name, a dot and six letters or digits. (Compared by hand: a name filter or a
-  // regular expression would compile a pattern at every start.)
-  const QString prefix = file.fileName() + u'.';
-  const auto isSaveFile = [&prefix](const QString& name) {
-    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix)) return false;
-    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
-      const char16_t c = name[i].unicode();
-      if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
-    }
-    return true;
-  };
-  QStringList removed;
-  const QDir folder = file.absoluteDir();
-  const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-  for (const QString& name : names) {
-    if (!isSaveFile(name)) continue;
-    const QString candidate = folder.filePath(name);
-    struct stat st {};
-    // A link, a folder, a pipe or a device of that name is none of the save's own files.
-    if (::lstat(QFile::encodeName(candidate).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    const qint64 age = now.toSecsSinceEpoch() - static_cast<qint64>(st.st_mtime);
-    if (age < 60 && age > -60) continue;
-    if (QFile::remove(candidate)) removed << candidate;
-  }
-  return removed;
+  return removeLeftoverTemporaryFiles(path, now);
 }
 
 std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings) {

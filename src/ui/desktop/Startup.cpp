@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <QWidget>
+#include <csignal>
 #include <utility>
 
 #include "core/base/Centring.h"
@@ -52,6 +53,9 @@ void prepareProgram() {
   // The program's few threads (the font reader, the sound player, Qt's painters) share one heap:
   // a heap of each one's own would stay with the process, mostly empty, for the rest of the run.
   mallopt(M_ARENA_MAX, 1);
+  // A limit on the size of the files this user may make (ulimit -f) fails the write that goes
+  // past it, and the save says so, rather than ending the program on the spot with nothing said.
+  std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
   // The windows' X11 class (the application name) and Wayland app id (the desktop file name) are
   // those of the desktop entry, so a dock or task bar shows them with the entry's name and icon.

@@ -187,11 +187,15 @@ QString savedNowhereBecause(const WriteFailure& failure) {
     case WriteFailure::Kind::ReadOnly:
       return QCoreApplication::translate("WorksheetPrinter", "that disk can only be read.");
     case WriteFailure::Kind::NotAllowed:
-      return QCoreApplication::translate("WorksheetPrinter", "you may not write in that folder.");
+      return failure.theFileItself
+                 ? QCoreApplication::translate("WorksheetPrinter", "you may not change the file of that name.")
+                 : QCoreApplication::translate("WorksheetPrinter", "you may not write in that folder.");
     case WriteFailure::Kind::NoFolder:
       return QCoreApplication::translate("WorksheetPrinter", "that folder does not exist.");
     case WriteFailure::Kind::NotAFile:
       return QCoreApplication::translate("WorksheetPrinter", "something that is not a file already has that name.");
+    case WriteFailure::Kind::TooLarge:
+      return QCoreApplication::translate("WorksheetPrinter", "the file would be larger than the system allows.");
     case WriteFailure::Kind::Other:
       break;
   }
@@ -207,6 +211,9 @@ QString whatToDoInstead(const WriteFailure& failure) {
                                          "Make some room on the disk, or choose another place, and try again.");
     case WriteFailure::Kind::NotAFile:
       return QCoreApplication::translate("WorksheetPrinter", "Choose another name and try again.");
+    case WriteFailure::Kind::TooLarge:
+      return QCoreApplication::translate(
+          "WorksheetPrinter", "Ask the person who looks after this computer to allow larger files, and try again.");
     default:
       return QCoreApplication::translate("WorksheetPrinter", "Choose a folder you can write to and try again.");
   }
@@ -298,7 +305,7 @@ QByteArray worksheetPdf(const WorksheetPage& page) {
 std::optional<WriteFailure> saveWorksheetPdf(const QString& path, const WorksheetPage& page) {
   const QByteArray pdf = worksheetPdf(page);
   if (pdf.isEmpty()) return WriteFailure{};
-  return writeWholeFile(path, pdf);
+  return writeFileSafely(path, pdf);
 }
 
 void printWorksheet(QWidget* parent, const WorksheetPage& page) {

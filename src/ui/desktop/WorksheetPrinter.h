@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/base/SafeWrite.h"
 #include "core/worksheet/WorksheetPage.h"
-#include "ui/desktop/WholeFileWrite.h"
 
 class QPrinter;
 class QWidget;
@@ -36,8 +36,9 @@ bool renderWorksheet(QPrinter& printer, const WorksheetPage& page);
 // empty when it could not be made.
 QByteArray worksheetPdf(const WorksheetPage& page);
 
-// Writes the page as a PDF file at `path`, all of it or nothing (a file already there stays
-// as it was when the new one cannot be written whole). Nullopt when it was written.
+// Writes the page as a PDF file at `path` through the safe writer, all of it or nothing (a file
+// already there stays as it was when the new one cannot be written whole, and no temporary file
+// is left). Nullopt when it was written.
 std::optional<WriteFailure> saveWorksheetPdf(const QString& path, const WorksheetPage& page);
 
 // "Quillbee worksheet.pdf" in the user's documents folder, or the home folder without one.

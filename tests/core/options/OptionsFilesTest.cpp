@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "core/base/RegularFile.h"
 #include "core/options/Globals.h"
 #include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
@@ -293,39 +294,68 @@ TEST(OptionsFilesTest, APortableCopyOnADiskThatCanOnlyBeReadSaysSoAtExit) {
   resetGlobals();
 }
 
+// Only the program's own leftovers go: a file a user named beside vordan.ini stays, however old.
 TEST(OptionsFilesTest, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
+  enum class Entry { File, Link, Folder, OtherUsersFile };
+  const struct {
+    const char* name;
+    Entry entry;
+    qint64 age;  // seconds since it was last changed
+    bool removed;
+  } cases[] = {
+      {"vordan.ini.backup", Entry::File, 120, false},  // a parent's own copies
+      {"vordan.ini.old123", Entry::File, 120, false},
+      {"vordan.ini.ABCDEF", Entry::File, 120, false},
+      {"vordan.ini.AbCdEf", Entry::File, 3600, false},
+      {".vordan.ini.quillbee-save-AbC123", Entry::File, 120, true},
+      {".vordan.ini.quillbee-save-zz09YX", Entry::File, 3600, true},
+      {".vordan.ini.quillbee-save-NoWnOw", Entry::File, 30, false},  // a save under way just now
+      {".vordan.ini.quillbee-save-LiNkEd", Entry::Link, 3600, false},
+      {".vordan.ini.quillbee-save-FoLdEr", Entry::Folder, 3600, false},
+      {".vordan.ini.quillbee-save-OtHeRs", Entry::OtherUsersFile, 3600, false},
+      {".vordan.ini.quillbee-save-AbC12", Entry::File, 3600, false},  // not the program's names
+      {".vordan.ini.quillbee-save-AbC1234", Entry::File, 3600, false},
+      {".vordan.ini.quillbee-save-Ab-123", Entry::File, 3600, false},
+      {".other.ini.quillbee-save-AbC123", Entry::File, 3600, false},
+      {"vordan.ini.quillbee-save-AbC123", Entry::File, 3600, false},
+      {"vordan.ini", Entry::File, 3600, false},
+  };
+  const bool root = geteuid() == 0;
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
   const QString path = folder + QStringLiteral("vordan.ini");
   const QDateTime now = QDateTime::currentDateTimeUtc();
-  const QStringList stale{QStringLiteral("vordan.ini.AbCdEf"), QStringLiteral("vordan.ini.zz09YX")};
-  const QStringList kept{QStringLiteral("vordan.ini"),         QStringLiteral("vordan.ini.bak"),
-                         QStringLiteral("vordan.ini.AbCdE"),   QStringLiteral("vordan.ini.AbCdEfG"),
-                         QStringLiteral("vordan.ini.Ab-dEf"),  QStringLiteral("other.ini.AbCdEf"),
-                         QStringLiteral("xvordan.ini.AbCdEf"), QStringLiteral(".vordan.ini.AbCdEf")};
-  for (const QString& name : stale + kept) {
-    writeAll(folder + name, "0\r\n");
-    setAge(folder + name, 3600, now);
-  }
-  writeAll(folder + QStringLiteral("vordan.ini.NoWnOw"), "0\r\n");  // a save under way just now
-  setAge(folder + QStringLiteral("vordan.ini.NoWnOw"), 5, now);
-  ASSERT_TRUE(QDir().mkdir(folder + QStringLiteral("vordan.ini.FoLdEr")));
   writeAll(folder + QStringLiteral("elsewhere"), "0\r\n");
   setAge(folder + QStringLiteral("elsewhere"), 3600, now);
-  ASSERT_EQ(::symlink("elsewhere", native(folder + QStringLiteral("vordan.ini.LiNkEd")).constData()), 0);
-
   QStringList expected;
-  for (const QString& name : stale) expected << folder + name;
+  for (const auto& c : cases) {
+    const QString at = folder + QLatin1String(c.name);
+    if (c.entry == Entry::OtherUsersFile && !root) continue;
+    if (c.entry == Entry::Link) {
+      ASSERT_EQ(::symlink("elsewhere", native(at).constData()), 0);
+    } else if (c.entry == Entry::Folder) {
+      ASSERT_TRUE(QDir().mkdir(at));
+      setAge(at, c.age, now);
+    } else {
+      writeAll(at, "0\r\n");
+      if (c.entry == Entry::OtherUsersFile) {
+        ASSERT_EQ(::chown(native(at).constData(), kNobody, kNobody), 0);
+      }
+      setAge(at, c.age, now);
+    }
+    if (c.removed) expected << at;
+  }
+
   QStringList removed = removeStaleSaveFiles(path, now);
   removed.sort();
   expected.sort();
   EXPECT_EQ(removed, expected);
-  for (const QString& name : stale) EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
-  for (const QString& name :
-       kept + QStringList{QStringLiteral("vordan.ini.NoWnOw"), QStringLiteral("elsewhere"),
-                          QStringLiteral("vordan.ini.FoLdEr"), QStringLiteral("vordan.ini.LiNkEd")}) {
-    EXPECT_TRUE(QFileInfo::exists(folder + name)) << name.toStdString();
+  for (const auto& c : cases) {
+    if (c.entry == Entry::OtherUsersFile && !root) continue;
+    EXPECT_EQ(pathKind(folder + QLatin1String(c.name)).kind == FileKind::Missing, c.removed) << c.name;
   }
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("elsewhere"))) << "the file a link leads to";
+  if (!root) GTEST_SKIP() << "the row of another user's file needs root, to give a file to another user";
 }
 
 // Start-up clears them away where the options are saved, and an installed copy leaves its own
@@ -344,13 +374,13 @@ TEST(OptionsFilesTest, StartUpClearsAwayWhatAKilledSaveLeftWhereTheOptionsAreSav
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (const QString& folder : {program.path(), userFolder}) {
       writeAll(folder + QStringLiteral("vordan.ini"), kUsers);
-      writeAll(folder + QStringLiteral("vordan.ini.KiLlEd"), "1\r\n3,");
-      setAge(folder + QStringLiteral("vordan.ini.KiLlEd"), 600, now);
+      writeAll(folder + QStringLiteral(".vordan.ini.quillbee-save-KiLlEd"), "1\r\n3,");
+      setAge(folder + QStringLiteral(".vordan.ini.quillbee-save-KiLlEd"), 600, now);
     }
     ReadSettings();
     EXPECT_EQ(gStudyFactor, 7);
-    EXPECT_EQ(QFileInfo::exists(program.file(QStringLiteral("vordan.ini.KiLlEd"))), installed);
-    EXPECT_EQ(QFileInfo::exists(userFolder + QStringLiteral("vordan.ini.KiLlEd")), !installed);
+    EXPECT_EQ(QFileInfo::exists(program.file(QStringLiteral(".vordan.ini.quillbee-save-KiLlEd"))), installed);
+    EXPECT_EQ(QFileInfo::exists(userFolder + QStringLiteral(".vordan.ini.quillbee-save-KiLlEd")), !installed);
   }
   resetGlobals();
 }

@@ -48,7 +48,8 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 // The files a failed save must not leave behind, such as a half-written temporary file.
 QStringList leftovers(const QString& folder) {
-  return QDir(folder).entryList(QStringList{QStringLiteral("vordan.ini?*")}, QDir::Files | QDir::Hidden);
+  return QDir(folder).entryList(QStringList{QStringLiteral("vordan.ini?*"), QStringLiteral(".vordan.ini*")},
+                                QDir::Files | QDir::Hidden);
 }
 
 }  // namespace

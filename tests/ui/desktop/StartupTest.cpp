@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 
 #include "core/options/Globals.h"
 #include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
+#include "core/worksheet/WorksheetPage.h"
+#include "support/Headless.h"
 #include "support/Processes.h"
 #include "support/ScopedEnv.h"
 #include "support/Scopes.h"
@@ -19,8 +24,10 @@
 #include "support/TmpfsMount.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
+#include "ui/desktop/WorksheetPrinter.h"
 
 using namespace quillbee;
+using quillbee::test::runInChild;
 using quillbee::test::runUnprivileged;
 using quillbee::test::ScopedEnv;
 using quillbee::test::TempFolder;
@@ -148,6 +155,49 @@ TEST_F(StartupTest, OnAFullDiskExitSaysSoKeepsTheOldFileAndStillEnds) {
   EXPECT_TRUE(shown.contains(QStringLiteral("no room left on the disk"))) << shown.toStdString();
   EXPECT_TRUE(shown.contains(QStringLiteral("have not been saved. The previous file is unchanged.")))
       << shown.toStdString();
+}
+
+// A limit on the size of the files the user may make (ulimit -f, limits.conf's fsize) ends a save
+// with its own message, not the program: after the program's start-up routine a write past the
+// limit fails, the options' Exit says why, a PDF too large is refused, and nothing is left.
+TEST_F(StartupTest, AFileSizeLimitGivesTheSavesOwnMessageAndLeavesNoFileBehind) {
+  TempFolder folder;
+  const QByteArray old("1\r\n3,7\r\n0,0,1,0,-1\r\n2,10,1000\r\n");
+  folder.write(QStringLiteral("vordan.ini"), old);
+  const QString sheet = folder.file(QStringLiteral("sheet.pdf"));
+  const WorksheetPage page = makeWorksheetPage({true, false, false, false}, 1, 4);
+  ASSERT_GT(worksheetPdf(page).size(), 8192) << "the page must be larger than the limit below";
+  enum Outcome { Saved = 2, NoReason, PdfSaved, PdfOtherKind, NoLimit };
+  const int code = runInChild(
+      [&]() -> int {
+        // The child starts as the program does, from the signals' defaults.
+        std::signal(SIGXFSZ, SIG_DFL);
+        prepareProgram();
+        test::useEnglishUnlessAsked();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return NoLimit;
+        gStudyFactor = 2;
+        const std::optional<QString> message = WriteSettings();
+        if (!message) return Saved;
+        if (!message->contains(QStringLiteral("The file would be larger than the system allows."))) {
+          return NoReason;
+        }
+        limit.rlim_cur = 8192;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return NoLimit;
+        const std::optional<WriteFailure> failure = saveWorksheetPdf(sheet, page);
+        if (!failure) return PdfSaved;
+        return failure->kind == WriteFailure::Kind::TooLarge ? 0 : PdfOtherKind;
+      },
+      60);
+  EXPECT_EQ(code, 0) << "-1: the child was ended by a signal (SIGXFSZ at the limit); 2: the options were saved; 3: "
+                        "the message does not say the file is too large; 4: the PDF was saved; 5: not reported as "
+                        "too large; 6: no limit could be set";
+  EXPECT_EQ(folder.read(QStringLiteral("vordan.ini")), old);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("vordan.ini")})
+      << "nothing is left behind";
 }
 
 TEST_F(StartupTest, HelpOpensTheHelpFileAtItsContentsAndF1DoesTheSame) {
