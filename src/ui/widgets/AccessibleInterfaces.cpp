@@ -1,10 +1,12 @@
 #include "ui/widgets/AccessibleInterfaces.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
 #include <QFrame>
 #include <QWidget>
 
+#include "ui/widgets/AccessibleButton.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/AccessibleLabel.h"
 #include "ui/widgets/AccessibleSpinButton.h"
@@ -27,8 +29,8 @@ bool isClass(const QString& className) {
 }
 
 // Asked for each class of an object, from its own class to QObject, until one gives an
-// interface; what it leaves (the stock buttons, option buttons and scroll bars) Qt describes
-// itself. A class name that matches says what the object is at least.
+// interface; what it leaves (the tool buttons, scroll bars and the rest of the stock controls)
+// Qt describes itself. A class name that matches says what the object is at least.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
@@ -41,6 +43,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (isClass<Label>(className)) return new AccessibleLabel(static_cast<Label*>(widget));
   if (isClass<PictureBox>(className) || isClass<ImageBox>(className))
     return new AccessibleControl(widget, QAccessible::Graphic);
+  // Buttons, option buttons and check boxes (a tool button is Qt's before it gets this far).
+  if (className == QLatin1String("QAbstractButton")) return new AccessibleButton(static_cast<QAbstractButton*>(widget));
   if (isClass<SpinButton>(className)) return new AccessibleSpinButton(static_cast<SpinButton*>(widget));
   if (isClass<TextBox>(className)) return new AccessibleTextBox(static_cast<TextBox*>(widget));
   if (isClass<ThreeDPanel>(className)) {
