@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QFrame>
+#include <QToolButton>
 #include <QWidget>
 
 #include "ui/widgets/AccessibleButton.h"
@@ -43,8 +44,11 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (isClass<Label>(className)) return new AccessibleLabel(static_cast<Label*>(widget));
   if (isClass<PictureBox>(className) || isClass<ImageBox>(className))
     return new AccessibleControl(widget, QAccessible::Graphic);
-  // Buttons, option buttons and check boxes (a tool button is Qt's before it gets this far).
-  if (className == QLatin1String("QAbstractButton")) return new AccessibleButton(static_cast<QAbstractButton*>(widget));
+  // Buttons, option buttons and check boxes, asked for their own class before Qt answers for
+  // theirs; tool buttons are left to Qt.
+  if (auto* button = qobject_cast<QAbstractButton*>(widget);
+      button && !qobject_cast<QToolButton*>(widget) && className == QLatin1String(object->metaObject()->className()))
+    return new AccessibleButton(button);
   if (isClass<SpinButton>(className)) return new AccessibleSpinButton(static_cast<SpinButton*>(widget));
   if (isClass<TextBox>(className)) return new AccessibleTextBox(static_cast<TextBox*>(widget));
   if (isClass<ThreeDPanel>(className)) {
