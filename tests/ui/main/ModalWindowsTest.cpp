@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -73,10 +74,12 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
       act(w.cmdStart, QAccessibleActionInterface::pressAction());
       act(w.optFactor[4], QAccessibleActionInterface::toggleAction());
       act(w.chkType[0], QAccessibleActionInterface::toggleAction());
+      QAccessible::queryAccessibleInterface(w.hsbDelay)->valueInterface()->setCurrentValue(3000);
       QTest::qWait(300);  // longer than a pressed button takes to click
       EXPECT_EQ(w.run.mRunning, 0);
       EXPECT_FALSE(w.optFactor[4]->isChecked());
       EXPECT_FALSE(w.chkType[0]->isChecked());
+      EXPECT_EQ(w.hsbDelay->value(), 0);
       c.close(w);
       closed = true;
     });
@@ -90,6 +93,8 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
     EXPECT_EQ(w.run.mRunning, 0);
     EXPECT_EQ(gPracticeFactor, 7);
     EXPECT_EQ(gPracticeTypes[1], 0);
+    EXPECT_EQ(gDelay, 0);
+    EXPECT_EQ(w.hsbDelay->value(), 0);
     EXPECT_FALSE(w.optFactor[4]->isChecked());
     EXPECT_FALSE(w.chkType[0]->isChecked());
     // With the window gone, the same action starts a run.
