@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
@@ -105,8 +106,11 @@ void frmHMath::createControls() {
   Command1->setAutoDefault(false);  // Enter presses it while it has the focus (keyPressEvent)
   Command1->setFocusPolicy(Qt::StrongFocus);
   // Pressed while the picture is being built, it acts once the building is over.
-  connect(Command1, &QPushButton::clicked, this,
-          [this] { handlerGate().passInModalWindow([this] { Command1_Click(); }); });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    handlerGate().passInModalWindow([window = QPointer<frmHMath>(this)] {
+      if (window) window->Command1_Click();
+    });
+  });
 
   for (int i = 0; i <= 8; ++i) {
     lblFact[static_cast<std::size_t>(i)] =
