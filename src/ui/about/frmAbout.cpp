@@ -108,6 +108,7 @@ void frmAbout::createControls() {
 
 void frmAbout::Command1_Click() {
   accept();  // hides the window and ends its modal showing
+  modal_.reset();
   // Hidden, the window gives back its screen buffer; Info makes a new one.
   destroy();
   setWindowModality(Qt::NonModal);
@@ -119,6 +120,7 @@ void frmAbout::ShowModal(QWidget* over) {
   // From now on a dialog (the first showing was the program's own window).
   setWindowFlags(look::fixedDialogFlags(false));
   setModal(true);
+  if (!modal_) modal_.emplace();
   create();
   if (over && windowHandle()) windowHandle()->setTransientParent(over->window()->windowHandle());
   show();

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
+
+#include "core/sound/HandlerGate.h"
 
 class QPushButton;
 class ThreeDPanel;
@@ -44,4 +47,6 @@ class frmAbout : public QDialog {
   void createControls();
   // Once OK has led to the main window, closing this window leads back to it too.
   bool ledToMain_ = false;
+  // Shown modally under Info: the main window's handlers wait until OK.
+  std::optional<quillbee::ModalScope> modal_;
 };

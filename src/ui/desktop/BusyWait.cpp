@@ -17,6 +17,8 @@
 #include <mutex>
 #include <thread>
 
+#include "core/sound/HandlerGate.h"
+
 namespace quillbee {
 
 namespace {
@@ -88,6 +90,7 @@ bool runWhileBusy(QWidget* parent, const QString& noticeName, const QString& tit
     }
   });
 
+  const ModalScope modal;
   BusyNotice notice(parent, text);
   notice.setObjectName(noticeName);
   notice.setWindowTitle(title);

@@ -18,6 +18,7 @@
 #include "core/options/Globals.h"
 #include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
+#include "core/sound/HandlerGate.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Translations.h"
@@ -109,6 +110,7 @@ void OpenHelp(QWidget* caller) { HelpViewer::instance().showContents(helpFilePat
 
 void SaveSettingsAndEnd(QWidget* messageParent) {
   if (const auto error = WriteSettings()) {
+    const ModalScope modal;
     QMessageBox::warning(messageParent, QStringLiteral("Quillbee"), *error);
   }
   EndProgram();

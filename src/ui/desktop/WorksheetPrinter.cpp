@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "core/sound/HandlerGate.h"
 #include "ui/desktop/BusyWait.h"
 #include "ui/desktop/PrintQueue.h"
 #include "ui/widgets/PainterSurface.h"
@@ -39,6 +40,7 @@ QString askWithDialog(QWidget* parent, const QString& suggested) {
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.setDirectory(QFileInfo(suggested).absolutePath());
   dialog.selectFile(QFileInfo(suggested).fileName());
+  const ModalScope modal;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().constFirst();
 }
@@ -164,6 +166,7 @@ bool offerPdf(QWidget* parent, const QString& why) {
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
+  const ModalScope modal;
   box.exec();
   return box.clickedButton() == save;
 }
@@ -177,6 +180,7 @@ void tellQueued(QWidget* parent, const QString& printer) {
   box.setObjectName(QStringLiteral("worksheetQueued"));
   box.setInformativeText(
       QCoreApplication::translate("WorksheetPrinter", "It will print when the printer is started again."));
+  const ModalScope modal;
   box.exec();
 }
 
@@ -230,6 +234,7 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("worksheetNotSaved"));
     box.setInformativeText(whatToDoInstead(*failure));
+    const ModalScope modal;
     box.exec();
     return;
   }
@@ -239,6 +244,7 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
                       .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetSaved"));
+  const ModalScope modal;
   box.exec();
 }
 

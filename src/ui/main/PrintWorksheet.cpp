@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "core/options/Globals.h"
+#include "core/sound/HandlerGate.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
@@ -20,6 +21,7 @@ bool confirmWorksheet(QWidget* parent, const QString& text) {
   box.setObjectName(QStringLiteral("confirmWorksheet"));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
+  const ModalScope modal;
   return box.exec() == QMessageBox::Ok;
 }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "core/options/Globals.h"
 #include "core/picture/FactObject.h"
 #include "core/practice/Spoken.h"
+#include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/AccessibleControl.h"
@@ -103,7 +105,12 @@ void frmHMath::createControls() {
   setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, false);
   Command1->setAutoDefault(false);  // Enter presses it while it has the focus (keyPressEvent)
   Command1->setFocusPolicy(Qt::StrongFocus);
-  connect(Command1, &QPushButton::clicked, this, &frmHMath::Command1_Click);
+  // Pressed while the picture is being built, it acts once the building is over.
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    handlerGate().passInModalWindow([window = QPointer<frmHMath>(this)] {
+      if (window) window->Command1_Click();
+    });
+  });
 
   for (int i = 0; i <= 8; ++i) {
     lblFact[static_cast<std::size_t>(i)] =
@@ -239,6 +246,7 @@ void frmHMath::DrawObject(std::int16_t top, std::int16_t left) {
 
 void frmHMath::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
+  const ModalScope modal;
   exec();
 }
 

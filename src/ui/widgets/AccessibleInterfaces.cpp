@@ -1,12 +1,17 @@
 #include "ui/widgets/AccessibleInterfaces.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QDialog>
 #include <QFrame>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QWidget>
 
+#include "ui/widgets/AccessibleButton.h"
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/AccessibleLabel.h"
+#include "ui/widgets/AccessibleScrollBar.h"
 #include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/AccessibleTextBox.h"
 #include "ui/widgets/Frame.h"
@@ -27,7 +32,7 @@ bool isClass(const QString& className) {
 }
 
 // Asked for each class of an object, from its own class to QObject, until one gives an
-// interface; what it leaves (the stock buttons, option buttons and scroll bars) Qt describes
+// interface; what it leaves (the tool buttons and the rest of the stock controls) Qt describes
 // itself. A class name that matches says what the object is at least.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
@@ -41,6 +46,13 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (isClass<Label>(className)) return new AccessibleLabel(static_cast<Label*>(widget));
   if (isClass<PictureBox>(className) || isClass<ImageBox>(className))
     return new AccessibleControl(widget, QAccessible::Graphic);
+  // Buttons, option buttons and check boxes, asked for their own class before Qt answers for
+  // theirs (tool buttons are left to Qt), and scroll bars: as Qt tells them, but refusing a
+  // screen reader's action behind a modal window.
+  if (auto* button = qobject_cast<QAbstractButton*>(widget);
+      button && !qobject_cast<QToolButton*>(widget) && className == QLatin1String(object->metaObject()->className()))
+    return new AccessibleButton(button);
+  if (className == QLatin1String("QScrollBar")) return new AccessibleScrollBar(static_cast<QScrollBar*>(widget));
   if (isClass<SpinButton>(className)) return new AccessibleSpinButton(static_cast<SpinButton*>(widget));
   if (isClass<TextBox>(className)) return new AccessibleTextBox(static_cast<TextBox*>(widget));
   if (isClass<ThreeDPanel>(className)) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/AccessibleLabel.h"
 
+#include "ui/widgets/AccessibleButton.h"
 #include "ui/widgets/Label.h"
 
 namespace quillbee {
@@ -31,11 +32,13 @@ QStringList AccessibleLabel::actionNames() const {
 }
 
 void AccessibleLabel::doAction(const QString& actionName) {
+  if (behindModalWindow(label())) return;
   if (actionName != pressAction() || !isKey(label())) {
     QAccessibleWidget::doAction(actionName);
     return;
   }
-  // As a mouse can click only a key that is on the screen and enabled.
+  // As a mouse can click only a key that is on the screen and enabled, and not behind a modal
+  // window.
   if (label()->isEnabled() && label()->isVisible()) emit label()->clicked();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ui/widgets/AccessibleButton.h"
 #include "ui/widgets/SpinButton.h"
 
 namespace quillbee {
@@ -49,12 +50,14 @@ QStringList AccessibleSpinButton::actionNames() const {
 
 void AccessibleSpinButton::doAction(const QString& actionName) {
   auto* spin = static_cast<SpinButton*>(widget());
+  if (behindModalWindow(spin)) return;
   const bool up = actionName == increaseAction();
   if (!up && actionName != decreaseAction()) {
     QAccessibleWidget::doAction(actionName);
     return;
   }
-  // As the arrows can be pressed only while the spin button is on the screen and enabled.
+  // As the arrows can be pressed only while the spin button is on the screen and enabled, and
+  // not behind a modal window.
   if (!spin->isEnabled() || !spin->isVisible()) return;
   if (up)
     emit spin->spinUp();
