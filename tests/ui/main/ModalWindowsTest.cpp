@@ -76,7 +76,7 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
       act(w.chkType[0], QAccessibleActionInterface::toggleAction());
       QAccessible::queryAccessibleInterface(w.hsbDelay)->valueInterface()->setCurrentValue(3000);
       QTest::qWait(300);  // longer than a pressed button takes to click
-      EXPECT_EQ(w.run.mRunning, 0);
+      EXPECT_EQ(w.run.mRunning(), 0);
       EXPECT_FALSE(w.optFactor[4]->isChecked());
       EXPECT_FALSE(w.chkType[0]->isChecked());
       EXPECT_EQ(w.hsbDelay->value(), 0);
@@ -90,7 +90,7 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
     EXPECT_TRUE(acted);
     // Refused, not held for afterwards.
     QTest::qWait(300);
-    EXPECT_EQ(w.run.mRunning, 0);
+    EXPECT_EQ(w.run.mRunning(), 0);
     EXPECT_EQ(gPracticeFactor, 7);
     EXPECT_EQ(gPracticeTypes[1], 0);
     EXPECT_EQ(gDelay, 0);
@@ -99,7 +99,7 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
     EXPECT_FALSE(w.chkType[0]->isChecked());
     // With the window gone, the same action starts a run.
     act(w.cmdStart, QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.run.mRunning != 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.run.mRunning() != 0; }, 2000));
     w.cmdStart->click();
   }
 }
