@@ -60,7 +60,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
-        <translation>Quillbee n&apos;a pas pu enregistrer ses réglages dans le fichier « %1 ».
+        <translation>Quillbee n&apos;a pas pu enregistrer ses réglages dans le fichier «&#xa0;%1&#xa0;».
 
 %2
 
@@ -160,6 +160,44 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>GO</source>
+        <extracomment>The start button&apos;s sign, on a green octagon as a road sign: one short word in capitals, such as the word a child hears at the start of a race. Keep GO if your language says it.</extracomment>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The stop button&apos;s sign, a red octagon as the road sign: keep STOP where your road signs say it.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>1ST|PLACE</source>
+        <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
+        <translation>1RE|PLACE</translation>
+    </message>
+    <message>
+        <source>2ND</source>
+        <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>2E</translation>
+    </message>
+    <message>
+        <source>3RD</source>
+        <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>3E</translation>
+    </message>
+    <message>
+        <source>HONORABLE|MENTION</source>
+        <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
+        <translation>ENCOURA-|GEMENTS</translation>
+    </message>
+    <message>
+        <source>Learning software|for curious kids</source>
+        <extracomment>The publisher&apos;s motto under the logo of the About window, in two lines: &quot;|&quot; starts the second line; each line is about twenty letters at most.</extracomment>
+        <translation>Logiciels éducatifs|pour enfants curieux</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
@@ -178,10 +216,6 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <translation>Calculs faits : %1</translation>
     </message>
     <message>
-        <source>Problems Correct: %1 (%2%)</source>
-        <translation>Calculs justes : %1 (%2%)</translation>
-    </message>
-    <message>
         <source>Timer Off</source>
         <translation>Sans chrono</translation>
     </message>
@@ -192,6 +226,11 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>Time Per Problem: %1 sec</source>
         <translation>Temps par calcul : %1 s</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2)</source>
+        <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
+        <translation>Calculs justes : %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -279,6 +318,16 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
         <translation>Numblossom, %1  Note_________  Temps_________</translation>
+    </message>
+    <message>
+        <source>%1, Factor: Random</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
+        <translation>%1 : tables au hasard</translation>
+    </message>
+    <message>
+        <source>%1, Factor: %2</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
+        <translation>%1 : table de %2</translation>
     </message>
 </context>
 <context>
@@ -393,6 +442,29 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
 </context>
 <context>
+    <name>Writing</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: &quot;.&quot; in English, &quot;,&quot; where the schools write a decimal comma.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage in the results, %1 being the number: &quot;80%&quot; in English. Write the space your schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space (U+202F), so that the sign never starts a line.</extracomment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
+        <translation>×</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
@@ -482,7 +554,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Juste :</translation>
+        <translation>Bonne réponse :</translation>
     </message>
     <message>
         <source>Stop Practice</source>
@@ -506,7 +578,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Click Problem to See Picture</source>
-        <translation>Clique un calcul pour son image</translation>
+        <translation>Clique sur un calcul : son image</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -514,7 +586,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Timer Options</source>
-        <translation>Chrono</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Timer Off</source>
@@ -522,11 +594,11 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>On-Count Up</source>
-        <translation>Chrono</translation>
+        <translation>Chronomètre</translation>
     </message>
     <message>
         <source>On-Count Down</source>
-        <translation>Minuteur</translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -543,22 +615,6 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>Results</source>
         <translation>Résultats</translation>
-    </message>
-    <message>
-        <source>Problems Tried: 123</source>
-        <translation>Calculs faits : 123</translation>
-    </message>
-    <message>
-        <source>Problems Correct: 123 (88%)</source>
-        <translation>Calculs justes : 123 (88%)</translation>
-    </message>
-    <message>
-        <source>Elapsed Time: 20:22</source>
-        <translation>Temps passé : 20:22</translation>
-    </message>
-    <message>
-        <source>Time Per Problem: 10.22 sec</source>
-        <translation>Temps par calcul : 10.22 s</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -590,7 +646,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Multiplication (x)</source>
-        <translation>Multiplication (x)</translation>
+        <translation>Multiplication (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
@@ -618,7 +674,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Keypad</source>
-        <translation>Clavier</translation>
+        <translation>Pavé numérique</translation>
     </message>
     <message>
         <source>Review</source>
@@ -626,7 +682,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Count-down length in minutes</source>
-        <translation>Durée du minuteur en minutes</translation>
+        <translation>Durée du décompte en minutes</translation>
     </message>
     <message>
         <source>Study table</source>
@@ -670,7 +726,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Honorable mention ribbon</source>
-        <translation>Ruban des encouragements</translation>
+        <translation>Ruban d&apos;encouragement</translation>
     </message>
     <message>
         <source>Reward</source>

@@ -2,14 +2,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "core/options/Settings.h"
+#include "core/study/StudyTable.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "support/Practice.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedRandom.h"
 #include "support/TextFit.h"
 #include "support/Windows.h"
@@ -19,8 +25,11 @@
 #include "ui/desktop/Translations.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PictureWords.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
@@ -84,6 +93,36 @@ TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
   }
 }
 
+// Each picture with words shows them in every language, from that language's translation, each
+// line inside its room and no line narrowed or shrunk beyond reading; a language that keeps the
+// English words shows the English picture.
+TEST(TranslationTest, EveryPicturesWordsFitItInEveryLanguage) {
+  for (const QString& language : QStringList{"en"} + translatedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    ScopedLanguage lang(language);
+    EXPECT_EQ(pictureWordsThatDoNotFit(), QStringList());
+    // Every picture with words, side by side, for people to look at.
+    QWidget row;
+    row.resize(180 * static_cast<int>(std::size(kPictureWords)), 200);
+    row.setStyleSheet(QStringLiteral("background: #808080"));
+    int left = 0;
+    for (const PictureWords& words : kPictureWords) {
+      const BuiltPicture* built = builtPicture(words.drawing);
+      auto* shown = new QLabel(&row);
+      shown->setGeometry(left, 0, built->width, built->height);
+      shown->setPixmap(QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(built->bitmaps[0].pixels), built->width, built->height,
+                 built->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)));
+      left += built->width + 4;
+    }
+    screenshot(row, language + QStringLiteral("-pictures"));
+  }
+  // The German ribbon says its own words, the Spanish start sign its own; the stop sign keeps STOP.
+  ScopedLanguage german(QStringLiteral("de"));
+  EXPECT_STREQ(builtPicture("ribbon4")->lines[1].text, "ERW\u00c4HNUNG");
+  EXPECT_EQ(builtPicture("stop"), builtPicture("stop", {}));
+}
+
 // The worksheet's heading and subtitle stay inside the page's frame (850 units wide, the grid
 // from 50 to 800) in the page's "Courier New" 12 points: a tenth of an inch a character.
 TEST(TranslationTest, TheWorksheetHeadingAndSubtitleFitThePageInEveryLanguage) {
@@ -97,8 +136,8 @@ TEST(TranslationTest, TheWorksheetHeadingAndSubtitleFitThePageInEveryLanguage) {
 }
 
 // The windows in each language, as a child who reads it sees them; Qt's own buttons come in the
-// same language; the numbers keep their format.
-TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
+// same language; the numbers keep their pattern, with the language's decimal mark.
+TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
   struct Case {
     const char* language;
     const char* about;
@@ -111,12 +150,12 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
   const Case cases[] = {
       {"en", "About Quillbee", "Study", "Practice Quillbee", "Problems Tried: 2", "Time Per Problem: 0.00 sec",
        "Cancel"},
-      {"de", "Über Quillbee", "Lernen", "Üben mit Quillbee", "Aufgaben gerechnet: 2", "Zeit pro Aufgabe: 0.00 Sek.",
+      {"de", "Über Quillbee", "Lernen", "Üben mit Quillbee", "Aufgaben gerechnet: 2", "Zeit pro Aufgabe: 0,00 s",
        "Abbrechen"},
       {"fr", "À propos de Quillbee", "Étudier", "S'exercer avec Quillbee", "Calculs faits : 2",
-       "Temps par calcul : 0.00 s", "Annuler"},
+       "Temps par calcul : 0,00 s", "Annuler"},
       {"es", "Acerca de Quillbee", "Aprender", "Practicar con Quillbee", "Cuentas hechas: 2",
-       "Tiempo por cuenta: 0.00 seg", "Cancelar"},
+       "Tiempo por cuenta: 0,00 s", "Cancelar"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -191,12 +230,60 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
   const QString expected = qEnvironmentVariable("QUILLBEE_EXPECT_LANGUAGE");
   if (expected.isEmpty()) GTEST_SKIP() << "CTest runs this with the desktop set to a language";
   EXPECT_EQ(programLanguage(), expected);
-  ProgramWindows windows;
+  // How each language's school writes: the results line (1 of 2 right), the pause of 0.25 s, the
+  // times sign and the quotes around a file's name. English is as it has always been.
+  struct Writing {
+    const char* language;
+    const char* correct;
+    const char* pause;
+    const char* sign;
+    const char* open;
+    const char* close;
+  };
+  const Writing table[] = {
+      {"en", "Problems Correct: 1 (50%)", "0.25 sec", "x", "\"", "\""},
+      {"de", "Aufgaben richtig: 1 (50\u00a0%)", "0,25 s", "\u00b7", "\u201e", "\u201c"},
+      {"fr", "Calculs justes : 1 (50\u202f%)", "0,25 s", "\u00d7", "\u00ab\u00a0", "\u00a0\u00bb"},
+      {"es", "Cuentas correctas: 1 (50\u00a0%)", "0,25 s", "\u00d7", "\u00ab", "\u00bb"},
+  };
+  const Writing* writing = nullptr;
+  for (const Writing& w : table)
+    if (expected == QLatin1String(w.language)) writing = &w;
+  ASSERT_NE(writing, nullptr) << "no row for " << expected.toStdString() << " in this test's table";
+  const QString sign = QString::fromUtf8(writing->sign);
+
+  // Study mode, multiplication by 7, the timer counting up, a pause of 0.25 s.
+  ProgramWindows windows("0\r\n3,7\r\n0,0,1,0,7\r\n1,4,250\r\n");
   const QString title = windows.about().windowTitle();
   if (expected == QLatin1String("en"))
     EXPECT_EQ(title, QStringLiteral("About Quillbee"));
   else
     EXPECT_NE(title, QStringLiteral("About Quillbee"));
+  frmTable& w = windows.main();
+  EXPECT_EQ(w.lblDelay->caption(), QString::fromUtf8(writing->pause));
+  // The study table draws the sign beside each fact's lower number, and says it with each fact.
+  RecordingSurface table7(5000, 2000);
+  drawStudyTable(table7, 3, 7, Rgb{});
+  QStringList texts;
+  for (const auto& op : table7.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
+  EXPECT_EQ(texts.count(sign), 10) << texts.join(u' ').toStdString();
+  EXPECT_TRUE(w.picFactor->accessibleDescription().startsWith(QStringLiteral("0 %1 7 = 0, 1 %1 7 = 7").arg(sign)))
+      << w.picFactor->accessibleDescription().toStdString();
+
+  w.optMode[1]->click();
+  ScriptedRandom script(multiplicationDraws({8, 9, 6}));
+  w.cmdStart->click();
+  typeKeys(w, QStringLiteral("5655"));  // 8 x 7 right, 9 x 7 wrong
+  w.cmdStart->click();
+  EXPECT_EQ(w.lblResults[1]->caption(), QString::fromUtf8(writing->correct));
+
+  // The message when the options cannot be saved quotes the file's name.
+  const QString file = windows.folder().file(QStringLiteral("missing/vordan.ini"));
+  const std::optional<QString> message = writeSettingsFile(file, Settings{});
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->contains(QString::fromUtf8(writing->open) + QDir::toNativeSeparators(file) +
+                                QString::fromUtf8(writing->close)))
+      << message->toStdString();
 }
 
 // The help opens in the program's language where the program folder has that language's help

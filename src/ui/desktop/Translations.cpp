@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "ui/widgets/BuiltPictures.h"
+
 namespace quillbee {
 
 namespace {
@@ -28,6 +30,7 @@ void unload() {
   l.ours.reset();
   l.qt.reset();
   l.language = QStringLiteral("en");
+  setPictureLanguage({});
 }
 
 }  // namespace
@@ -42,6 +45,7 @@ bool useLanguage(const QLocale& locale) {
   l.language = ours->language().section(u'_', 0, 0);
   QCoreApplication::installTranslator(ours.get());
   l.ours = std::move(ours);
+  setPictureLanguage(l.language.toStdString());
   // Qt's own texts (a message box's buttons, the file dialog) in the same language, where Qt has
   // them.
   auto qt = std::make_unique<QTranslator>();
