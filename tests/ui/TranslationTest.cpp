@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "core/base/Operation.h"
 #include "core/options/Settings.h"
 #include "core/study/StudyTable.h"
 #include "core/worksheet/WorksheetPage.h"
@@ -121,6 +123,25 @@ TEST(TranslationTest, EveryPicturesWordsFitItInEveryLanguage) {
   ScopedLanguage german(QStringLiteral("de"));
   EXPECT_STREQ(builtPicture("ribbon4")->lines[1].text, "ERW\u00c4HNUNG");
   EXPECT_EQ(builtPicture("stop"), builtPicture("stop", {}));
+}
+
+// Each language's help writes its problems with that language's times sign, and no other.
+TEST(TranslationTest, EachHelpWritesTheTimesSignOfItsLanguage) {
+  const QRegularExpression anySign(QStringLiteral("[0-9](?:&nbsp;| )([x\u00d7\u00b7])(?:&nbsp;| )[0-9]"));
+  for (const QString& language : QStringList{"en"} + translatedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    QFile help(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/vordan") +
+               (language == QLatin1String("en") ? QString() : u'.' + language) + QStringLiteral(".hlp"));
+    if (!help.exists()) continue;  // that language shows the English help
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(help.readAll());
+    ScopedLanguage lang(language);
+    const QString sign = operationSign(Operation::Multiplication);
+    QStringList signs;
+    for (QRegularExpressionMatchIterator it = anySign.globalMatch(text); it.hasNext();) signs << it.next().captured(1);
+    EXPECT_GE(signs.size(), 5);
+    EXPECT_EQ(signs.filter(sign).size(), signs.size()) << signs.join(u' ').toStdString();
+  }
 }
 
 // The worksheet's heading and subtitle stay inside the page's frame (850 units wide, the grid
