@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Einmaleins-Training</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Das Einmaleins lernen und üben, von 0 · 0 bis 9 · 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>Einmaleins;Malnehmen;Multiplikation;Rechnen;Mathematik;Üben;Grundschule;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Das Einmaleins lernen und üben</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee ist ein kleines Übungsprogramm für Kinder, das das Einmaleins beibringt und abfragt, jede Aufgabe von 0 · 0 bis 9 · 9, mit Bildern, Tönen und einer Belohnung für eine gute Runde.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Eine Reihe nach der anderen lernen, geschrieben wie auf Papier; ein Klick auf eine Aufgabe baut sie als Reihen von Formen auf, mit Tönen.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Eine Aufgabe nach der anderen üben und das Ergebnis tippen oder auf den Zifferntasten am Bildschirm klicken.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Die Zahl der richtigen Aufgaben, den Anteil in Prozent, die Zeiten und eine Schleife als Belohnung sehen, und die falschen Antworten neben den richtigen ansehen.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Die Zeit einer Runde vorwärts oder rückwärts zählen lassen und die Pause nach jeder Antwort wählen.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Ein Arbeitsblatt mit 100 Aufgaben drucken.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Práctica de las tablas de multiplicar</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Aprender y practicar las tablas de multiplicar, de 0 × 0 a 9 × 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>tablas de multiplicar;multiplicación;cálculo;matemáticas;práctica;colegio;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Aprender y practicar las tablas de multiplicar</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee es un pequeño programa de práctica para niños que enseña y repasa las tablas de multiplicar, de 0 × 0 a 9 × 9, con dibujos, sonidos y un premio cuando la práctica sale bien.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Aprender una tabla cada vez, escrita como en el papel; al pulsar una cuenta se construye con filas de figuras, con sonidos.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Practicar una cuenta cada vez, escribiendo la respuesta o pulsándola en el teclado de la pantalla.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Ver las cuentas correctas, el porcentaje, los tiempos y una cinta de premio, y repasar los errores junto a las respuestas correctas.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Medir el tiempo con cronómetro o con cuenta atrás, y elegir la pausa después de cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Imprimir una hoja de 100 cuentas.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Entraînement aux tables de multiplication</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Apprendre et réviser les tables de multiplication, de 0 × 0 à 9 × 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>tables de multiplication;multiplication;calcul;mathématiques;maths;exercices;école;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Apprendre et réviser les tables de multiplication</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee est un petit logiciel d&apos;entraînement pour les enfants, qui fait apprendre et réviser les tables de multiplication, de 0 × 0 à 9 × 9, avec des images, des sons et une récompense pour une bonne série.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Étudier une table à la fois, écrite comme sur papier ; cliquer sur un calcul pour le voir construit en rangées de formes, avec des sons.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>S&apos;exercer un calcul à la fois, en tapant la réponse ou en la cliquant sur le pavé numérique à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Voir le nombre de calculs justes, le pourcentage, les temps et un ruban de récompense, et revoir les erreurs à côté des bonnes réponses.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Chronométrer une série ou lancer un décompte, et choisir la pause après chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Imprimer une fiche de 100 calculs.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
