@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -14,17 +16,20 @@
 
 #include "core/base/Operation.h"
 #include "core/options/Settings.h"
+#include "core/practice/ProblemDrawing.h"
 #include "core/study/StudyTable.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "support/Practice.h"
 #include "support/RecordingSurface.h"
 #include "support/ScriptedRandom.h"
+#include "support/TempFolder.h"
 #include "support/TextFit.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
 #include "ui/desktop/Translations.h"
+#include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
 #include "ui/widgets/BuiltPictures.h"
@@ -123,6 +128,47 @@ TEST(TranslationTest, EveryPicturesWordsFitItInEveryLanguage) {
   ScopedLanguage german(QStringLiteral("de"));
   EXPECT_STREQ(builtPicture("ribbon4")->lines[1].text, "ERW\u00c4HNUNG");
   EXPECT_EQ(builtPicture("stop"), builtPicture("stop", {}));
+}
+
+// The practice picture, the review and the worksheet write a multiplication with the language's
+// times sign, and the worksheet's subtitle names the table as the language's school does.
+TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
+  struct Case {
+    const char* language;
+    const char* sign;
+    const char* subtitle;
+  };
+  const Case cases[] = {
+      {"en", "x", "Multiplication, Factor: 7"},
+      {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
+      {"fr", "\u00d7", "Multiplications : table de 7"},
+      {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedLanguage lang(QString::fromLatin1(c.language));
+    const QString sign = QString::fromUtf8(c.sign);
+    // A practice problem, and the review's two copies of it.
+    RecordingSurface picture(5000, 4000);
+    drawProblem(picture, 3, 0.5, 7, 8, QStringLiteral("??"), Rgb{});
+    drawProblem(picture, 3, 0.225, 7, 8, QStringLiteral("54"), Rgb{});
+    drawProblem(picture, 3, 0.725, 7, 8, QStringLiteral("56"), Rgb{});
+    QStringList texts;
+    for (const auto& op : picture.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
+    EXPECT_EQ(texts.count(sign), 3) << texts.join(u' ').toStdString();
+    // The worksheet, as its PDF reads.
+    const WorksheetPage page = makeWorksheetPage({false, false, true, false}, 1, 7);
+    EXPECT_EQ(page.subtitle, QString::fromUtf8(c.subtitle));
+    const QString pdf = folder.file(QStringLiteral("%1.pdf").arg(QLatin1String(c.language)));
+    folder.write(QFileInfo(pdf).fileName(), worksheetPdf(page));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle))) << words.left(400).toStdString();
+  }
 }
 
 // Each language's help writes its problems with that language's times sign, and no other.
