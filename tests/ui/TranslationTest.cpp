@@ -213,16 +213,19 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
     const char* tried;
     const char* perProblem;
     const char* cancel;
+    const char* info;
+    const char* exit;
+    const char* countDown;
   };
   const Case cases[] = {
       {"en", "About Quillbee", "Study", "Practice Quillbee", "Problems Tried: 2", "Time Per Problem: 0.00 sec",
-       "Cancel"},
+       "Cancel", "&Info?", "E&xit", "On-Count Down"},
       {"de", "Über Quillbee", "Lernen", "Üben mit Quillbee", "Aufgaben gerechnet: 2", "Zeit pro Aufgabe: 0,00 s",
-       "Abbrechen"},
+       "Abbrechen", "&Info?", "&Beenden", "Zählt rückwärts"},
       {"fr", "À propos de Quillbee", "Étudier", "S'exercer avec Quillbee", "Calculs faits : 2",
-       "Temps par calcul : 0,00 s", "Annuler"},
+       "Temps par calcul : 0,00 s", "Annuler", "&Infos ?", "&Quitter", "Décompte"},
       {"es", "Acerca de Quillbee", "Aprender", "Practicar con Quillbee", "Cuentas hechas: 2",
-       "Tiempo por cuenta: 0,00 s", "Cancelar"},
+       "Tiempo por cuenta: 0,00 s", "Cancelar", "¿&Info?", "&Salir", "Cuenta atrás"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -232,6 +235,12 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
     frmTable& w = windows.main();
     EXPECT_EQ(w.optMode[0]->text(), QString::fromUtf8(c.study));
     EXPECT_EQ(w.lbltitle->caption(), QString::fromUtf8(c.title));
+    EXPECT_EQ(w.cmdInfo->text(), QString::fromUtf8(c.info));
+    EXPECT_EQ(w.cmdExit->text(), QString::fromUtf8(c.exit));
+    EXPECT_EQ(w.optTimer[2]->text(), QString::fromUtf8(c.countDown));
+    // The fact picture's button and the About window's say the same word.
+    frmHMath picture(&w);
+    EXPECT_EQ(picture.Command1->text(), windows.about().Command1->text().remove(u'&'));
     ScriptedRandom script(multiplicationDraws({8, 9, 6}));
     w.cmdStart->click();
     typeKeys(w, QStringLiteral("5663"));
