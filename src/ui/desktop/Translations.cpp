@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -45,7 +46,8 @@ bool useLanguage(const QLocale& locale) {
   l.language = ours->language().section(u'_', 0, 0);
   QCoreApplication::installTranslator(ours.get());
   l.ours = std::move(ours);
-  setPictureLanguage(l.language.toStdString());
+  // The pictures are built for each translation file, named as it is (quillbee_<language>.qm).
+  setPictureLanguage(QFileInfo(l.ours->filePath()).completeBaseName().section(u'_', 1).toStdString());
   // Qt's own texts (a message box's buttons, the file dialog) in the same language, where Qt has
   // them.
   auto qt = std::make_unique<QTranslator>();
