@@ -13,10 +13,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <tuple>
 
+#include "core/base/Format.h"
 #include "core/base/Operation.h"
 #include "core/options/Settings.h"
 #include "core/practice/ProblemDrawing.h"
+#include "core/practice/Results.h"
 #include "core/study/StudyTable.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "support/Practice.h"
@@ -168,6 +171,22 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
     EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle))) << words.left(400).toStdString();
+  }
+}
+
+// A number keeps its pattern and its rounding in every language; only the decimal mark and the
+// percent's spacing are the language's.
+TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
+  for (const auto& [language, perProblem, pause, percent] :
+       {std::tuple{"en", "0.73", "5.00", "88%"}, std::tuple{"de", "0,73", "5,00", "88\u00a0%"},
+        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"}}) {
+    SCOPED_TRACE(language);
+    ScopedLanguage lang(QString::fromLatin1(language));
+    EXPECT_EQ(localNumber(29.0 / 40, u"#0.00"), QString::fromUtf8(perProblem));  // 0.725, up
+    EXPECT_EQ(localNumber(5000 / 1000.0, u"0.00"), QString::fromUtf8(pause));
+    EXPECT_EQ(localNumber(7, u"#0"), QStringLiteral("7"));
+    EXPECT_EQ(percentText(formatNumber(88, u"##0")), QString::fromUtf8(percent));
+    EXPECT_EQ(resultsLines(4, 0, 1, 125)[2].right(4), QStringLiteral("2:05"));
   }
 }
 
