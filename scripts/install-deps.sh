@@ -17,11 +17,12 @@ set -euo pipefail
 # The compiler, the build tools and the libraries, and what the program needs to run: the fonts
 # its windows are laid out for. The sound library (libasound) and CUPS's come with their headers;
 # Qt's translation tools build the program's languages, and Qt's own translations put its dialogs
-# in the same language.
+# in the same language; gettext, with the metainfo rules that come with appstream, translates the
+# menu entry and the metainfo.
 build=(
   g++ make cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libasound2-dev libcups2-dev
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext appstream
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
 # Building the benchmarks (the test build builds them too): Google Benchmark, the X libraries the

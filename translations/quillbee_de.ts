@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Einmaleins-Training</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Das Einmaleins lernen und üben, von 0 · 0 bis 9 · 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>Einmaleins;Malnehmen;Multiplikation;Rechnen;Mathematik;Üben;Grundschule;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Das Einmaleins lernen und üben</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee ist ein kleines Übungsprogramm für Kinder, das das Einmaleins beibringt und abfragt, jede Aufgabe von 0 · 0 bis 9 · 9, mit Bildern, Tönen und einer Belohnung für eine gute Runde.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Eine Reihe nach der anderen lernen, geschrieben wie auf Papier; ein Klick auf eine Aufgabe baut sie als Reihen von Formen auf, mit Tönen.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Eine Aufgabe nach der anderen üben und das Ergebnis tippen oder auf den Zifferntasten am Bildschirm klicken.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Die Zahl der richtigen Aufgaben, den Anteil in Prozent, die Zeiten und eine Schleife als Belohnung sehen, und die falschen Antworten neben den richtigen ansehen.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Die Zeit einer Runde vorwärts oder rückwärts zählen lassen und die Pause nach jeder Antwort wählen.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Ein Arbeitsblatt mit 100 Aufgaben drucken.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
@@ -156,10 +219,48 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>GO</source>
+        <extracomment>The start button&apos;s sign, on a green octagon as a road sign: one short word in capitals, such as the word a child hears at the start of a race. Keep GO if your language says it.</extracomment>
+        <translation>LOS</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The stop button&apos;s sign, a red octagon as the road sign: keep STOP where your road signs say it.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>1ST|PLACE</source>
+        <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
+        <translation>1.|PLATZ</translation>
+    </message>
+    <message>
+        <source>2ND</source>
+        <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3RD</source>
+        <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>HONORABLE|MENTION</source>
+        <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
+        <translation>LOBENDE|ERWÄHNUNG</translation>
+    </message>
+    <message>
+        <source>Learning software|for curious kids</source>
+        <extracomment>The publisher&apos;s motto under the logo of the About window, in two lines: &quot;|&quot; starts the second line; each line is about twenty letters at most.</extracomment>
+        <translation>Lernsoftware für|neugierige Kinder</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
-        <translation>%1 Sek.</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
@@ -174,10 +275,6 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <translation>Aufgaben gerechnet: %1</translation>
     </message>
     <message>
-        <source>Problems Correct: %1 (%2%)</source>
-        <translation>Aufgaben richtig: %1 (%2%)</translation>
-    </message>
-    <message>
         <source>Timer Off</source>
         <translation>Ohne Uhr</translation>
     </message>
@@ -187,7 +284,12 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
-        <translation>Zeit pro Aufgabe: %1 Sek.</translation>
+        <translation>Zeit pro Aufgabe: %1 s</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2)</source>
+        <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
+        <translation>Aufgaben richtig: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -275,6 +377,16 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
         <translation>Numblossom, %1  Punkte_________  Zeit_________</translation>
+    </message>
+    <message>
+        <source>%1, Factor: Random</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
+        <translation>%1: gemischte Reihen</translation>
+    </message>
+    <message>
+        <source>%1, Factor: %2</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
+        <translation>%1: %2er-Reihe</translation>
     </message>
 </context>
 <context>
@@ -398,6 +510,29 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Bitte die Person, die diesen Computer betreut, größere Dateien zu erlauben, und versuche es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: &quot;.&quot; in English, &quot;,&quot; where the schools write a decimal comma.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage in the results, %1 being the number: &quot;80%&quot; in English. Write the space your schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space (U+202F), so that the sign never starts a line.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
+        <translation>·</translation>
     </message>
 </context>
 <context>
@@ -530,11 +665,11 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>On-Count Up</source>
-        <translation>Zählt hoch</translation>
+        <translation>Zählt vorwärts</translation>
     </message>
     <message>
         <source>On-Count Down</source>
-        <translation>Zählt runter</translation>
+        <translation>Zählt rückwärts</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -551,22 +686,6 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     <message>
         <source>Results</source>
         <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <source>Problems Tried: 123</source>
-        <translation>Aufgaben gerechnet: 123</translation>
-    </message>
-    <message>
-        <source>Problems Correct: 123 (88%)</source>
-        <translation>Aufgaben richtig: 123 (88%)</translation>
-    </message>
-    <message>
-        <source>Elapsed Time: 20:22</source>
-        <translation>Gebrauchte Zeit: 20:22</translation>
-    </message>
-    <message>
-        <source>Time Per Problem: 10.22 sec</source>
-        <translation>Zeit pro Aufgabe: 10.22 Sek.</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -598,7 +717,7 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>Multiplication (x)</source>
-        <translation>Mal (x)</translation>
+        <translation>Mal (·)</translation>
     </message>
     <message>
         <source>Division (/)</source>
@@ -614,7 +733,7 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Practice Numblossom</source>
@@ -626,7 +745,7 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>Keypad</source>
-        <translation>Tasten</translation>
+        <translation>Zifferntasten</translation>
     </message>
     <message>
         <source>Review</source>
@@ -634,7 +753,7 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>Count-down length in minutes</source>
-        <translation>Zeit zum Runterzählen in Minuten</translation>
+        <translation>Zeit zum Rückwärtszählen in Minuten</translation>
     </message>
     <message>
         <source>Study table</source>
@@ -678,7 +797,7 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     </message>
     <message>
         <source>Honorable mention ribbon</source>
-        <translation>Schleife für eine Anerkennung</translation>
+        <translation>Schleife für eine lobende Erwähnung</translation>
     </message>
     <message>
         <source>Reward</source>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Práctica de las tablas de multiplicar</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Aprender y practicar las tablas de multiplicar, de 0 × 0 a 9 × 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>tablas de multiplicar;multiplicación;cálculo;matemáticas;práctica;colegio;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Aprender y practicar las tablas de multiplicar</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee es un pequeño programa de práctica para niños que enseña y repasa las tablas de multiplicar, de 0 × 0 a 9 × 9, con dibujos, sonidos y un premio cuando la práctica sale bien.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Aprender una tabla cada vez, escrita como en el papel; al pulsar una cuenta se construye con filas de figuras, con sonidos.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Practicar una cuenta cada vez, escribiendo la respuesta o pulsándola en el teclado de la pantalla.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Ver las cuentas correctas, el porcentaje, los tiempos y una cinta de premio, y repasar los errores junto a las respuestas correctas.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Medir el tiempo con cronómetro o con cuenta atrás, y elegir la pausa después de cada respuesta.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Imprimir una hoja de 100 cuentas.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
@@ -156,10 +219,48 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>GO</source>
+        <extracomment>The start button&apos;s sign, on a green octagon as a road sign: one short word in capitals, such as the word a child hears at the start of a race. Keep GO if your language says it.</extracomment>
+        <translation>YA</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The stop button&apos;s sign, a red octagon as the road sign: keep STOP where your road signs say it.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>1ST|PLACE</source>
+        <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
+        <translation>1.º|PUESTO</translation>
+    </message>
+    <message>
+        <source>2ND</source>
+        <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>2.º</translation>
+    </message>
+    <message>
+        <source>3RD</source>
+        <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>3.º</translation>
+    </message>
+    <message>
+        <source>HONORABLE|MENTION</source>
+        <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
+        <translation>MENCIÓN|HONORÍFICA</translation>
+    </message>
+    <message>
+        <source>Learning software|for curious kids</source>
+        <extracomment>The publisher&apos;s motto under the logo of the About window, in two lines: &quot;|&quot; starts the second line; each line is about twenty letters at most.</extracomment>
+        <translation>Programas educativos|para niños curiosos</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
-        <translation>%1 seg</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
@@ -174,10 +275,6 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <translation>Cuentas hechas: %1</translation>
     </message>
     <message>
-        <source>Problems Correct: %1 (%2%)</source>
-        <translation>Cuentas bien: %1 (%2%)</translation>
-    </message>
-    <message>
         <source>Timer Off</source>
         <translation>Sin reloj</translation>
     </message>
@@ -187,7 +284,12 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
-        <translation>Tiempo por cuenta: %1 seg</translation>
+        <translation>Tiempo por cuenta: %1 s</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2)</source>
+        <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
+        <translation>Cuentas correctas: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -227,7 +329,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
-        <translation>%1 de %2: %3. Tu respuesta: %4. La buena: %5</translation>
+        <translation>%1 de %2: %3. Tu respuesta: %4. Solución: %5</translation>
     </message>
     <message>
         <source>%1, %2 row of %3</source>
@@ -275,6 +377,16 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
         <translation>Numblossom, %1  Nota_________  Tiempo_________</translation>
+    </message>
+    <message>
+        <source>%1, Factor: Random</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
+        <translation>%1, tablas al azar</translation>
+    </message>
+    <message>
+        <source>%1, Factor: %2</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
+        <translation>%1, tabla del %2</translation>
     </message>
 </context>
 <context>
@@ -401,6 +513,29 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
 </context>
 <context>
+    <name>Writing</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: &quot;.&quot; in English, &quot;,&quot; where the schools write a decimal comma.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage in the results, %1 being the number: &quot;80%&quot; in English. Write the space your schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space (U+202F), so that the sign never starts a line.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
+        <translation>×</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
@@ -431,7 +566,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>frmHMath</name>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Fact picture</source>
@@ -490,7 +625,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Correct:</source>
-        <translation>La buena:</translation>
+        <translation>Solución:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
@@ -553,22 +688,6 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <translation>Resultados</translation>
     </message>
     <message>
-        <source>Problems Tried: 123</source>
-        <translation>Cuentas hechas: 123</translation>
-    </message>
-    <message>
-        <source>Problems Correct: 123 (88%)</source>
-        <translation>Cuentas bien: 123 (88%)</translation>
-    </message>
-    <message>
-        <source>Elapsed Time: 20:22</source>
-        <translation>Tiempo: 20:22</translation>
-    </message>
-    <message>
-        <source>Time Per Problem: 10.22 sec</source>
-        <translation>Tiempo por cuenta: 10.22 seg</translation>
-    </message>
-    <message>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
@@ -598,7 +717,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Multiplication (x)</source>
-        <translation>Multiplicación (x)</translation>
+        <translation>Multiplicación (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
@@ -606,7 +725,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>&amp;Info?</source>
-        <translation>&amp;Info?</translation>
+        <translation>¿&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -622,7 +741,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Commands</source>
-        <translation>Órdenes</translation>
+        <translation>Botones</translation>
     </message>
     <message>
         <source>Keypad</source>
@@ -650,7 +769,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Problems correct</source>
-        <translation>Cuentas bien</translation>
+        <translation>Cuentas correctas</translation>
     </message>
     <message>
         <source>Type %1</source>
@@ -658,11 +777,11 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Start picture</source>
-        <translation>Dibujo de empezar</translation>
+        <translation>Dibujo de inicio</translation>
     </message>
     <message>
         <source>Stop picture</source>
-        <translation>Dibujo de parar</translation>
+        <translation>Dibujo de parada</translation>
     </message>
     <message>
         <source>First place ribbon</source>
@@ -678,7 +797,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>Honorable mention ribbon</source>
-        <translation>Cinta de mención de honor</translation>
+        <translation>Cinta de mención honorífica</translation>
     </message>
     <message>
         <source>Reward</source>

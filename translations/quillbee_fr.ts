@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Entraînement aux tables de multiplication</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Apprendre et réviser les tables de multiplication, de 0 × 0 à 9 × 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>tables de multiplication;multiplication;calcul;mathématiques;maths;exercices;école;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Apprendre et réviser les tables de multiplication</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee est un petit logiciel d&apos;entraînement pour les enfants, qui fait apprendre et réviser les tables de multiplication, de 0 × 0 à 9 × 9, avec des images, des sons et une récompense pour une bonne série.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Étudier une table à la fois, écrite comme sur papier ; cliquer sur un calcul pour le voir construit en rangées de formes, avec des sons.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>S&apos;exercer un calcul à la fois, en tapant la réponse ou en la cliquant sur le pavé numérique à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Voir le nombre de calculs justes, le pourcentage, les temps et un ruban de récompense, et revoir les erreurs à côté des bonnes réponses.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Chronométrer une série ou lancer un décompte, et choisir la pause après chaque réponse.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Imprimer une fiche de 100 calculs.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
@@ -60,7 +123,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
-        <translation>Quillbee n&apos;a pas pu enregistrer ses réglages dans le fichier « %1 ».
+        <translation>Quillbee n&apos;a pas pu enregistrer ses réglages dans le fichier «&#xa0;%1&#xa0;».
 
 %2
 
@@ -156,6 +219,44 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>GO</source>
+        <extracomment>The start button&apos;s sign, on a green octagon as a road sign: one short word in capitals, such as the word a child hears at the start of a race. Keep GO if your language says it.</extracomment>
+        <translation>GO</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The stop button&apos;s sign, a red octagon as the road sign: keep STOP where your road signs say it.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>1ST|PLACE</source>
+        <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
+        <translation>1RE|PLACE</translation>
+    </message>
+    <message>
+        <source>2ND</source>
+        <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>2E</translation>
+    </message>
+    <message>
+        <source>3RD</source>
+        <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>3E</translation>
+    </message>
+    <message>
+        <source>HONORABLE|MENTION</source>
+        <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
+        <translation>ENCOURA-|GEMENTS</translation>
+    </message>
+    <message>
+        <source>Learning software|for curious kids</source>
+        <extracomment>The publisher&apos;s motto under the logo of the About window, in two lines: &quot;|&quot; starts the second line; each line is about twenty letters at most.</extracomment>
+        <translation>Logiciels éducatifs|pour enfants curieux</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
@@ -174,10 +275,6 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <translation>Calculs faits : %1</translation>
     </message>
     <message>
-        <source>Problems Correct: %1 (%2%)</source>
-        <translation>Calculs justes : %1 (%2%)</translation>
-    </message>
-    <message>
         <source>Timer Off</source>
         <translation>Sans chrono</translation>
     </message>
@@ -188,6 +285,11 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>Time Per Problem: %1 sec</source>
         <translation>Temps par calcul : %1 s</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2)</source>
+        <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
+        <translation>Calculs justes : %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -275,6 +377,16 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
         <translation>Numblossom, %1  Note_________  Temps_________</translation>
+    </message>
+    <message>
+        <source>%1, Factor: Random</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
+        <translation>%1 : tables au hasard</translation>
+    </message>
+    <message>
+        <source>%1, Factor: %2</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
+        <translation>%1 : table de %2</translation>
     </message>
 </context>
 <context>
@@ -401,6 +513,29 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
 </context>
 <context>
+    <name>Writing</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: &quot;.&quot; in English, &quot;,&quot; where the schools write a decimal comma.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage in the results, %1 being the number: &quot;80%&quot; in English. Write the space your schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space (U+202F), so that the sign never starts a line.</extracomment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
+        <translation>×</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
@@ -490,7 +625,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Juste :</translation>
+        <translation>Bonne réponse :</translation>
     </message>
     <message>
         <source>Stop Practice</source>
@@ -514,7 +649,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Click Problem to See Picture</source>
-        <translation>Clique un calcul pour son image</translation>
+        <translation>Clique sur un calcul : son image</translation>
     </message>
     <message>
         <source>Delay</source>
@@ -522,7 +657,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Timer Options</source>
-        <translation>Chrono</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Timer Off</source>
@@ -530,11 +665,11 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>On-Count Up</source>
-        <translation>Chrono</translation>
+        <translation>Chronomètre</translation>
     </message>
     <message>
         <source>On-Count Down</source>
-        <translation>Minuteur</translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -551,22 +686,6 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>Results</source>
         <translation>Résultats</translation>
-    </message>
-    <message>
-        <source>Problems Tried: 123</source>
-        <translation>Calculs faits : 123</translation>
-    </message>
-    <message>
-        <source>Problems Correct: 123 (88%)</source>
-        <translation>Calculs justes : 123 (88%)</translation>
-    </message>
-    <message>
-        <source>Elapsed Time: 20:22</source>
-        <translation>Temps passé : 20:22</translation>
-    </message>
-    <message>
-        <source>Time Per Problem: 10.22 sec</source>
-        <translation>Temps par calcul : 10.22 s</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -598,7 +717,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Multiplication (x)</source>
-        <translation>Multiplication (x)</translation>
+        <translation>Multiplication (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
@@ -626,7 +745,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Keypad</source>
-        <translation>Clavier</translation>
+        <translation>Pavé numérique</translation>
     </message>
     <message>
         <source>Review</source>
@@ -634,7 +753,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Count-down length in minutes</source>
-        <translation>Durée du minuteur en minutes</translation>
+        <translation>Durée du décompte en minutes</translation>
     </message>
     <message>
         <source>Study table</source>
@@ -678,7 +797,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Honorable mention ribbon</source>
-        <translation>Ruban des encouragements</translation>
+        <translation>Ruban d&apos;encouragement</translation>
     </message>
     <message>
         <source>Reward</source>

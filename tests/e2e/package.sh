@@ -101,6 +101,23 @@ grep -qx "StartupWMClass=Quillbee" "$share/applications/$id.desktop" ||
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo does not launch the desktop entry"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is not an SVG picture"
+# In every language the program speaks, the menu entry and the software centre say what it is in
+# that language: its kind, its tooltip and its search words, and the metainfo's summary and each
+# paragraph and point of its description.
+english_points=$(grep -cE '^ *<(p|li)>' "$share/metainfo/$id.metainfo.xml")
+for ts in "$source_dir"/translations/quillbee_*.ts; do
+  language=$(basename "$ts" .ts)
+  language=${language#quillbee_}
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$share/applications/$id.desktop" ||
+      fail "the desktop entry has no $key in $language"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no summary in $language"
+  points=$(grep -cE "<(p|li) xml:lang=\"$language\">" "$share/metainfo/$id.metainfo.xml" || true)
+  [ "$points" -eq "$english_points" ] ||
+    fail "the metainfo's description has $points of its $english_points paragraphs and points in $language"
+done
 
 [ -f "$program_dir/installed" ] || fail "the package does not mark the program as an installed copy"
 

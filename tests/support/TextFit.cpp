@@ -2,16 +2,20 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMap>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/PictureWords.h"
 #include "ui/widgets/TextBox.h"
 #include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/ThreeDPanel.h"
@@ -121,6 +125,50 @@ QStringList sharedAccessKeys(QWidget& window) {
   QStringList out;
   for (auto it = byKey.cbegin(); it != byKey.cend(); ++it)
     if (it.value().size() > 1) out << QStringLiteral("%1: %2").arg(it.key()).arg(it.value().join(u", "));
+  return out;
+}
+
+QStringList pictureWordsThatDoNotFit() {
+  QStringList out;
+  for (const PictureWords& words : kPictureWords) {
+    const QString name = QLatin1String(words.drawing);
+    const BuiltPicture* picture = builtPicture(words.drawing);
+    const BuiltPicture* english = builtPicture(words.drawing, {});
+    if (!picture || !english) {
+      out << name + QStringLiteral(": not built");
+      continue;
+    }
+    const QString source = QString::fromUtf8(words.text);
+    const QString translated = QCoreApplication::translate("Pictures", words.text);
+    if (translated != source && picture == english) out << name + QStringLiteral(": not drawn with ") + translated;
+    if (picture != english &&
+        std::equal(english->bitmaps[0].pixels,
+                   english->bitmaps[0].pixels + 4 * english->bitmaps[0].width * english->bitmaps[0].height,
+                   picture->bitmaps[0].pixels))
+      out << name + QStringLiteral(": the same pixels as the English picture");
+    const QStringList lines = translated.split(u'|');
+    if (picture->lineCount != lines.size()) {
+      out << name + QStringLiteral(": %1 lines drawn for \"%2\"").arg(picture->lineCount).arg(translated);
+      continue;
+    }
+    for (int i = 0; i < picture->lineCount; ++i) {
+      const PictureLineSet& line = picture->lines[i];
+      const QString text = QString::fromUtf8(line.text);
+      const QString where = QStringLiteral("%1 \"%2\": ").arg(name, text);
+      if (text != lines[i]) out << where + QStringLiteral("is not the translation's \"%1\"").arg(lines[i]);
+      // The ink of the letters as the drawing sets them, measured large and scaled down.
+      QFont font(QString::fromUtf8(line.family));
+      font.setBold(line.bold);
+      font.setPixelSize(1000);
+      QPainterPath path;
+      path.addText(0, 0, font, text);
+      const double ink = path.boundingRect().width() * line.size / 1000 * line.drawnScale * line.narrowed;
+      if (ink > line.room) out << where + QStringLiteral("%1 wide, its room %2").arg(ink).arg(line.room);
+      if (line.narrowed < kNarrowestScale) out << where + QStringLiteral("narrowed to %1").arg(line.narrowed);
+      if (line.size < kSmallestSize * line.drawnSize - 1e-9)
+        out << where + QStringLiteral("set at %1 of %2").arg(line.size).arg(line.drawnSize);
+    }
+  }
   return out;
 }
 

@@ -14,6 +14,12 @@ namespace quillbee::test {
 // right edge is cut off on purpose; what it holds is checked all the same.
 QStringList textsThatDoNotFit(QWidget& window);
 
+// Every line of words drawn in the program's pictures (ui/widgets/PictureWords.h) in the
+// language of the pictures that is not the translation of its words, that is wider than its room
+// as its letters are drawn, or that the build narrowed or shrank beyond reading; and every picture
+// with words of its own that was not drawn anew with them. Each entry names the picture and the line.
+QStringList pictureWordsThatDoNotFit();
+
 // The access keys (the letter after "&") of the window's buttons that two of them share, hidden
 // or not: "x: cmdExit, cmdRevStop".
 QStringList sharedAccessKeys(QWidget& window);

@@ -2,25 +2,44 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <tuple>
 
+#include "core/base/Format.h"
+#include "core/base/Operation.h"
+#include "core/options/Settings.h"
+#include "core/practice/ProblemDrawing.h"
+#include "core/practice/Results.h"
+#include "core/study/StudyTable.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "support/Practice.h"
+#include "support/RecordingSurface.h"
 #include "support/ScriptedRandom.h"
+#include "support/TempFolder.h"
 #include "support/TextFit.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
 #include "ui/desktop/Translations.h"
+#include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/PictureWords.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
@@ -84,6 +103,112 @@ TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
   }
 }
 
+// Each picture with words shows them in every language, from that language's translation, each
+// line inside its room and no line narrowed or shrunk beyond reading; a language that keeps the
+// English words shows the English picture.
+TEST(TranslationTest, EveryPicturesWordsFitItInEveryLanguage) {
+  for (const QString& language : QStringList{"en"} + translatedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    ScopedLanguage lang(language);
+    EXPECT_EQ(pictureWordsThatDoNotFit(), QStringList());
+    // Every picture with words, side by side, for people to look at.
+    QWidget row;
+    row.resize(180 * static_cast<int>(std::size(kPictureWords)), 200);
+    row.setStyleSheet(QStringLiteral("background: #808080"));
+    int left = 0;
+    for (const PictureWords& words : kPictureWords) {
+      const BuiltPicture* built = builtPicture(words.drawing);
+      auto* shown = new QLabel(&row);
+      shown->setGeometry(left, 0, built->width, built->height);
+      shown->setPixmap(QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(built->bitmaps[0].pixels), built->width, built->height,
+                 built->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)));
+      left += built->width + 4;
+    }
+    screenshot(row, language + QStringLiteral("-pictures"));
+  }
+  // The German ribbon says its own words, the Spanish start sign its own; the stop sign keeps STOP.
+  ScopedLanguage german(QStringLiteral("de"));
+  EXPECT_STREQ(builtPicture("ribbon4")->lines[1].text, "ERW\u00c4HNUNG");
+  EXPECT_EQ(builtPicture("stop"), builtPicture("stop", {}));
+}
+
+// The practice picture, the review and the worksheet write a multiplication with the language's
+// times sign, and the worksheet's subtitle names the table as the language's school does.
+TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
+  struct Case {
+    const char* language;
+    const char* sign;
+    const char* subtitle;
+  };
+  const Case cases[] = {
+      {"en", "x", "Multiplication, Factor: 7"},
+      {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
+      {"fr", "\u00d7", "Multiplications : table de 7"},
+      {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
+  };
+  TempFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ScopedLanguage lang(QString::fromLatin1(c.language));
+    const QString sign = QString::fromUtf8(c.sign);
+    // A practice problem, and the review's two copies of it.
+    RecordingSurface picture(5000, 4000);
+    drawProblem(picture, 3, 0.5, 7, 8, QStringLiteral("??"), Rgb{});
+    drawProblem(picture, 3, 0.225, 7, 8, QStringLiteral("54"), Rgb{});
+    drawProblem(picture, 3, 0.725, 7, 8, QStringLiteral("56"), Rgb{});
+    QStringList texts;
+    for (const auto& op : picture.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
+    EXPECT_EQ(texts.count(sign), 3) << texts.join(u' ').toStdString();
+    // The worksheet, as its PDF reads.
+    const WorksheetPage page = makeWorksheetPage({false, false, true, false}, 1, 7);
+    EXPECT_EQ(page.subtitle, QString::fromUtf8(c.subtitle));
+    const QString pdf = folder.file(QStringLiteral("%1.pdf").arg(QLatin1String(c.language)));
+    folder.write(QFileInfo(pdf).fileName(), worksheetPdf(page));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle))) << words.left(400).toStdString();
+  }
+}
+
+// A number keeps its pattern and its rounding in every language; only the decimal mark and the
+// percent's spacing are the language's.
+TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
+  for (const auto& [language, perProblem, pause, percent] :
+       {std::tuple{"en", "0.73", "5.00", "88%"}, std::tuple{"de", "0,73", "5,00", "88\u00a0%"},
+        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"}}) {
+    SCOPED_TRACE(language);
+    ScopedLanguage lang(QString::fromLatin1(language));
+    EXPECT_EQ(localNumber(29.0 / 40, u"#0.00"), QString::fromUtf8(perProblem));  // 0.725, up
+    EXPECT_EQ(localNumber(5000 / 1000.0, u"0.00"), QString::fromUtf8(pause));
+    EXPECT_EQ(localNumber(7, u"#0"), QStringLiteral("7"));
+    EXPECT_EQ(percentText(formatNumber(88, u"##0")), QString::fromUtf8(percent));
+    EXPECT_EQ(resultsLines(4, 0, 1, 125)[2].right(4), QStringLiteral("2:05"));
+  }
+}
+
+// Each language's help writes its problems with that language's times sign, and no other.
+TEST(TranslationTest, EachHelpWritesTheTimesSignOfItsLanguage) {
+  const QRegularExpression anySign(QStringLiteral("[0-9](?:&nbsp;| )([x\u00d7\u00b7])(?:&nbsp;| )[0-9]"));
+  for (const QString& language : QStringList{"en"} + translatedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    QFile help(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/vordan") +
+               (language == QLatin1String("en") ? QString() : u'.' + language) + QStringLiteral(".hlp"));
+    if (!help.exists()) continue;  // that language shows the English help
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(help.readAll());
+    ScopedLanguage lang(language);
+    const QString sign = operationSign(Operation::Multiplication);
+    QStringList signs;
+    for (QRegularExpressionMatchIterator it = anySign.globalMatch(text); it.hasNext();) signs << it.next().captured(1);
+    EXPECT_GE(signs.size(), 5);
+    EXPECT_EQ(signs.filter(sign).size(), signs.size()) << signs.join(u' ').toStdString();
+  }
+}
+
 // The worksheet's heading and subtitle stay inside the page's frame (850 units wide, the grid
 // from 50 to 800) in the page's "Courier New" 12 points: a tenth of an inch a character.
 TEST(TranslationTest, TheWorksheetHeadingAndSubtitleFitThePageInEveryLanguage) {
@@ -97,8 +222,8 @@ TEST(TranslationTest, TheWorksheetHeadingAndSubtitleFitThePageInEveryLanguage) {
 }
 
 // The windows in each language, as a child who reads it sees them; Qt's own buttons come in the
-// same language; the numbers keep their format.
-TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
+// same language; the numbers keep their pattern, with the language's decimal mark.
+TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
   struct Case {
     const char* language;
     const char* about;
@@ -107,24 +232,27 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
     const char* tried;
     const char* perProblem;
     const char* cancel;
+    const char* info;
+    const char* exit;
+    const char* countDown;
   };
   const Case cases[] = {
       {"en", "About Quillbee", "Study", "Practice Quillbee", "Problems Tried: 2", "Time Per Problem: 0.00 sec",
-       "Cancel"},
-      {"de", "Über Quillbee", "Lernen", "Üben mit Quillbee", "Aufgaben gerechnet: 2", "Zeit pro Aufgabe: 0.00 Sek.",
-       "Abbrechen"},
+       "Cancel", "&Info?", "E&xit", "On-Count Down"},
+      {"de", "Über Quillbee", "Lernen", "Üben mit Quillbee", "Aufgaben gerechnet: 2", "Zeit pro Aufgabe: 0,00 s",
+       "Abbrechen", "&Info?", "&Beenden", "Zählt rückwärts"},
       {"fr", "À propos de Quillbee", "Étudier", "S'exercer avec Quillbee", "Calculs faits : 2",
-       "Temps par calcul : 0.00 s", "Annuler"},
+       "Temps par calcul : 0,00 s", "Annuler", "&Infos ?", "&Quitter", "Décompte"},
       {"es", "Acerca de Quillbee", "Aprender", "Practicar con Quillbee", "Cuentas hechas: 2",
-       "Tiempo por cuenta: 0.00 seg", "Cancelar"},
+       "Tiempo por cuenta: 0,00 s", "Cancelar", "¿&Info?", "&Salir", "Cuenta atrás"},
       {"it", "Informazioni su Quillbee", "Studia", "Esercitati con Quillbee", "Calcoli fatti: 2",
-       "Tempo per calcolo: 0.00 s", "Annulla"},
-      {"nl", "Over Quillbee", "Leren", "Oefenen met Quillbee", "Sommen gemaakt: 2", "Tijd per som: 0.00 s",
-       "Annuleren"},
-      {"pt_BR", "Sobre o Quillbee", "Estudar", "Praticar com o Quillbee", "Contas feitas: 2", "Tempo por conta: 0.00 s",
-       "Cancelar"},
+       "Tempo per calcolo: 0,00 s", "Annulla", "&Info?", "&Esci", "Alla rovescia"},
+      {"nl", "Over Quillbee", "Leren", "Oefenen met Quillbee", "Sommen gemaakt: 2", "Tijd per som: 0,00 s",
+       "Annuleren", "&Info?", "&Afsluiten", "Aftellen"},
+      {"pt_BR", "Sobre o Quillbee", "Estudar", "Praticar com o Quillbee", "Contas feitas: 2", "Tempo por conta: 0,00 s",
+       "Cancelar", "&Info?", "&Sair", "Regressivo"},
       {"pl", "O programie Quillbee", "Nauka", "Ćwiczenia z Quillbee", "Zrobione działania: 2",
-       "Czas na działanie: 0.00 s", "Anuluj"},
+       "Czas na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -134,6 +262,12 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndTheSameNumbers) {
     frmTable& w = windows.main();
     EXPECT_EQ(w.optMode[0]->text(), QString::fromUtf8(c.study));
     EXPECT_EQ(w.lbltitle->caption(), QString::fromUtf8(c.title));
+    EXPECT_EQ(w.cmdInfo->text(), QString::fromUtf8(c.info));
+    EXPECT_EQ(w.cmdExit->text(), QString::fromUtf8(c.exit));
+    EXPECT_EQ(w.optTimer[2]->text(), QString::fromUtf8(c.countDown));
+    // The fact picture's button and the About window's say the same word.
+    frmHMath picture(&w);
+    EXPECT_EQ(picture.Command1->text(), windows.about().Command1->text().remove(u'&'));
     ScriptedRandom script(multiplicationDraws({8, 9, 6}));
     w.cmdStart->click();
     typeKeys(w, QStringLiteral("5663"));
@@ -218,12 +352,60 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
   const QString expected = qEnvironmentVariable("QUILLBEE_EXPECT_LANGUAGE");
   if (expected.isEmpty()) GTEST_SKIP() << "CTest runs this with the desktop set to a language";
   EXPECT_EQ(programLanguage(), expected);
-  ProgramWindows windows;
+  // How each language's school writes: the results line (1 of 2 right), the pause of 0.25 s, the
+  // times sign and the quotes around a file's name. English is as it has always been.
+  struct Writing {
+    const char* language;
+    const char* correct;
+    const char* pause;
+    const char* sign;
+    const char* open;
+    const char* close;
+  };
+  const Writing table[] = {
+      {"en", "Problems Correct: 1 (50%)", "0.25 sec", "x", "\"", "\""},
+      {"de", "Aufgaben richtig: 1 (50\u00a0%)", "0,25 s", "\u00b7", "\u201e", "\u201c"},
+      {"fr", "Calculs justes : 1 (50\u202f%)", "0,25 s", "\u00d7", "\u00ab\u00a0", "\u00a0\u00bb"},
+      {"es", "Cuentas correctas: 1 (50\u00a0%)", "0,25 s", "\u00d7", "\u00ab", "\u00bb"},
+  };
+  const Writing* writing = nullptr;
+  for (const Writing& w : table)
+    if (expected == QLatin1String(w.language)) writing = &w;
+  ASSERT_NE(writing, nullptr) << "no row for " << expected.toStdString() << " in this test's table";
+  const QString sign = QString::fromUtf8(writing->sign);
+
+  // Study mode, multiplication by 7, the timer counting up, a pause of 0.25 s.
+  ProgramWindows windows("0\r\n3,7\r\n0,0,1,0,7\r\n1,4,250\r\n");
   const QString title = windows.about().windowTitle();
   if (expected == QLatin1String("en"))
     EXPECT_EQ(title, QStringLiteral("About Quillbee"));
   else
     EXPECT_NE(title, QStringLiteral("About Quillbee"));
+  frmTable& w = windows.main();
+  EXPECT_EQ(w.lblDelay->caption(), QString::fromUtf8(writing->pause));
+  // The study table draws the sign beside each fact's lower number, and says it with each fact.
+  RecordingSurface table7(5000, 2000);
+  drawStudyTable(table7, 3, 7, Rgb{});
+  QStringList texts;
+  for (const auto& op : table7.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
+  EXPECT_EQ(texts.count(sign), 10) << texts.join(u' ').toStdString();
+  EXPECT_TRUE(w.picFactor->accessibleDescription().startsWith(QStringLiteral("0 %1 7 = 0, 1 %1 7 = 7").arg(sign)))
+      << w.picFactor->accessibleDescription().toStdString();
+
+  w.optMode[1]->click();
+  ScriptedRandom script(multiplicationDraws({8, 9, 6}));
+  w.cmdStart->click();
+  typeKeys(w, QStringLiteral("5655"));  // 8 x 7 right, 9 x 7 wrong
+  w.cmdStart->click();
+  EXPECT_EQ(w.lblResults[1]->caption(), QString::fromUtf8(writing->correct));
+
+  // The message when the options cannot be saved quotes the file's name.
+  const QString file = windows.folder().file(QStringLiteral("missing/vordan.ini"));
+  const std::optional<QString> message = writeSettingsFile(file, Settings{});
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->contains(QString::fromUtf8(writing->open) + QDir::toNativeSeparators(file) +
+                                QString::fromUtf8(writing->close)))
+      << message->toStdString();
 }
 
 // The help opens in the program's language where the program folder has that language's help

@@ -1,5 +1,6 @@
 #include "core/base/Format.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -100,6 +101,33 @@ QString formatNumber(double value, QStringView pattern) {
   if (point >= 0) out += u'.' + frac;
   out += suffix;
   return out;
+}
+
+QString decimalMark() {
+  //: The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: "." in
+  //: English, "," where the schools write a decimal comma.
+  return QCoreApplication::translate("Writing", ".");
+}
+
+QString localNumber(double value, QStringView pattern) {
+  QString text = formatNumber(value, pattern);
+  const qsizetype point = text.indexOf(u'.');
+  if (point >= 0 && pattern.contains(u'.')) text.replace(point, 1, decimalMark());
+  return text;
+}
+
+QString percentText(const QString& number) {
+  //: A percentage in the results, %1 being the number: "80%" in English. Write the space your
+  //: schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space
+  //: (U+202F), so that the sign never starts a line.
+  return QCoreApplication::translate("Writing", "%1%").arg(number);
+}
+
+QString quotedText(const QString& text) {
+  //: Quotation marks around a file's, a folder's or a printer's name in a message, %1 being the
+  //: name: "name" in English. Write your language's own marks, with a no-break space inside them
+  //: where your language puts a space.
+  return QCoreApplication::translate("Writing", "\"%1\"").arg(text);
 }
 
 }  // namespace quillbee

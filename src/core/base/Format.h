@@ -16,6 +16,20 @@ namespace quillbee {
 // instead, which lies just below 0.725, and show "0.72"; that is why this function is ours.
 QString formatNumber(double value, QStringView pattern);
 
+// The same number as the program's language writes it: the pattern and the rounding are the same,
+// the decimal mark is the language's ("1.00" in English, "1,00" in German).
+QString localNumber(double value, QStringView pattern);
+
+// The decimal mark of the program's language: "." in English.
+QString decimalMark();
+
+// A percentage as the program's language writes it, from its number already formatted: "80%" in
+// English, "80 %" in German.
+QString percentText(const QString& number);
+
+// A name quoted as the program's language quotes it: "name" in English, „name“ in German.
+QString quotedText(const QString& text);
+
 // A whole number with room for its sign: " 7" for 7, "-1" for -1.
 QString signSpaced(long long value);
 

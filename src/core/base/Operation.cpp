@@ -1,5 +1,7 @@
 #include "core/base/Operation.h"
 
+#include <QCoreApplication>
+
 namespace quillbee {
 
 std::optional<Operation> operationFromNumber(int number) { return operationFromCode(number - 1); }
@@ -16,7 +18,10 @@ QString operationSign(Operation op) {
     case Operation::Subtraction:
       return QStringLiteral("-");
     case Operation::Multiplication:
-      return QStringLiteral("x");
+      //: The times sign of the study table, the practice problems, the review, the fact picture and
+      //: the worksheet (7 x 8): "x" in English. Write the sign your schools write: "·" (U+00B7) or
+      //: "×" (U+00D7).
+      return QCoreApplication::translate("Writing", "x");
     case Operation::Division:
       return QStringLiteral("/");
   }

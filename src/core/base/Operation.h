@@ -23,7 +23,8 @@ constexpr std::int16_t operationNumber(Operation op) { return static_cast<std::i
 std::optional<Operation> operationFromCode(int code);
 constexpr std::int16_t operationCode(Operation op) { return static_cast<std::int16_t>(op); }
 
-// "+", "-", "x" or "/", as written on paper and in the titles.
+// "+", "-", "x" or "/", as written on paper and in the titles. The times sign is the one the
+// program's language writes ("x" in English, "·" in German, "×" in French).
 QString operationSign(Operation op);
 
 // first op second. A division by 0 gives 0 (the options never let one happen); a division

@@ -14,7 +14,7 @@ QString clockText(int seconds) {
 }
 
 QString delayText(int milliseconds) {
-  return QCoreApplication::translate("Practice", "%1 sec").arg(formatNumber(milliseconds / 1000.0, u"0.00"));
+  return QCoreApplication::translate("Practice", "%1 sec").arg(localNumber(milliseconds / 1000.0, u"0.00"));
 }
 
 std::int16_t countDownSeconds(int timeLimit) {

@@ -19,9 +19,10 @@ int elapsedSeconds(int timerMode, int clock, int timeLimit) {
 std::array<QString, 4> resultsLines(int tried, int wrong, int timerMode, int elapsed) {
   std::array<QString, 4> lines;
   lines[0] = QCoreApplication::translate("Practice", "Problems Tried: %1").arg(tried);
-  lines[1] = QCoreApplication::translate("Practice", "Problems Correct: %1 (%2%)")
+  //: %1 is the number of right answers, %2 their percentage, written as the context Writing's "%1%" says.
+  lines[1] = QCoreApplication::translate("Practice", "Problems Correct: %1 (%2)")
                  .arg(tried - wrong)
-                 .arg(formatNumber(percentCorrect(tried, wrong), u"##0"));
+                 .arg(percentText(formatNumber(percentCorrect(tried, wrong), u"##0")));
   if (timerMode == 0) {
     lines[2] = QCoreApplication::translate("Practice", "Timer Off");
   } else {
@@ -29,7 +30,7 @@ std::array<QString, 4> resultsLines(int tried, int wrong, int timerMode, int ela
     lines[2] = QCoreApplication::translate("Practice", "Elapsed Time: %1")
                    .arg(formatNumber(minutes, u"#0") + u':' + formatNumber(elapsed - 60 * minutes, u"00"));
     lines[3] = QCoreApplication::translate("Practice", "Time Per Problem: %1 sec")
-                   .arg(formatNumber(tried > 0 ? static_cast<double>(elapsed) / tried : 0.0, u"#0.00"));
+                   .arg(localNumber(tried > 0 ? static_cast<double>(elapsed) / tried : 0.0, u"#0.00"));
   }
   return lines;
 }

@@ -95,7 +95,10 @@ QString worksheetSubtitle(const std::array<bool, 4>& ticked, std::int16_t factor
     if (ticked[i]) names += QCoreApplication::translate("Worksheet", kOperationNames[i]);
   }
   names.chop(1);  // the last hyphen
-  return names + QStringLiteral(", ") + worksheetFactorText(factor);
+  //: The worksheet's subtitle: %1 the operations on it, such as "Addition-Subtraction".
+  if (factor == -1) return QCoreApplication::translate("Worksheet", "%1, Factor: Random").arg(names);
+  //: The worksheet's subtitle: %1 the operations on it, such as "Multiplication", %2 the factor.
+  return QCoreApplication::translate("Worksheet", "%1, Factor: %2").arg(names).arg(factor);
 }
 
 QString worksheetHeading() {

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
 #include "core/base/TranslationChoice.h"
+#include "ui/widgets/BuiltPictures.h"
 
 namespace quillbee {
 
@@ -30,6 +32,7 @@ void unload() {
   l.ours.reset();
   l.qt.reset();
   l.language = QStringLiteral("en");
+  setPictureLanguage({});
 }
 
 }  // namespace
@@ -48,6 +51,8 @@ bool useLanguage(const QLocale& locale) {
   l.language = name;
   QCoreApplication::installTranslator(ours.get());
   l.ours = std::move(ours);
+  // The pictures are built for each translation file, under its name.
+  setPictureLanguage(name.toStdString());
   // Qt's own texts (a message box's buttons, the file dialog) in the same language, where Qt has
   // them: qtbase_pt_BR.qm, else qtbase_pt.qm.
   auto qt = std::make_unique<QTranslator>();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "core/base/Format.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/BusyWait.h"
 #include "ui/desktop/PrintQueue.h"
@@ -55,7 +56,7 @@ WorksheetSaveAsker& saveAsker() {
   return ask;
 }
 
-QString quoted(const QString& text) { return u'"' + text + u'"'; }
+QString quoted(const QString& text) { return quotedText(text); }
 
 // ---- Printing, on a thread of its own ----
 

@@ -2,11 +2,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <utility>
 
+#include "core/base/Format.h"
 #include "core/base/Units.h"
 #include "core/options/Globals.h"
 #include "core/options/OptionRanges.h"
@@ -203,12 +205,18 @@ void frmTable::createPracticePicture() {
   fraResults = frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, tr("Results"), look::kBlack, 12);
   cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, tr("&Review"));
   imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, QIcon());
-  // Sample lines: the results of every run replace them before the frame is ever shown.
-  const char* results[] = {QT_TR_NOOP("Problems Tried: 123"), QT_TR_NOOP("Problems Correct: 123 (88%)"),
-                           QT_TR_NOOP("Elapsed Time: 20:22"), QT_TR_NOOP("Time Per Problem: 10.22 sec")};
+  // Sample lines, in the words and numbers of the results: the results of every run replace them
+  // before the frame is ever shown.
+  const QString results[] = {
+      QCoreApplication::translate("Practice", "Problems Tried: %1").arg(123),
+      QCoreApplication::translate("Practice", "Problems Correct: %1 (%2)")
+          .arg(123)
+          .arg(percentText(QStringLiteral("88"))),
+      QCoreApplication::translate("Practice", "Elapsed Time: %1").arg(QStringLiteral("20:22")),
+      QCoreApplication::translate("Practice", "Time Per Problem: %1 sec").arg(localNumber(10.22, u"#0.00"))};
   for (int i = 0; i < 4; ++i) {
     lblResults[static_cast<std::size_t>(i)] =
-        label(fraResults, indexedName("lblResults", i), 120, 360 + 360 * i, i == 3 ? 4335 : 3855, 375, tr(results[i]),
+        label(fraResults, indexedName("lblResults", i), 120, 360 + 360 * i, i == 3 ? 4335 : 3855, 375, results[i],
               look::kWhite, look::kBlack, kSans, 12, true, false);
   }
   fraResults->hide();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/base/Format.h"
+#include "core/base/Operation.h"
 #include "core/base/Random.h"
 #include "core/base/Units.h"
 #include "core/drawing/PixelSurface.h"
@@ -213,7 +214,7 @@ void frmHMath::AnimatePicture() {
     PlayWave(mSoundBoing, 0);
   }
 
-  lbltutor[1]->setCaption(formatNumber(mRows, u"x 0"));
+  lbltutor[1]->setCaption(operationSign(Operation::Multiplication) + u' ' + formatNumber(mRows, u"0"));
   lbltutor[1]->Refresh();
   lbltutor[2]->setCaption(formatNumber(mProduct, u"#0"));
   lbltutor[2]->Refresh();

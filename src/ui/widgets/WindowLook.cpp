@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <map>
 
 #include "ui/widgets/BitmapIconEngine.h"
 #include "ui/widgets/BuiltPictures.h"
@@ -11,9 +12,14 @@ namespace quillbee::look {
 
 namespace {
 
+// The picture in the language of the pictures, made once for each rendering shown.
 QIcon picture(const char* name) {
+  static std::map<const BuiltPicture*, QIcon> made;
   const BuiltPicture* built = builtPicture(name);
-  return built ? QIcon(new BitmapIconEngine(*built)) : QIcon();
+  if (!built) return QIcon();
+  const auto found = made.find(built);
+  if (found != made.end()) return found->second;
+  return made.emplace(built, QIcon(new BitmapIconEngine(*built))).first->second;
 }
 
 }  // namespace
@@ -28,35 +34,20 @@ Qt::WindowFlags fixedDialogFlags(bool closeButton) {
   return (fixedWindowFlags(closeButton) & ~Qt::WindowType_Mask) | Qt::Dialog;
 }
 
-QIcon programIcon() {
-  static const QIcon icon = picture("icon");
-  return icon;
-}
+QIcon programIcon() { return picture("icon"); }
 
-QIcon goPicture() {
-  static const QIcon go = picture("go");
-  return go;
-}
+QIcon goPicture() { return picture("go"); }
 
-QIcon stopPicture() {
-  static const QIcon stop = picture("stop");
-  return stop;
-}
+QIcon stopPicture() { return picture("stop"); }
 
-QIcon printerPicture() {
-  static const QIcon printer = picture("printer");
-  return printer;
-}
+QIcon printerPicture() { return picture("printer"); }
 
 QIcon rewardPicture(int index) {
-  static const QIcon ribbons[] = {picture("ribbon1"), picture("ribbon2"), picture("ribbon3"), picture("ribbon4")};
-  return ribbons[index & 3];
+  static const char* const ribbons[] = {"ribbon1", "ribbon2", "ribbon3", "ribbon4"};
+  return picture(ribbons[index & 3]);
 }
 
-QIcon aboutPicture() {
-  static const QIcon about = picture("about");
-  return about;
-}
+QIcon aboutPicture() { return picture("about"); }
 
 void putLabelsAndImagesUnderneath(QWidget* window) {
   std::vector<QWidget*> containers{window};
