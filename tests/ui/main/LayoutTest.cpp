@@ -258,10 +258,19 @@ TEST(LayoutTest, TheAboutWindowShownByInfoStandsOverTheMainWindow) {
 }
 
 TEST(LayoutTest, EveryLayoutFaceHasAnInstalledStandIn) {
-  for (const auto& [face, standIn] : fontStandIns()) {
-    const QFontInfo info(QFont(face, 12));
-    EXPECT_EQ(info.family(), standIn) << face.toStdString();
-    EXPECT_TRUE(QFontDatabase::families().contains(standIn)) << standIn.toStdString() << " is not installed";
+  const struct {
+    const char* face;
+    const char* standIn;
+  } faces[] = {
+      {"MS Sans Serif", "Liberation Sans"},    {"Arial", "Liberation Sans"},
+      {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"},
+      {"Comic Sans MS", "Comic Neue"},         {"Britannic Bold", "DejaVu Sans Condensed"},
+  };
+  for (const auto& f : faces) {
+    const QString face = QLatin1String(f.face), standIn = QLatin1String(f.standIn);
+    EXPECT_EQ(QFontInfo(QFont(face, 12)).family(), standIn) << f.face;
+    EXPECT_EQ(installedFace(face), standIn) << f.face;
+    EXPECT_TRUE(QFontDatabase::families().contains(standIn)) << f.standIn << " is not installed";
   }
   // Sizes in points are kept: Arial 36 is 48 pixels at 96 dpi.
   QFont arial(QStringLiteral("Arial"));
