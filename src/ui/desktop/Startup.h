@@ -14,8 +14,9 @@ inline constexpr const char* kHelpFileName = "vordan.hlp";
 QString helpFilePath();
 
 // What every start of the program's windows does first, in the program and in the tests, once
-// the application object exists: the program's name, the screen's resolution for the layout's
-// twips, the faces the layout names, and the desktop's pacing.
+// the application object exists: the program's name, the screen's resolution for the windows'
+// twips, the installed faces that stand in for the ones the windows name, and the desktop's
+// pacing.
 void prepareProgram();
 
 // Moves a window to the middle of its screen.
