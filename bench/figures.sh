@@ -239,6 +239,51 @@ sound_path="no sound card: the failing-device path"
 [ "${cards:-0}" -gt 0 ] && sound_path="$cards sound card(s)"
 sound_figures "$sound_path" ""
 
+# --- The worksheet saved as a PDF file, where no printer is set up ---------------------------
+# As a parent does it: Print Worksheet, OK, Save as PDF... in the box that says it was not
+# printed, OK in the save dialog on the name it suggests. In a home folder of its own, with a
+# print server that is not there, so that no printer of this machine takes the page. The text
+# floor is the one measured after its keys above. Median of PDF_RUNS runs (5); the steps' figures
+# are those of the last run that came through.
+# What each step added, mapping by mapping (resident kB), for the log.
+smaps_steps() {
+  awk '
+    /^== / { step++; title[step] = substr($0, 4); next }
+    /^[0-9a-f]+-[0-9a-f]+ / { name = $6 == "" ? "[anonymous]" : $6; sub(/.*\//, "", name); next }
+    /^Rss:/ { rss[step, name] += $2; seen[name] = 1; total[step] += $2 }
+    END {
+      for (s = 2; s <= step; ++s) {
+        printf "memory of the PDF save, from \"%s\" to \"%s\": %+d kB resident; by mapping:\n", title[s - 1], title[s], total[s] - total[s - 1]
+        for (n in seen) { d = rss[s, n] - rss[s - 1, n]; if (d >= 16 || d <= -16) printf "  %+6d %s\n", d, n | "sort -rn" }
+        close("sort -rn")
+      }
+    }'
+}
+: >"$work/pdf"
+pdf_runs=${PDF_RUNS:-5}
+: >"$work/smaps"; : >"$work/pdf.steps"
+for i in $(seq "$pdf_runs"); do
+  rm -rf "$work/home"; mkdir "$work/home"
+  # The last run also copies what the process holds at each step to the log.
+  last=; [ "$i" = "$pdf_runs" ] && last=$work/smaps
+  HOME=$work/home CUPS_SERVER=$work/no-print-server QUILLBEE_BENCH_SMAPS=$last drive pdf "$work/home" -- "$quillbee" >"$work/out"
+  if [ -s "$work/out" ]; then
+    head -1 "$work/out" >>"$work/pdf"
+    sed -n 2,4p "$work/out" >"$work/pdf.steps"
+  fi
+done
+smaps_steps <"$work/smaps" >>"$log"
+save=$(awk '{ print $1 }' "$work/pdf" | median)
+peak=$(awk '{ print $2 }' "$work/pdf" | median); anon=$(awk '{ print $3 }' "$work/pdf" | median)
+peak_f=$(awk '{ print $1 }' "$work/mem.f" | median); anon_f=$(awk '{ print $2 }' "$work/mem.f" | median)
+row "worksheet saved as PDF, OK in the save dialog to the file on disk" "$(num "$save") ms" "" "" "" ""
+row "  peak resident after the PDF save" "$(mb "$peak")" "$(mb "$peak_f"), text floor" "$(ratio "$peak" "$peak_f")" "" ""
+row "  its anonymous part" "$(mb "$anon")" "$(mb "$anon_f"), text floor" "$(ratio "$anon" "$anon_f")" "" ""
+step_rss() { awk -v n="$1" 'NR == n { print $1 }' "$work/pdf.steps"; }
+row "  resident on the main window, before the print" "$(mb "$(step_rss 1)")" "" "" "" ""
+row "  when the box offers the PDF (the printer looked up)" "$(mb "$(step_rss 2)")" "" "" "" ""
+row "  with the save dialog open" "$(mb "$(step_rss 3)")" "" "" "" ""
+
 # The same through a private PulseAudio with a null sink, found where a desktop session has it.
 if command -v pulseaudio >/dev/null; then
   pulse_runtime=$work/pulse

@@ -17,6 +17,13 @@
 //   xdrive exit sounds|silent -- QUILLBEE
 //       "EXIT_MS": Alt+X until the process is gone; half a second after the sounds of a short run
 //       have ended, or on the main window before any sound.
+//   xdrive pdf FOLDER -- QUILLBEE
+//       "SAVE_MS PEAK_KB ANON_KB" then "RSS_KB HWM_KB ANON_KB" at each step: the worksheet saved
+//       as a PDF file as a parent saves it where no printer is set up (Print Worksheet, OK, Save
+//       as PDF... in the box that says it was not printed, OK in the save dialog), from OK in the
+//       save dialog until the file is in FOLDER under its name; the memory after the save; and
+//       what the process holds on the main window, when the box offers the PDF (the printer
+//       looked up), with the save dialog open, and after the save.
 //   xdrive idle WAIT_S WINDOW_S [--also PID] -- QUILLBEE FLOOR
 //       "AFTER_SOUND NO_SOUND FLOOR [ALSO_CPU_MS]": wake-ups (context switches) of every thread
 //       of three processes, counted over WINDOW_S seconds from WAIT_S seconds after the last
@@ -199,14 +206,18 @@ class Display {
     fail("no window mapped");
   }
 
+  bool viewable(xcb_window_t w) {
+    auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
+    const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    return shown;
+  }
+
   // Waits until the server has taken a window off the screen (its client gone, or unmapped).
   void waitUnmapped(xcb_window_t w, double timeoutMs) {
     const auto t0 = Clock::now();
     while (msSince(t0) < timeoutMs) {
-      auto* a = xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, w), nullptr);
-      const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-      std::free(a);
-      if (!shown) return;
+      if (!viewable(w)) return;
       sleepMs(1);
     }
   }
@@ -648,6 +659,81 @@ int exitTime(Display& x, bool sounds, char** argv) {
   return 0;
 }
 
+// The next window of the process that stays on the screen once it has settled: a notice that
+// comes and goes on its way (the print wait's) is passed over.
+xcb_window_t nextBox(Display& x, const Process& p, std::set<xcb_window_t>& known) {
+  for (;;) {
+    const xcb_window_t w = x.waitMapped(p.pid(), known, 30000);
+    settle(x, x.geometry(w), 300);
+    if (x.viewable(w)) return w;
+  }
+}
+
+// Waits until a PDF file is in the folder `watch` looks at under its own name (written in place
+// and closed, or renamed there when whole); gives the moment.
+Clock::time_point waitPdf(int watch, double timeoutMs) {
+  const auto t0 = Clock::now();
+  alignas(inotify_event) char buffer[4096];
+  while (msSince(t0) < timeoutMs) {
+    pollfd p{watch, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) continue;
+    const auto at = Clock::now();
+    const ssize_t n = read(watch, buffer, sizeof buffer);
+    for (char* e = buffer; n > 0 && e < buffer + n;
+         e += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(e)->len) {
+      const auto* event = reinterpret_cast<inotify_event*>(e);
+      const std::string name = event->len ? event->name : "";
+      std::fprintf(stderr, "pdf folder: %s (mask %#x)\n", name.c_str(), event->mask);
+      if (name.size() > 4 && name[0] != '.' && name.compare(name.size() - 4, 4, ".pdf") == 0) return at;
+    }
+  }
+  fail("no PDF file came");
+}
+
+int pdfSave(Display& x, const std::string& folder, char** argv) {
+  Quillbee q(x, argv, false);
+  std::set<xcb_window_t> known{q.about, q.main};
+  x.click(q.window.x + 34, q.window.y + 106);  // the Practice option: the print button shows
+  settle(x, q.window, 300);
+  std::vector<long> steps;
+  auto step = [&](const char* what) {
+    const long rss = q.p.statusKb("VmRSS:"), hwm = q.p.statusKb("VmHWM:"), anon = q.p.statusKb("RssAnon:");
+    std::fprintf(stderr, "pdf, %s: resident %ld kB, peak %ld kB, anonymous %ld kB\n", what, rss, hwm, anon);
+    q.p.saveSmaps(what);
+    steps.insert(steps.end(), {rss, hwm, anon});
+  };
+  step("main window");
+  x.click(q.window.x + 604, q.window.y + 132);  // Print Worksheet
+  const xcb_window_t confirm = nextBox(x, q.p, known);
+  x.focus(confirm);
+  x.chord({kReturn});  // OK: the page is sent, and no printer takes it
+  const xcb_window_t notPrinted = nextBox(x, q.p, known);
+  step("the box that offers the PDF");
+  x.focus(notPrinted);
+  x.chord({kReturn});  // Save as PDF...
+  const xcb_window_t dialog = nextBox(x, q.p, known);
+  // The folder's files listed; the name's cursor blinks every half second meanwhile.
+  sleepMs(500);
+  settle(x, x.geometry(dialog), 300);
+  step("the save dialog");
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0)
+    fail("cannot watch " + folder);
+  x.focus(dialog);
+  const auto ok = Clock::now();
+  x.chord({kReturn});  // OK, on the name it suggests
+  const double saveMs = msSince(ok, waitPdf(watch, 15000));
+  close(watch);
+  const xcb_window_t saved = nextBox(x, q.p, known);  // "The worksheet was saved as ..."
+  step("after the save");
+  x.focus(saved);
+  x.chord({kReturn});
+  settle(x, q.window, 300);
+  std::printf("%.2f %ld %ld\n", saveMs, steps[steps.size() - 2], steps.back());
+  for (std::size_t i = 0; i < steps.size(); i += 3) std::printf("%ld %ld %ld\n", steps[i], steps[i + 1], steps[i + 2]);
+  return 0;
+}
+
 // Context switches of every thread of a process, by thread id, with the thread's name.
 std::map<long, std::pair<long, std::string>> switches(pid_t pid) {
   std::map<long, std::pair<long, std::string>> out;
@@ -756,7 +842,7 @@ char** after(char** argv, int argc, int& at) {
 int main(int argc, char* argv[]) {
   signal(SIGPIPE, SIG_IGN);
   try {
-    if (argc < 3) fail("usage: xdrive paint|keys|run|exit|idle ... -- PROGRAM [ARGS...]");
+    if (argc < 3) fail("usage: xdrive paint|keys|run|exit|pdf|idle ... -- PROGRAM [ARGS...]");
     Display x;
     const std::string what = argv[1];
     int at = 2;
@@ -767,6 +853,7 @@ int main(int argc, char* argv[]) {
       return keys(x, quillbee, later, after(argv, argc, at));
     }
     if (what == "run") return wholeRun(x, after(argv, argc, at));
+    if (what == "pdf") return pdfSave(x, argv[2], after(argv, argc, at));
     if (what == "exit") return exitTime(x, std::strcmp(argv[2], "sounds") == 0, after(argv, argc, at));
     if (what == "idle") {
       const double waitS = std::atof(argv[2]), windowS = std::atof(argv[3]);

@@ -86,6 +86,7 @@ class PrintButtonTest : public ::testing::Test {
   // button brings up its confirmation once more.
   void expectUsable() {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(ended(), 0) << "the program must not end";
     ModalAnswerer again({Answer::Reject});
@@ -282,6 +283,7 @@ TEST_F(PrintButtonTest, APrintServerThatNeverAnswersIsGivenAFewSecondsThenThePdf
     EXPECT_EQ(answerer.seen()[2].objectName, "worksheetSaved");
   }
   poke.stop();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
   EXPECT_GT(clicks, 4);
   EXPECT_EQ(w.run.mRunning(), 0) << "no click on Start got through while the notice was up";
   EXPECT_GT(paints.count(), 4) << "the window repaints while it waits";

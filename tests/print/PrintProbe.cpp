@@ -10,7 +10,7 @@
 //   box<TAB>objectName<TAB>ms after the click<TAB>text<TAB>informative text
 //   notice<TAB>objectName<TAB>ms after the click<TAB>text
 // with line breaks in the texts written as "\n". Ends with 0, or 3 when the confirmation box
-// did not come up first.
+// did not come up first, or 4 when the busy pointer is still up once the boxes are gone.
 #include <QApplication>
 #include <QTextStream>
 #include <QtTest/QTest>
@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     for (const auto& notice : answerer.notices()) {
       out << "notice\t" << notice.objectName << '\t' << notice.shownAfterMs << '\t' << oneLine(notice.text) << '\n';
     }
+    if (code == 0 && QGuiApplication::overrideCursor()) code = 4;
   }
   return code;
 }

@@ -1,7 +1,10 @@
-// Runs the widget tests inside one QApplication, offscreen unless a display is asked for.
+// Runs the widget and printing tests inside one QApplication, offscreen unless a display is asked
+// for. Printing is pointed at a print server that does not exist, so the tests see no printer
+// whatever the machine has; a test of a real print starts a server of its own for another process.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <cstdlib>
 
 #include "support/Headless.h"
@@ -10,6 +13,8 @@
 
 int main(int argc, char** argv) {
   quillbee::test::useHeadlessDefaults();
+  const QByteArray nowhere = QDir::tempPath().toLocal8Bit() + "/quillbee-no-print-server/cups.sock";
+  setenv("CUPS_SERVER", nowhere.constData(), 1);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   quillbee::prepareProgram();

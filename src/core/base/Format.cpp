@@ -44,13 +44,8 @@ QString roundedDigits(double magnitude, int decimals) {
 
 }  // namespace
 
-double roundHalfEven(double value) {
-  const double floor = std::floor(value);
-  const double diff = value - floor;
-  if (diff > 0.5) return floor + 1.0;
-  if (diff < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
-}
+// The default rounding mode, which the program never changes, takes a half to the even neighbour.
+double roundHalfEven(double value) { return std::nearbyint(value); }
 
 std::int16_t toInt16(double value) {
   if (std::isnan(value)) return 0;

@@ -54,7 +54,8 @@ std::optional<Wave> readFormat(const char* f, quint32 size) {
     if (tag != kFormatPcm && tag != kFormatFloat) return std::nullopt;
   }
   const auto type = sampleType(tag, bits);
-  if (!type || channels < 1 || channels > 2 || rate < 1 || rate > static_cast<quint32>(kHighestRate))
+  if (!type || channels < 1 || channels > 2 || rate < static_cast<quint32>(kLowestRate) ||
+      rate > static_cast<quint32>(kHighestRate))
     return std::nullopt;
   Wave wave;
   wave.type = *type;
@@ -106,7 +107,8 @@ std::optional<Wave> readWave(QByteArrayView image) {
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (!format) return std::nullopt;
       format->dataOffset = static_cast<qsizetype>(body);
-      format->frames = static_cast<qsizetype>(held / format->bytesPerFrame());
+      const qint64 whole = held / format->bytesPerFrame();
+      format->frames = static_cast<qsizetype>(std::min<qint64>(whole, qint64{kLongestSound} * format->rate));
       if (format->frames < 1) return std::nullopt;
       return format;
     }
@@ -119,8 +121,6 @@ double waveSeconds(QByteArrayView image) {
   const auto wave = readWave(image);
   return wave ? wave->seconds() : 0.0;
 }
-
-double silentSoundSeconds(QByteArrayView image) { return std::min(waveSeconds(image), kLongestSilentSound); }
 
 void toSigned16(QByteArrayView image, const Wave& wave, qsizetype firstFrame, qsizetype frames, std::int16_t* out) {
   const qsizetype count = frames * wave.channels;

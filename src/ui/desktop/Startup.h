@@ -14,9 +14,10 @@ inline constexpr const char* kHelpFileName = "vordan.hlp";
 QString helpFilePath();
 
 // What every start of the program's windows does first, in the program and in the tests, once
-// the application object exists: the program's name, the screen's resolution for the layout's
-// twips, the faces the layout names, and the desktop's pacing; and a file-size limit makes a
-// write fail (EFBIG) instead of ending the program (SIGXFSZ is ignored).
+// the application object exists: the program's name, the screen's resolution for the windows'
+// twips, the installed faces that stand in for the ones the windows name, and the desktop's
+// pacing; and a file-size limit makes a write fail (EFBIG) instead of ending the program (SIGXFSZ
+// is ignored).
 void prepareProgram();
 
 // Moves a window to the middle of its screen.

@@ -267,7 +267,7 @@ void WavePlayer::Shared::onClock(const Request& r) {
   const std::lock_guard guard(lock);
   if (r.id != current) return;
   output = Output::Clock;
-  until = after(r.at, std::min(r.wave->seconds(), kLongestSilentSound));
+  until = after(r.at, r.wave->seconds());
 }
 
 void WavePlayer::Shared::ended(const Request& r, Output how) {

@@ -16,8 +16,9 @@ namespace quillbee {
 // sound, so the program starts without them. The device stays open while sounds follow one
 // another and is closed by that thread a few seconds after the last one ends; from then on the
 // thread sleeps until the next sound, and nothing streams. Where no device opens, a sound's
-// length (at most kLongestSilentSound) passes on the clock instead, so a sound played waiting
-// takes its time on every machine. Nothing is ever printed, and no signal handler installed.
+// length passes on the clock instead, so a sound played waiting takes its time on every machine.
+// Either way a sound plays at most kLongestSound (core/sound/Wave.h). Nothing is ever printed, and no signal handler
+// installed.
 class WavePlayer {
  public:
   // How the sound now playing, or the last one, was played.

@@ -34,10 +34,7 @@ void frmTable::cmdPrint_Click() {
     ticked[i] = chkType[i]->isChecked();
     if (ticked[i]) captions << chkType[i]->text();
   }
-  WorksheetPage page;
-  page.heading = worksheetHeading();
-  page.subtitle = worksheetSubtitle(ticked, gPracticeFactor);
   if (!confirmWorksheet(this, worksheetConfirmation(captions, gPracticeFactor))) return;
-  page.problems = chooseWorksheetProblems(ticked, mTypeCount, gPracticeFactor);
-  printWorksheet(this, page);
+  // The problems are drawn only once the page is confirmed.
+  printWorksheet(this, makeWorksheetPage(ticked, mTypeCount, gPracticeFactor));
 }

@@ -93,8 +93,8 @@ void frmTable::ShowView() {
 
 void frmTable::ShowTitle() {
   if (gMode == 0) {
-    // The study title names the operation; multiplication is the program's own. A study type
-    // that is no operation leaves the title as it is.
+    // Multiplication, the times tables, is studied under the program's own name; any other
+    // operation is named by its sign. A study type that is no operation leaves the title as it is.
     if (const auto op = operationFromNumber(gStudyType)) {
       lbltitle->setCaption(*op == Operation::Multiplication ? tr("Study Quillbee")
                                                             : tr("Study Numblossom (%1)").arg(operationSign(*op)));

@@ -49,19 +49,6 @@ Frame* frame(QWidget* parent, const QString& name, int l, int t, int w, int h, c
   return f;
 }
 
-Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb text,
-             Rgb back, const QString& face, double points, bool bold, bool centred, bool border = false) {
-  auto* lb = new Label(parent);
-  lb->setObjectName(name);
-  placeTwips(lb, l, t, w, h);
-  lb->setCaption(caption);
-  setColours(lb, text, back);
-  setFontSpec(lb, face, points, bold);
-  lb->setAlignment(centred ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
-  lb->setSingleBorder(border);
-  return lb;
-}
-
 template <typename Button>
 Button* choice(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb back,
                double points = 9.75, bool bold = false) {
@@ -147,7 +134,7 @@ void frmTable::createControls() {
 void frmTable::createStudyDelayAndTimerFrames() {
   fraStudy = frame(this, QStringLiteral("fraStudy"), 120, 4320, 1935, 975, QString(), look::kBlue);
   Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495, tr("Click Problem to See Picture"),
-                 look::kYellow, look::kBlue, kSans, 9.75, true, true);
+                 look::kYellow, look::kBlue, kSans, 9.75, true, Qt::AlignHCenter);
 
   fraDelay = frame(this, QStringLiteral("fraDelay"), 7440, 5040, 2055, 1215, tr("Delay"), look::kBlue);
   hsbDelay = new QScrollBar(Qt::Horizontal, fraDelay);
@@ -160,7 +147,7 @@ void frmTable::createStudyDelayAndTimerFrames() {
   hsbDelay->setFocusPolicy(Qt::StrongFocus);
   usePlatformColours(hsbDelay);
   lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, delayText(1000), look::kRed, look::kWhite,
-                   kSans, 12, true, true, true);
+                   kSans, 12, true, Qt::AlignHCenter, true);
   fraDelay->hide();
 
   Timer1 = new IntervalTimer(this);
@@ -175,7 +162,7 @@ void frmTable::createStudyDelayAndTimerFrames() {
   optTimer[2] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 2), 240, 1080, 1695, 255, tr("On-Count Down"),
                                      look::kBlue);
   lblTimer = label(fraTimer, QStringLiteral("lblTimer"), 240, 1560, 1335, 615, QStringLiteral("0:00"), look::kRed,
-                   look::kWhite, QStringLiteral("Times New Roman"), 24, true, true, true);
+                   look::kWhite, QStringLiteral("Times New Roman"), 24, true, Qt::AlignHCenter, true);
   spnTimer = new SpinButton(fraTimer);
   spnTimer->setObjectName(QStringLiteral("spnTimer"));
   placeTwips(spnTimer, 1560, 1560, 255, 615);
@@ -184,12 +171,12 @@ void frmTable::createStudyDelayAndTimerFrames() {
 void frmTable::createChooseFrame() {
   fraPractice = frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, tr("Choose"), look::kBlue);
   lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, tr("Start Practice"), look::kWhite,
-                   look::kBlue, kSans, 9.75, false, true);
+                   look::kBlue, kSans, 9.75, false, Qt::AlignHCenter);
   cmdStart = button3d(fraPractice, QStringLiteral("cmdStart"), 1320, 240, 615, 615);
   cmdStart->setIconSize(QSize(32, 32));
   cmdStart->setPicture(look::goPicture());
   lblPrint = label(fraPractice, QStringLiteral("lblPrint"), 120, 960, 1095, 615, tr("Print Worksheet"), look::kWhite,
-                   look::kBlue, kSans, 9.75, false, true);
+                   look::kBlue, kSans, 9.75, false, Qt::AlignHCenter);
   cmdPrint = button3d(fraPractice, QStringLiteral("cmdPrint"), 1320, 960, 615, 615);
   cmdPrint->setIconSize(QSize(16, 16));
   cmdPrint->setPicture(look::printerPicture());
@@ -217,7 +204,7 @@ void frmTable::createPracticePicture() {
   for (int i = 0; i < 4; ++i) {
     lblResults[static_cast<std::size_t>(i)] =
         label(fraResults, indexedName("lblResults", i), 120, 360 + 360 * i, i == 3 ? 4335 : 3855, 375, results[i],
-              look::kWhite, look::kBlack, kSans, 12, true, false);
+              look::kWhite, look::kBlack, kSans, 12, true, Qt::AlignLeft);
   }
   fraResults->hide();
   fraKey = frame(picPractice, QStringLiteral("fraKey"), -120, 3600, 5415, 975, QString(), look::kBlue);
@@ -225,13 +212,13 @@ void frmTable::createPracticePicture() {
     const int left = k == 0 ? 4560 : 240 + 480 * (k - 1);
     lblKey[static_cast<std::size_t>(k)] =
         label(fraKey, indexedName("lblKey", k), left, 240, 495, 495, QString::number(k), look::kDarkGrey,
-              look::kLightYellow, kArial, 18, true, true, true);
+              look::kLightYellow, kArial, 18, true, Qt::AlignHCenter, true);
   }
   fraKey->hide();
   lblWrong = label(picPractice, QStringLiteral("lblWrong"), 2520, 0, 2655, 495, QString(), look::kRed, look::kWhite,
-                   kArial, 15.75, false, true);
+                   kArial, 15.75, false, Qt::AlignHCenter);
   lblProblem = label(picPractice, QStringLiteral("lblProblem"), 0, 0, 2655, 495, QString(), look::kRed, look::kWhite,
-                     kArial, 15.75, false, true);
+                     kArial, 15.75, false, Qt::AlignHCenter);
   picPractice->hide();
 }
 
@@ -298,7 +285,7 @@ void frmTable::createCommandsAndPictures() {
   for (ImageBox* im : imgReward) im->hide();
 
   lbltitle = label(this, QStringLiteral("lbltitle"), 1200, 0, 6255, 615, tr("Practice Numblossom"), look::kBlue,
-                   look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, true);
+                   look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, Qt::AlignHCenter);
 }
 
 void frmTable::nameForScreenReaders() {

@@ -36,18 +36,6 @@ const QString kArial = QStringLiteral("Arial");
 // The largest number the grid's nine columns and nine rows (and their labels) can show.
 constexpr std::int16_t kMostPerRow = 9;
 
-Label* label(QWidget* parent, const QString& name, int l, int t, int w, int h, const QString& caption, Rgb text,
-             Rgb back, double points, Qt::Alignment alignment) {
-  auto* lb = new Label(parent);
-  lb->setObjectName(name);
-  placeTwips(lb, l, t, w, h);
-  lb->setCaption(caption);
-  setColours(lb, text, back);
-  setFontSpec(lb, kArial, points, false);
-  lb->setAlignment(alignment | Qt::AlignTop);
-  return lb;
-}
-
 // A level or upright black line given in twips from its start point to its end point, both
 // part of it: a plain QFrame line `pixels` thick, centred on the points it joins and reaching
 // half its thickness beyond them, as a pen with square ends draws it. A one-pixel line's start
@@ -94,8 +82,9 @@ void frmHMath::createControls() {
   Line1 = line(Frame1, QStringLiteral("Line1"), 120, 2400, 1560, 2400, 3);
   const int tutorTops[] = {360, 1320, 2520};
   for (int i = 0; i < 3; ++i) {
-    lbltutor[static_cast<std::size_t>(i)] = label(Frame1, indexedName("lbltutor", i), 360, tutorTops[i], 975, 975,
-                                                  QString(), look::kRed, look::kLightYellow, 36, Qt::AlignRight);
+    lbltutor[static_cast<std::size_t>(i)] =
+        label(Frame1, indexedName("lbltutor", i), 360, tutorTops[i], 975, 975, QString(), look::kRed,
+              look::kLightYellow, kArial, 36, false, Qt::AlignRight);
   }
 
   auto* ok = new PushButton(tr("OK"), this);
@@ -116,11 +105,11 @@ void frmHMath::createControls() {
   for (int i = 0; i <= 8; ++i) {
     lblFact[static_cast<std::size_t>(i)] =
         label(this, indexedName("lblFact", i), 1680, 480 + 360 * i, 615, 375, QString::number(i + 1), look::kBlack,
-              look::kWhite, 14.25, Qt::AlignRight);
+              look::kWhite, kArial, 14.25, false, Qt::AlignRight);
     lblFact[static_cast<std::size_t>(i)]->hide();
   }
   lblFact[9] = label(this, indexedName("lblFact", 9), 2040, 120, 375, 375, QStringLiteral("0"), look::kBlack,
-                     look::kWhite, 14.25, Qt::AlignHCenter);
+                     look::kWhite, kArial, 14.25, false, Qt::AlignHCenter);
 
   for (int i = 0; i <= 9; ++i) {
     Line3[static_cast<std::size_t>(i)] =
@@ -135,7 +124,7 @@ void frmHMath::createControls() {
   for (int k = 1; k <= 9; ++k) {
     lblFact1[static_cast<std::size_t>(k)] =
         label(this, indexedName("lblFact1", k), 2400 + 360 * (k - 1), 120, 375, 375, QString::number(k), look::kBlack,
-              look::kWhite, 14.25, Qt::AlignHCenter);
+              look::kWhite, kArial, 14.25, false, Qt::AlignHCenter);
     lblFact1[static_cast<std::size_t>(k)]->hide();
   }
 

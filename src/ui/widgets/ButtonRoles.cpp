@@ -42,14 +42,6 @@ void ButtonRoles::setDefault(QAbstractButton* button) {
 
 void ButtonRoles::setCancel(QAbstractButton* button) { cancel_ = button; }
 
-void ButtonRoles::clearDefault(QAbstractButton* button) {
-  if (default_ == button) setDefault(nullptr);
-}
-
-void ButtonRoles::clearCancel(QAbstractButton* button) {
-  if (cancel_ == button) cancel_ = nullptr;
-}
-
 QAbstractButton* ButtonRoles::enterButton() const {
   // A push button with the focus takes Enter itself.
   auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());

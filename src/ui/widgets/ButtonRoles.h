@@ -10,9 +10,8 @@ namespace quillbee {
 
 // The default and cancel buttons of one window: Enter presses the default button (or the push
 // button that has the focus), Esc the cancel button; with no such button the key goes to the
-// control that has the focus. A window has at
-// most one of each; giving the role to a button takes it from the one that had it. A button
-// that is hidden or disabled is not pressed.
+// control that has the focus. A window has at most one of each; giving the role to a button
+// takes it from the one that had it. A button that is hidden or disabled is not pressed.
 class ButtonRoles : public QObject {
   Q_OBJECT
  public:
@@ -22,10 +21,6 @@ class ButtonRoles : public QObject {
   void setCancel(QAbstractButton* button);
   QAbstractButton* defaultButton() const { return default_; }
   QAbstractButton* cancelButton() const { return cancel_; }
-
-  // Clears a role only if `button` holds it.
-  void clearDefault(QAbstractButton* button);
-  void clearCancel(QAbstractButton* button);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Units.h"
+#include "ui/widgets/Label.h"
 #include "ui/widgets/PainterSurface.h"
 
 namespace quillbee {
@@ -83,6 +84,19 @@ void usePlatformColours(QWidget* w) {
 
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold) {
   w->setFont(toQFont(FontSpec{face, points, bold}));
+}
+
+Label* label(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption,
+             Rgb text, Rgb back, const QString& face, double points, bool bold, Qt::Alignment across, bool border) {
+  auto* lb = new Label(parent);
+  lb->setObjectName(name);
+  placeTwips(lb, left, top, width, height);
+  lb->setCaption(caption);
+  setColours(lb, text, back);
+  setFontSpec(lb, face, points, bold);
+  lb->setAlignment(across | Qt::AlignTop);
+  lb->setSingleBorder(border);
+  return lb;
 }
 
 QString indexedName(const char* name, int index) {

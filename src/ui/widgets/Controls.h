@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include "core/drawing/Surface.h"
 
@@ -8,7 +9,10 @@ class QWidget;
 
 namespace quillbee {
 
-// Places a control by its layout values in twips, measured from its container's inside corner.
+class Label;
+
+// Places a control by its position and size in twips, measured from its container's inside
+// corner.
 void placeTwips(QWidget* w, int left, int top, int width, int height);
 
 // Background and text colours of a control; the background is painted by the control itself.
@@ -20,10 +24,17 @@ void setColours(QWidget* w, Rgb text, Rgb background);
 // changes its colours.
 void usePlatformColours(QWidget* w);
 
-// A control's font from the layout: face, size in points, bold.
+// A control's font: face, size in points, bold.
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold);
 
-// Control names as the layout gives them, "optFactor(3)" for an element of an array.
+// A label of the windows, placed in twips (placeTwips), its caption in `text` on `back` in the
+// font given, set at the top and across as `across` says (left, centred or right), with a
+// single black line around it when `border` is set.
+Label* label(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption,
+             Rgb text, Rgb back, const QString& face, double points, bool bold, Qt::Alignment across,
+             bool border = false);
+
+// A control's name, "optFactor(3)" for an element of an array of controls.
 QString indexedName(const char* name, int index);
 
 }  // namespace quillbee

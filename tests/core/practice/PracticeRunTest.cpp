@@ -180,6 +180,10 @@ TEST(PracticeRunTest, TheResultsOfARun) {
        0},
       {10, 3, 0, 0, 4, {"Problems Tried: 10", "Problems Correct: 7 (70%)", "Timer Off", ""}, 2},
       {10, 4, 0, 0, 4, {"Problems Tried: 10", "Problems Correct: 6 (60%)", "Timer Off", ""}, 3},
+      // Just below each band's threshold.
+      {9, 1, 0, 0, 4, {"Problems Tried: 9", "Problems Correct: 8 (89%)", "Timer Off", ""}, 1},
+      {24, 5, 0, 0, 4, {"Problems Tried: 24", "Problems Correct: 19 (79%)", "Timer Off", ""}, 2},
+      {13, 4, 0, 0, 4, {"Problems Tried: 13", "Problems Correct: 9 (69%)", "Timer Off", ""}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines[1]);

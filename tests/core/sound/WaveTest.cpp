@@ -4,8 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "core/sound/Pacing.h"
+#include "core/sound/Sound.h"
 #include "core/sound/Wave.h"
 #include "core/sound/WaveImages.h"
+#include "support/RecordingPacing.h"
 #include "support/TempFolder.h"
 
 using namespace quillbee;
@@ -31,7 +34,7 @@ TEST(WaveTest, EveryFormatThatPlaysIsReadAndGivesTheSame16BitSamples) {
       {1, 16, 2, 44100, false, SampleType::Signed16}, {1, 24, 2, 48000, false, SampleType::Signed24},
       {1, 32, 1, 96000, false, SampleType::Signed32}, {3, 32, 2, 11025, false, SampleType::Float32},
       {3, 64, 1, 22050, false, SampleType::Float64},  {1, 24, 2, 192000, true, SampleType::Signed24},
-      {3, 32, 1, 7, true, SampleType::Float32},       {1, 8, 2, 768000, false, SampleType::Unsigned8},
+      {3, 32, 1, 8000, true, SampleType::Float32},    {1, 8, 2, 192000, false, SampleType::Unsigned8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tag " << c.tag << ", " << c.bits << " bits, " << c.channels << " channels, "
@@ -102,7 +105,10 @@ TEST(WaveTest, AHeaderThatDisagreesWithItselfOrAFormatThatDoesNotPlayIsNoSound) 
       {"no channels", with([](Header& h) { h.channels = 0; })},
       {"three channels", with([](Header& h) { h.channels = 3; })},
       {"rate 0", with([](Header& h) { h.rate = 0; })},
-      {"rate above the highest", with([](Header& h) { h.rate = kHighestRate + 1; })},
+      // 1 Hz would make 4000 bytes last more than half an hour.
+      {"rate 1", with([](Header& h) { h.rate = 1; })},
+      {"rate 7,999", with([](Header& h) { h.rate = 7999; })},
+      {"rate 192,001", with([](Header& h) { h.rate = 192001; })},
       {"12-bit samples", with([](Header& h) { h.bits = 12; })},
       {"0-bit samples", with([](Header& h) { h.bits = 0; })},
       {"16-bit float", with([](Header& h) { h.tag = 3; })},
@@ -120,7 +126,6 @@ TEST(WaveTest, AHeaderThatDisagreesWithItselfOrAFormatThatDoesNotPlayIsNoSound) 
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(readWave(c.image));
     EXPECT_EQ(waveSeconds(c.image), 0.0);
-    EXPECT_EQ(silentSoundSeconds(c.image), 0.0);
   }
   // The extensible header's GUID must be the one for PCM or float.
   QByteArray guid = with([](Header& h) { h.extensible = true; });
@@ -179,12 +184,25 @@ TEST(WaveTest, TheChunksAreWalkedAsTheFileLaysThemOut) {
   }
 }
 
-TEST(WaveTest, TheClockThatStandsInForASoundStopsAtTenSeconds) {
+TEST(WaveTest, ASoundPlaysAtMostTenSeconds) {
   Header slow;
   slow.bits = 8;
-  slow.rate = 1000;
-  EXPECT_DOUBLE_EQ(silentSoundSeconds(wave(slow, QByteArray(4000, '\x80'))), 4.0);
-  const QByteArray minute = wave(slow, QByteArray(60000, '\x80'));
-  EXPECT_DOUBLE_EQ(waveSeconds(minute), 60.0);  // a device plays it whole
-  EXPECT_DOUBLE_EQ(silentSoundSeconds(minute), kLongestSilentSound);
+  slow.rate = 8000;
+  EXPECT_DOUBLE_EQ(waveSeconds(wave(slow, QByteArray(4 * 8000, '\x80'))), 4.0);
+  const QByteArray twelve = wave(slow, QByteArray(12 * 8000, '\x80'));
+  const auto w = readWave(twelve);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->frames, 10 * 8000);  // the first ten seconds, whether a device or the clock plays it
+  EXPECT_DOUBLE_EQ(waveSeconds(twelve), 10.0);
+}
+
+TEST(WaveTest, AWaitedSoundOfTwelveSecondsEndsTheWaitAtTen) {
+  RecordingPacing paced;
+  Pacing* const previous = setPacing(&paced);
+  Header slow;
+  slow.bits = 8;
+  slow.rate = 8000;
+  PlayWave(wave(slow, QByteArray(12 * 8000, '\x80')), 0);
+  setPacing(previous);
+  EXPECT_DOUBLE_EQ(paced.now(), 10.0);
 }

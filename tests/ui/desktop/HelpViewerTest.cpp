@@ -72,8 +72,9 @@ TEST(HelpViewerTest, ItOpensAtTheContentsAnchorWhereverItStands) {
 TEST(HelpViewerTest, AFileTooLargeOrNotTextOrNotAFileShowsTheNotAvailablePage) {
   quillbee::test::TempFolder folder;
   const QByteArray page("<html><body><a name=\"contents\"></a><h1>Help</h1>");
-  QByteArray atLimit = page + QByteArray(HelpViewer::kMaxHelpBytes - page.size() - 14, ' ') + "</body></html>";
-  ASSERT_EQ(atLimit.size(), HelpViewer::kMaxHelpBytes);
+  const qsizetype largest = 1 << 20;  // a megabyte
+  QByteArray atLimit = page + QByteArray(largest - page.size() - 14, ' ') + "</body></html>";
+  ASSERT_EQ(atLimit.size(), largest);
   const struct {
     const char* name;
     QByteArray content;  // empty: a folder of that name

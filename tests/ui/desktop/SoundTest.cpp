@@ -251,6 +251,13 @@ TEST(SoundDeviceTest, TheNextSoundCutsTheOneThatPlaysAndANonWaveOnlyStopsIt) {
   EXPECT_FALSE(player.isPlaying());
   player.play(test::wave(test::Header{.byteRate = 1}, QByteArray(4000, '\0')));
   EXPECT_FALSE(player.isPlaying());
+
+  // A sound of twelve seconds plays ten on the device too.
+  player.play(countingSound(h, 22050 * 12, 0, nullptr));
+  EXPECT_EQ(outputOf(player), Output::Device);
+  EXPECT_GT(player.secondsLeft(), 9.5);
+  EXPECT_LE(player.secondsLeft(), 10.0);
+  player.stop();
 }
 
 // After the last sound, on a device and without one: the device closes, no thread of the
@@ -320,12 +327,12 @@ TEST(SoundTest, WithoutADeviceTheClockStandsInForASoundAndCutsItLikeOne) {
   EXPECT_LT(waited, 1.0);  // not 2.2: the first sound was stopped
   EXPECT_FALSE(player.isPlaying());
 
-  // A minute's sound that no device plays stands for ten seconds.
-  test::Header slow{.rate = 1000, .bits = 8};
-  player.play(test::wave(slow, QByteArray(60000, '\x80')));
+  // A sound of twelve seconds that no device plays stands for ten.
+  test::Header slow{.rate = 8000, .bits = 8};
+  player.play(test::wave(slow, QByteArray(12 * 8000, '\x80')));
   EXPECT_EQ(outputOf(player), Output::Clock);
   EXPECT_GT(player.secondsLeft(), 9.5);
-  EXPECT_LE(player.secondsLeft(), kLongestSilentSound);
+  EXPECT_LE(player.secondsLeft(), 10.0);
   player.stop();
   EXPECT_FALSE(player.isPlaying());
 }

@@ -14,6 +14,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
+#include <cstring>
 
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
@@ -34,13 +35,29 @@ using namespace quillbee::test;
 
 namespace {
 
+// The installed face that shows each face the windows name.
+struct StandIn {
+  const char* face;
+  const char* standIn;
+};
+const StandIn kStandIns[] = {
+    {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},   {"Comic Sans MS", "Comic Neue"}, {"Britannic Bold", "DejaVu Sans Condensed"},
+};
+
+QString standInFor(const char* face) {
+  for (const StandIn& f : kStandIns)
+    if (std::strcmp(f.face, face) == 0) return QLatin1String(f.standIn);
+  return QLatin1String(face);
+}
+
 struct Placed {
   const char* name;
   const char* parent;
   int left, top, width, height;  // twips
   bool visible;                  // as created
   const char* caption;           // nullptr where the control has none to check
-  const char* face;              // nullptr where the font is not the layout's business
+  const char* face;              // nullptr where the control's font is not checked
   double points;
   bool bold;
 };
@@ -158,8 +175,8 @@ void checkLayout(QWidget& window, const Placed* begin, const Placed* end) {
       EXPECT_EQ(captionOf(w), QString::fromUtf8(c->caption));
     }
     if (c->face) {
-      // The layout's face, named by the installed face that shows it.
-      EXPECT_EQ(w->font().family(), installedFace(QLatin1String(c->face)));
+      // Named by the installed face that shows it.
+      EXPECT_EQ(w->font().family(), standInFor(c->face)) << c->face;
       EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c->points);
       EXPECT_EQ(w->font().bold(), c->bold);
       EXPECT_FALSE(w->font().underline() || w->font().strikeOut());
@@ -258,10 +275,11 @@ TEST(LayoutTest, TheAboutWindowShownByInfoStandsOverTheMainWindow) {
 }
 
 TEST(LayoutTest, EveryLayoutFaceHasAnInstalledStandIn) {
-  for (const auto& [face, standIn] : fontStandIns()) {
-    const QFontInfo info(QFont(face, 12));
-    EXPECT_EQ(info.family(), standIn) << face.toStdString();
-    EXPECT_TRUE(QFontDatabase::families().contains(standIn)) << standIn.toStdString() << " is not installed";
+  for (const StandIn& f : kStandIns) {
+    const QString face = QLatin1String(f.face), standIn = QLatin1String(f.standIn);
+    EXPECT_EQ(QFontInfo(QFont(face, 12)).family(), standIn) << f.face;
+    EXPECT_EQ(installedFace(face), standIn) << f.face;
+    EXPECT_TRUE(QFontDatabase::families().contains(standIn)) << f.standIn << " is not installed";
   }
   // Sizes in points are kept: Arial 36 is 48 pixels at 96 dpi.
   QFont arial(QStringLiteral("Arial"));
@@ -274,7 +292,7 @@ TEST(LayoutTest, PicturesAndDrawingsFollowTheScreensPixelRatio) {
   window.show();
   const qreal ratio = window.devicePixelRatioF();
   if (ratio == 1.0) GTEST_SKIP() << "runs on a 2x screen (QT_SCALE_FACTOR=2)";
-  EXPECT_EQ(window.size(), QSize(638, 439));  // the layout stays in logical pixels
+  EXPECT_EQ(window.size(), QSize(638, 439));  // the window stays in logical pixels
   window.picFactor->clear();
   EXPECT_EQ(window.picFactor->image().size(), QSize(489, 321) * ratio);
   EXPECT_EQ(window.picFactor->image().devicePixelRatio(), ratio);

@@ -1,5 +1,6 @@
 // Looks at the windows as a person would: grabs them offscreen (the pictures are kept under
-// the build folder's screenshots/) and checks the colours at points the layout fixes.
+// the build folder's screenshots/) and checks the colours where the frames, lines and labels
+// stand.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -28,7 +28,6 @@
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
-#include "ui/widgets/Fonts.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
@@ -239,7 +238,7 @@ TEST(FactPictureTest, TheWindowAsLaidOut) {
     }
     if (p.points > 0) {
       auto* l = static_cast<Label*>(p.control);
-      EXPECT_EQ(l->font().family(), installedFace(QStringLiteral("Arial")));
+      EXPECT_EQ(l->font().family(), QStringLiteral("Liberation Sans"));  // for Arial
       EXPECT_DOUBLE_EQ(l->font().pointSizeF(), p.points);
       EXPECT_FALSE(l->font().bold());
       EXPECT_EQ(l->alignment() & Qt::AlignHorizontal_Mask, p.alignment);
@@ -282,7 +281,7 @@ TEST(FactPictureTest, TheWindowAsLaidOut) {
   // OK is the only control that takes the focus, in the window's default dialog font.
   for (QWidget* c : w.findChildren<QWidget*>())
     EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, c == w.Command1) << c->objectName().toStdString();
-  EXPECT_EQ(w.Command1->font().family(), installedFace(QStringLiteral("MS Sans Serif")));
+  EXPECT_EQ(w.Command1->font().family(), QStringLiteral("Liberation Sans"));  // for MS Sans Serif
   EXPECT_DOUBLE_EQ(w.Command1->font().pointSizeF(), 8.25);
 }
 

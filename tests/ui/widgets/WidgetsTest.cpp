@@ -12,6 +12,8 @@
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/BitmapIconEngine.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
@@ -197,6 +199,30 @@ TEST(WidgetsTest, EveryPictureAtEverySizeAndRatioIsItsDrawing) {
   }
   EXPECT_EQ(look::aboutPicture().pixmap(QSize(90, 100), 1.0).size(), QSize(90, 100));
   EXPECT_EQ(look::goPicture().pixmap(QSize(24, 24), 1.5).size(), QSize(36, 36));
+}
+
+// At every size a picture was built for, the engine gives that bitmap as it was compiled in, not
+// another one scaled, whether asked for a pixmap or to paint.
+TEST(WidgetsTest, AtEachBuiltSizeAPictureIsExactlyItsBitmap) {
+  for (std::size_t p = 0; p < kBuiltPictureCount; ++p) {
+    const BuiltPicture& picture = kBuiltPictures[p];
+    const QIcon icon(new BitmapIconEngine(picture));
+    const QImage::Format format = picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    for (int b = 0; b < picture.bitmapCount; ++b) {
+      const PictureBitmap& bitmap = picture.bitmaps[b];
+      const QSize size(bitmap.width, bitmap.height);
+      SCOPED_TRACE(testing::Message() << picture.name << " at " << bitmap.width << " x " << bitmap.height);
+      const QImage compiled(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width, bitmap.height,
+                            bitmap.width * 4, format);
+      EXPECT_TRUE(icon.pixmap(size, 1.0).toImage().convertToFormat(format) == compiled);
+      QImage painted(size, format);
+      painted.fill(Qt::transparent);
+      QPainter painter(&painted);
+      icon.paint(&painter, QRect(QPoint(0, 0), size));
+      painter.end();
+      EXPECT_TRUE(painted == compiled);
+    }
+  }
 }
 
 // The windows come up, painted, without loading an image decoder, the SVG icon engine or CUPS's
