@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Tafels oefenen</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Leer en oefen de tafels van 0 × 0 tot en met 9 × 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>tafels;keersommen;vermenigvuldigen;rekenen;wiskunde;oefenen;basisschool;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Leer en oefen de tafels van vermenigvuldiging</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee is een klein oefenprogramma voor kinderen dat de tafels van vermenigvuldiging leert en overhoort, alle sommen van 0 × 0 tot en met 9 × 9, met plaatjes, geluiden en een beloning voor een goede ronde.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Leer één tafel tegelijk, geschreven zoals op papier; klik op een som en zie hoe die wordt opgebouwd uit rijen vormen, met geluiden.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Oefen één som tegelijk: typ het antwoord of klik het aan op de cijfertoetsen op het scherm.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Zie hoeveel sommen goed zijn, het percentage, de tijden en een lint als beloning, en bekijk de foute antwoorden naast de goede.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Laat de tijd van een ronde vooruit of terug tellen, en kies de pauze na elk antwoord.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Print een werkblad met 100 sommen.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
@@ -123,10 +186,6 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <translation>Het bestand zou groter worden dan het systeem toestaat.</translation>
     </message>
     <message>
-        <source>Quillbee is not allowed to write there.</source>
-        <translation>Quillbee mag daar niet schrijven.</translation>
-    </message>
-    <message>
         <source>The disk reported an error while writing.</source>
         <translation>De schijf meldde een fout bij het schrijven.</translation>
     </message>
@@ -160,6 +219,44 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>GO</source>
+        <extracomment>The start button&apos;s sign, on a green octagon as a road sign: one short word in capitals, such as the word a child hears at the start of a race. Keep GO if your language says it.</extracomment>
+        <translation>GA</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The stop button&apos;s sign, a red octagon as the road sign: keep STOP where your road signs say it.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>1ST|PLACE</source>
+        <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
+        <translation>1e|PLAATS</translation>
+    </message>
+    <message>
+        <source>2ND</source>
+        <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3RD</source>
+        <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>HONORABLE|MENTION</source>
+        <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
+        <translation>EERVOLLE|VERMELDING</translation>
+    </message>
+    <message>
+        <source>Learning software|for curious kids</source>
+        <extracomment>The publisher&apos;s motto under the logo of the About window, in two lines: &quot;|&quot; starts the second line; each line is about twenty letters at most.</extracomment>
+        <translation>Leersoftware voor|nieuwsgierige kinderen</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
@@ -178,10 +275,6 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <translation>Sommen gemaakt: %1</translation>
     </message>
     <message>
-        <source>Problems Correct: %1 (%2%)</source>
-        <translation>Sommen goed: %1 (%2%)</translation>
-    </message>
-    <message>
         <source>Timer Off</source>
         <translation>Geen klok</translation>
     </message>
@@ -192,6 +285,11 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>Time Per Problem: %1 sec</source>
         <translation>Tijd per som: %1 s</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2)</source>
+        <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
+        <translation>Sommen goed: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -279,6 +377,16 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
         <translation>Numblossom, %1  Punten_________  Tijd_________</translation>
+    </message>
+    <message>
+        <source>%1, Factor: Random</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
+        <translation>%1, tafel: mix</translation>
+    </message>
+    <message>
+        <source>%1, Factor: %2</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
+        <translation>%1, tafel van %2</translation>
     </message>
 </context>
 <context>
@@ -390,6 +498,41 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>Het werkblad is opgeslagen als %1 in de map %2.</translation>
+    </message>
+    <message>
+        <source>you may not change the file of that name.</source>
+        <translation>je mag het bestand met die naam niet veranderen.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>het bestand zou groter worden dan het systeem toestaat.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <translation>Vraag degene die deze computer beheert om grotere bestanden toe te staan, en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: &quot;.&quot; in English, &quot;,&quot; where the schools write a decimal comma.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage in the results, %1 being the number: &quot;80%&quot; in English. Write the space your schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space (U+202F), so that the sign never starts a line.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
+        <translation>×</translation>
     </message>
 </context>
 <context>
@@ -543,22 +686,6 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>Results</source>
         <translation>Resultaat</translation>
-    </message>
-    <message>
-        <source>Problems Tried: 123</source>
-        <translation>Sommen gemaakt: 123</translation>
-    </message>
-    <message>
-        <source>Problems Correct: 123 (88%)</source>
-        <translation>Sommen goed: 123 (88%)</translation>
-    </message>
-    <message>
-        <source>Elapsed Time: 20:22</source>
-        <translation>Gebruikte tijd: 20:22</translation>
-    </message>
-    <message>
-        <source>Time Per Problem: 10.22 sec</source>
-        <translation>Tijd per som: 10,22 s</translation>
     </message>
     <message>
         <source>Mode</source>

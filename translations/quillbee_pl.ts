@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Quillbee</source>
+        <extracomment>The program&apos;s name in the menu and the software centre: keep Quillbee.</extracomment>
+        <translation>Quillbee</translation>
+    </message>
+    <message>
+        <source>Times Tables Drill</source>
+        <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
+        <translation>Ćwiczenia z tabliczki mnożenia</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
+        <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
+        <translation>Ucz się i ćwicz tabliczkę mnożenia od 0 · 0 do 9 · 9</translation>
+    </message>
+    <message>
+        <source>times tables;multiplication;arithmetic;math;drill;</source>
+        <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
+        <translation>tabliczka mnożenia;mnożenie;arytmetyka;matematyka;liczenie;ćwiczenia;szkoła podstawowa;times tables;</translation>
+    </message>
+    <message>
+        <source>Study and practise the times tables</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Ucz się i ćwicz tabliczkę mnożenia</translation>
+    </message>
+    <message>
+        <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
+        <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
+        <translation>Quillbee to mały program do ćwiczeń dla dzieci, który uczy i sprawdza tabliczkę mnożenia, wszystkie działania od 0 · 0 do 9 · 9, z obrazkami, dźwiękami i nagrodą za udane ćwiczenia.</translation>
+    </message>
+    <message>
+        <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Ucz się mnożenia przez jedną liczbę naraz, z działaniami zapisanymi jak w zeszycie; kliknij działanie, a zobaczysz, jak układa się z rzędów kształtów, z dźwiękami.</translation>
+    </message>
+    <message>
+        <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Ćwicz jedno działanie po drugim, wpisując wynik albo klikając go na klawiszach z cyframi na ekranie.</translation>
+    </message>
+    <message>
+        <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Zobacz, ile działań jest dobrze, jaki to procent, czasy i wstęgę w nagrodę, i obejrzyj błędne odpowiedzi obok dobrych.</translation>
+    </message>
+    <message>
+        <source>Time a run counting up or down, and choose the pause after each answer.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Mierz czas ćwiczenia, licząc w górę albo w dół, i wybierz przerwę po każdej odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Print a worksheet of 100 problems.</source>
+        <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
+        <translation>Wydrukuj kartę pracy ze 100 działaniami.</translation>
+    </message>
+    <message>
+        <source>Brightleaf</source>
+        <extracomment>The publisher&apos;s name on the software centre&apos;s page: keep Brightleaf.</extracomment>
+        <translation>Brightleaf</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
@@ -123,10 +186,6 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <translation>Plik byłby większy, niż pozwala system.</translation>
     </message>
     <message>
-        <source>Quillbee is not allowed to write there.</source>
-        <translation>Quillbee nie ma pozwolenia, żeby tam zapisywać.</translation>
-    </message>
-    <message>
         <source>The disk reported an error while writing.</source>
         <translation>Dysk zgłosił błąd podczas zapisywania.</translation>
     </message>
@@ -160,6 +219,44 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>GO</source>
+        <extracomment>The start button&apos;s sign, on a green octagon as a road sign: one short word in capitals, such as the word a child hears at the start of a race. Keep GO if your language says it.</extracomment>
+        <translation>JUŻ</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>The stop button&apos;s sign, a red octagon as the road sign: keep STOP where your road signs say it.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>1ST|PLACE</source>
+        <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
+        <translation>1.|MIEJSCE</translation>
+    </message>
+    <message>
+        <source>2ND</source>
+        <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3RD</source>
+        <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>HONORABLE|MENTION</source>
+        <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
+        <translation>WYRÓŻ-|NIENIE</translation>
+    </message>
+    <message>
+        <source>Learning software|for curious kids</source>
+        <extracomment>The publisher&apos;s motto under the logo of the About window, in two lines: &quot;|&quot; starts the second line; each line is about twenty letters at most.</extracomment>
+        <translation>Programy edukacyjne|dla ciekawskich dzieci</translation>
+    </message>
+</context>
+<context>
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
@@ -178,10 +275,6 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <translation>Zrobione działania: %1</translation>
     </message>
     <message>
-        <source>Problems Correct: %1 (%2%)</source>
-        <translation>Dobrze rozwiązane: %1 (%2%)</translation>
-    </message>
-    <message>
         <source>Timer Off</source>
         <translation>Bez zegara</translation>
     </message>
@@ -192,6 +285,11 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>Time Per Problem: %1 sec</source>
         <translation>Czas na działanie: %1 s</translation>
+    </message>
+    <message>
+        <source>Problems Correct: %1 (%2)</source>
+        <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
+        <translation>Dobrze rozwiązane: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -279,6 +377,16 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
         <translation>Numblossom, %1  Punkty_________  Czas_________</translation>
+    </message>
+    <message>
+        <source>%1, Factor: Random</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
+        <translation>%1, liczba: losowo</translation>
+    </message>
+    <message>
+        <source>%1, Factor: %2</source>
+        <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
+        <translation>%1, liczba: %2</translation>
     </message>
 </context>
 <context>
@@ -390,6 +498,41 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>Karta pracy została zapisana jako %1 w folderze %2.</translation>
+    </message>
+    <message>
+        <source>you may not change the file of that name.</source>
+        <translation>nie możesz zmieniać pliku o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows.</source>
+        <translation>plik byłby większy, niż pozwala system.</translation>
+    </message>
+    <message>
+        <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <translation>Poproś osobę, która opiekuje się tym komputerem, żeby pozwoliła na większe pliki, i spróbuj jeszcze raz.</translation>
+    </message>
+</context>
+<context>
+    <name>Writing</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal mark of numbers such as the pause of 1.00 seconds and the time per problem: &quot;.&quot; in English, &quot;,&quot; where the schools write a decimal comma.</extracomment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage in the results, %1 being the number: &quot;80%&quot; in English. Write the space your schools put before the sign, if any, as a no-break space (U+00A0) or a narrow no-break space (U+202F), so that the sign never starts a line.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
+        <translation>„%1”</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
+        <translation>·</translation>
     </message>
 </context>
 <context>
@@ -543,22 +686,6 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>Results</source>
         <translation>Wyniki</translation>
-    </message>
-    <message>
-        <source>Problems Tried: 123</source>
-        <translation>Zrobione działania: 123</translation>
-    </message>
-    <message>
-        <source>Problems Correct: 123 (88%)</source>
-        <translation>Dobrze rozwiązane: 123 (88%)</translation>
-    </message>
-    <message>
-        <source>Elapsed Time: 20:22</source>
-        <translation>Czas pracy: 20:22</translation>
-    </message>
-    <message>
-        <source>Time Per Problem: 10.22 sec</source>
-        <translation>Czas na działanie: 10,22 s</translation>
     </message>
     <message>
         <source>Mode</source>

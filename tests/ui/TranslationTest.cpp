@@ -247,8 +247,8 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
        "Tiempo por cuenta: 0,00 s", "Cancelar", "¿&Info?", "&Salir", "Cuenta atrás"},
       {"it", "Informazioni su Quillbee", "Studia", "Esercitati con Quillbee", "Calcoli fatti: 2",
        "Tempo per calcolo: 0,00 s", "Annulla", "&Info?", "&Esci", "Alla rovescia"},
-      {"nl", "Over Quillbee", "Leren", "Oefenen met Quillbee", "Sommen gemaakt: 2", "Tijd per som: 0,00 s",
-       "Annuleren", "&Info?", "&Afsluiten", "Aftellen"},
+      {"nl", "Over Quillbee", "Leren", "Oefenen met Quillbee", "Sommen gemaakt: 2", "Tijd per som: 0,00 s", "Annuleren",
+       "&Info?", "&Afsluiten", "Aftellen"},
       {"pt_BR", "Sobre o Quillbee", "Estudar", "Praticar com o Quillbee", "Contas feitas: 2", "Tempo por conta: 0,00 s",
        "Cancelar", "&Info?", "&Sair", "Regressivo"},
       {"pl", "O programie Quillbee", "Nauka", "Ćwiczenia z Quillbee", "Zrobione działania: 2",
@@ -367,6 +367,10 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
       {"de", "Aufgaben richtig: 1 (50\u00a0%)", "0,25 s", "\u00b7", "\u201e", "\u201c"},
       {"fr", "Calculs justes : 1 (50\u202f%)", "0,25 s", "\u00d7", "\u00ab\u00a0", "\u00a0\u00bb"},
       {"es", "Cuentas correctas: 1 (50\u00a0%)", "0,25 s", "\u00d7", "\u00ab", "\u00bb"},
+      {"it", "Calcoli giusti: 1 (50%)", "0,25 s", "\u00d7", "\u00ab", "\u00bb"},
+      {"nl", "Sommen goed: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
+      {"pt_BR", "Contas certas: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
+      {"pl", "Dobrze rozwi\u0105zane: 1 (50%)", "0,25 s", "\u00b7", "\u201e", "\u201d"},
   };
   const Writing* writing = nullptr;
   for (const Writing& w : table)
