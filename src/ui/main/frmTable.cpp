@@ -386,6 +386,21 @@ void frmTable::connectHandlers() {
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) {
             handlerGate().pass([=, this] { picFactor_MouseDown(button, shift, x, y); });
           });
+  connect(picFactor, &PictureBox::navigationKey, this,
+          [this](int key) { handlerGate().pass([this, key] { picFactor_KeyDown(key); }); });
+  connect(picFactor, &PictureBox::keyPress, this,
+          [this](int key) { handlerGate().pass([this, key] { picFactor_KeyPress(key); }); });
+  // The fact the keyboard is on is said once the focus has come to the table by the keyboard
+  // (after the screen reader has heard of the table itself).
+  connect(picFactor, &PictureBox::focusIn, this, [this](Qt::FocusReason reason) {
+    if (reason == Qt::MouseFocusReason || !picFactor->keyboardFocus()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (picFactor->hasFocus()) SayStudyFact();
+        },
+        Qt::QueuedConnection);
+  });
 
   connect(cmdStart, &ThreeDButton::clicked, this, gated([this] { cmdStart_Click(); }));
   connect(picPractice, &PictureBox::keyPress, this, [this](int key) {

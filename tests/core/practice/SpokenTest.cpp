@@ -26,6 +26,16 @@ TEST(SpokenTest, ProblemsAreSaidInWordsAsTheyAreTypedAndReviewed) {
       {spokenFact(9, 1), "9 times 1 equals 9, 1 row of 9"},
       {spokenFact(0, 5), "0 times 5 equals 0, 5 rows of 0"},
       {spokenFact(6, 0), "6 times 0 equals 0, 0 rows of 6"},
+      // A whole answer says what its sound says, in one word.
+      {spokenJudged(3, 7, 8, QStringLiteral("56"), true), "7 times 8 equals 56, right"},
+      {spokenJudged(3, 7, 8, QStringLiteral("54"), false), "7 times 8 equals 54, wrong"},
+      // The study table's facts, as the table writes them.
+      {spokenStudyFact(3, 3, 4), "3 times 4 equals 12"},
+      {spokenStudyFact(3, 9, 9), "9 times 9 equals 81"},
+      {spokenStudyFact(1, 2, 9), "2 plus 9 equals 11"},
+      {spokenStudyFact(2, 3, 9), "12 minus 9 equals 3"},
+      {spokenStudyFact(4, 4, 3), "12 divided by 3 equals 4"},
+      {spokenStudyFact(5, 4, 3), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.said, c.expected);
 }
@@ -39,4 +49,13 @@ TEST(SpokenTest, TheResultsAreSaidLineByLineWithTheRewardAndWithoutEmptyLines) {
   const std::array<QString, 4> untimed{"Problems Tried: 2", "Problems Correct: 1 (50%)", "Timer Off", ""};
   EXPECT_EQ(spokenResults(untimed, QString()),
             QStringLiteral("Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off"));
+}
+
+TEST(SpokenTest, TheStudyTableIsSaidFactByFactInWords) {
+  const QString table = spokenStudyTable(3, 7);
+  EXPECT_TRUE(table.startsWith(QLatin1String("0 times 7 equals 0, 1 times 7 equals 7, "))) << table.toStdString();
+  EXPECT_TRUE(table.endsWith(QLatin1String(", 9 times 7 equals 63"))) << table.toStdString();
+  EXPECT_EQ(table.count(QLatin1String("equals")), 10);
+  EXPECT_FALSE(table.contains(u'x') || table.contains(u'='));
+  EXPECT_EQ(spokenStudyTable(0, 7), QString());
 }
