@@ -3,8 +3,10 @@
 # virtual screen with a window manager, the accessibility bus and Orca, whose speech goes to
 # speech-dispatcher's silent output. The child answers five problems as Orca says them (four
 # right, one wrong; one digit pressed on the keypad through its accessible action), stops,
-# hears the results and the ribbon, reviews the wrong answer, and opens a fact picture. Each of
-# these must be in what Orca said: the SPEECH OUTPUT lines of its debug file, printed at the end.
+# hears the results and the ribbon, reviews the wrong answer, opens a fact picture from the study
+# table by the keyboard and comes back to it, and reads the help by line, by paragraph and by its
+# links. Each of these must be in what Orca said: the SPEECH OUTPUT lines of its debug file,
+# printed at the end.
 
 # Everything runs on a session bus of its own.
 if [ -z "${QUILLBEE_ORCA_SESSION:-}" ]; then
@@ -192,7 +194,7 @@ for n in 1 2 3 4 5; do
     else
       xdotool type --delay 0 "$digit"
     fi
-    hear "^$a times $b equals $typed( |$)" 5 >/dev/null || fail "Orca did not say the digit $digit of $a x $b"
+    hear "^$a times $b equals $typed(, (right|wrong))?([ .]|$)" 5 >/dev/null || fail "Orca did not say the digit $digit of $a x $b"
   done
 done
 hear '^Problem 6: ' >/dev/null || fail "Orca did not say the problem after the fifth answer"
@@ -209,22 +211,43 @@ hear "^1 of 1: $a times $b\. Your Answer: $given\. Correct: $correct" >/dev/null
   fail "Orca did not say the reviewed entry"
 xdotool key --clearmodifiers Escape
 
-# Study mode, and the fact 1 x 4 from the study table (the second of the top row of five):
-# said once it is built.
-# The mode is chosen from the keyboard, as a child who listens does: Shift+Tab from the practice
-# picture goes to the selected mode, the arrow up to Study. (A click would do the same, but Orca
-# takes the object under the pointer for the one in focus before the focus event arrives, and
-# then says nothing.)
+# Study mode, and the fact 1 x 4 from the study table of 4, all from the keyboard, as a child
+# who listens does: Shift+Tab from the practice picture goes to the selected mode, the arrow up
+# to Study, Tab to the table, which says the fact the keyboard is on; the arrow right to the
+# next fact, Enter opens its picture, said once it is built; Enter on OK closes it, and the
+# table says the same fact again.
 for _ in $(seq 50); do at enabled 'radio button' Study && break; sleep 0.1; done
 xdotool key --clearmodifiers shift+Tab
 sleep 0.3
 xdotool key --clearmodifiers Up
 hear '^Study' >/dev/null || fail "Orca did not say Study mode"
-click_on image 'Study table' 0.3 0.25
-picture=$(picture_window "$main") || fail "no picture window after a click on the study table"
+xdotool key --clearmodifiers Tab
+hear '^0 times 4 equals 0\.?$' >/dev/null || fail "Orca did not say the study table's first fact"
+xdotool key --clearmodifiers Right
+hear '^1 times 4 equals 4\.?$' >/dev/null || fail "Orca did not say the fact the arrow went to"
+xdotool key --clearmodifiers Return
+picture=$(picture_window "$main") || fail "no picture window after Enter on the study table"
 hear '^1 times 4 equals 4, 4 rows of 1' 15 >/dev/null || fail "Orca did not say the fact"
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do xwininfo -id "$picture" >/dev/null 2>&1 || break; sleep 0.1; done
+hear '^1 times 4 equals 4\.?$' >/dev/null || fail "Orca did not say the fact the table is back on"
+
+# The help, read as a child who listens reads it: F1 opens it with the caret at its start, the
+# first heading; the arrow down reads the next line, Ctrl+Down the next paragraph; Tab goes to
+# the first link, Enter follows it to its topic.
+xdotool key --clearmodifiers F1
+help=$(find_window 'Quillbee Help') || fail "no help window after F1"
+hear '^Quillbee Help' >/dev/null || fail "Orca did not say the help's first heading"
+xdotool key --clearmodifiers Down
+hear '^Quillbee helps children learn the times tables' >/dev/null || fail "Orca did not read the help's first line"
+xdotool key --clearmodifiers ctrl+Down
+hear '^Contents' >/dev/null || fail "Orca did not read the next paragraph"
+xdotool key --clearmodifiers Tab
+hear '^Getting started' >/dev/null || fail "Orca did not say the first link"
+xdotool key --clearmodifiers Return
+hear 'When Quillbee starts, a small window' >/dev/null || fail "Orca did not read the topic the link led to"
+xdotool key --clearmodifiers Escape
+for _ in $(seq 50); do xwininfo -id "$help" -stats 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+x
 expect_end

@@ -55,12 +55,6 @@ QString spokenStudyFact(int studyType, int fact, int factor) {
   return spokenTyped(studyType, numbers->upper, numbers->lower, QString::number(numbers->answer));
 }
 
-QString spokenStudyTable(int studyType, int factor) {
-  QStringList facts;
-  for (int i = 0; i < 10; ++i) facts << spokenStudyFact(studyType, i, factor);
-  return facts.first().isEmpty() ? QString() : facts.join(QStringLiteral(", "));
-}
-
 QString spokenResults(std::span<const QString> lines, const QString& reward) {
   QStringList parts{QCoreApplication::translate("Spoken", "Results")};
   for (const QString& line : lines)

@@ -28,10 +28,6 @@ QString spokenJudged(int opIndex, int first, int second, const QString& typed, b
 // its answer: "3 times 4 equals 12", "7 minus 4 equals 3"; empty for no operation.
 QString spokenStudyFact(int studyType, int fact, int factor);
 
-// The ten facts of the study table, one after another: "0 times 7 equals 0, 1 times 7 equals 7,
-// ..."; empty for no operation.
-QString spokenStudyTable(int studyType, int factor);
-
 // The results panel: its caption, its lines that are not empty and the reward, if any:
 // "Results. Problems Tried: 5. Problems Correct: 5 (100%). Timer Off. First place ribbon".
 QString spokenResults(std::span<const QString> lines, const QString& reward);

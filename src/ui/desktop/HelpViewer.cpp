@@ -71,6 +71,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   auto* layout = new QVBoxLayout(this);
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // A caret the keyboard moves, so that a screen reader reads the help line by line and
+  // paragraph by paragraph, where it follows the caret; Tab goes from link to link, and Enter
+  // follows one.
+  browser_->setObjectName(QStringLiteral("helpText"));
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  browser_->setAccessibleName(tr("Help text"));
   layout->addWidget(browser_);
   auto* contents = new PushButton(tr("&Contents"), this);
   contents->setObjectName(QStringLiteral("helpContents"));
@@ -118,6 +124,7 @@ void HelpViewer::showContents(const QString& path, QWidget* caller) {
   show();
   raise();
   activateWindow();
+  browser_->setFocus(Qt::OtherFocusReason);  // the keys read the help at once
 }
 
 void HelpViewer::placeBeside(QWidget* caller) {

@@ -12,7 +12,6 @@ using namespace quillbee;
 void frmTable::DrawStudyTable() {
   gPicFactor = gStudyFactor;
   drawStudyTable(*picFactor, gStudyType, gPicFactor, look::kRed);
-  picFactor->setAccessibleDescription(spokenStudyTable(gStudyType, gPicFactor));
   SelectStudyFact(mStudyFact);
 }
 

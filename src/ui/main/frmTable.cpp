@@ -12,6 +12,7 @@
 #include "core/practice/Clock.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/AccessibleLabel.h"
 #include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -301,11 +302,13 @@ void frmTable::nameForScreenReaders() {
   fraReview->setAccessibleName(tr("Review"));
   hsbDelay->setAccessibleName(tr("Delay"));
   spnTimer->setAccessibleName(tr("Count-down length in minutes"));
-  AccessibleSpinButton::setValue(spnTimer, SpinValue{[] { return gTimeLimit / 2.0; }, 0.5, 30, 0.5});
+  AccessibleSpinButton::setValue(
+      spnTimer, SpinValue{[] { return gTimeLimit / 2.0; }, [] { return clockText(30 * gTimeLimit); }, 0.5, 30, 0.5});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
   picFactor->setAccessibleName(tr("Study table"));
   picPractice->setAccessibleName(tr("Practice problem"));
+  AccessibleControl::setWhenEmpty(picPractice, tr("Enter starts a practice run"));
   lblProblem->setPurpose(tr("Problems tried"));
   lblWrong->setPurpose(tr("Problems correct"));
   for (std::size_t k = 0; k < lblKey.size(); ++k) {

@@ -50,12 +50,3 @@ TEST(SpokenTest, TheResultsAreSaidLineByLineWithTheRewardAndWithoutEmptyLines) {
   EXPECT_EQ(spokenResults(untimed, QString()),
             QStringLiteral("Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off"));
 }
-
-TEST(SpokenTest, TheStudyTableIsSaidFactByFactInWords) {
-  const QString table = spokenStudyTable(3, 7);
-  EXPECT_TRUE(table.startsWith(QLatin1String("0 times 7 equals 0, 1 times 7 equals 7, "))) << table.toStdString();
-  EXPECT_TRUE(table.endsWith(QLatin1String(", 9 times 7 equals 63"))) << table.toStdString();
-  EXPECT_EQ(table.count(QLatin1String("equals")), 10);
-  EXPECT_FALSE(table.contains(u'x') || table.contains(u'='));
-  EXPECT_EQ(spokenStudyTable(0, 7), QString());
-}
