@@ -232,20 +232,29 @@ xdotool key --clearmodifiers Return
 for _ in $(seq 50); do xwininfo -id "$picture" >/dev/null 2>&1 || break; sleep 0.1; done
 hear '^1 times 4 equals 4\.?$' >/dev/null || fail "Orca did not say the fact the table is back on"
 
-# The help, read as a child who listens reads it: F1 opens it with the caret at its start, the
-# first heading; the arrow down reads the next line, Ctrl+Down the next paragraph; Tab goes to
-# the first link, Enter follows it to its topic.
+# The help, read as a child who listens reads it: F1 opens it with the caret at its start, on
+# the first heading; the arrow down reads the next line; Ctrl+Down goes on to the next paragraph,
+# the contents' heading (Orca 43 says nothing of a move by paragraph in a text: the arrow up reads
+# the last line of the paragraph before, the arrow down the heading); Tab goes to the first link,
+# Enter follows it to its topic, whose heading is said, and the arrow down reads on there.
 xdotool key --clearmodifiers F1
 help=$(find_window 'Quillbee Help') || fail "no help window after F1"
-hear '^Quillbee Help' >/dev/null || fail "Orca did not say the help's first heading"
+hear '^Help text read only text' >/dev/null || fail "Orca did not say the help's text"
+hear '^Quillbee Help ?\.?$' >/dev/null || fail "Orca did not say the help's first heading"
 xdotool key --clearmodifiers Down
 hear '^Quillbee helps children learn the times tables' >/dev/null || fail "Orca did not read the help's first line"
 xdotool key --clearmodifiers ctrl+Down
+sleep 0.3
+xdotool key --clearmodifiers Up
+hear 'who like to read it themselves' >/dev/null || fail "Orca did not read the paragraph's last line"
+xdotool key --clearmodifiers Down
 hear '^Contents' >/dev/null || fail "Orca did not read the next paragraph"
 xdotool key --clearmodifiers Tab
 hear '^Getting started' >/dev/null || fail "Orca did not say the first link"
 xdotool key --clearmodifiers Return
-hear 'When Quillbee starts, a small window' >/dev/null || fail "Orca did not read the topic the link led to"
+hear '^Getting started\.?$' >/dev/null || fail "Orca did not say the topic the link led to"
+xdotool key --clearmodifiers Down
+hear 'When Quillbee starts, a small window' >/dev/null || fail "Orca did not read on in the topic the link led to"
 xdotool key --clearmodifiers Escape
 for _ in $(seq 50); do xwininfo -id "$help" -stats 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"

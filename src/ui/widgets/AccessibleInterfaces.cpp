@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QFrame>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/AccessibleLabel.h"
 #include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/AccessibleTextBox.h"
+#include "ui/widgets/AccessibleTextBrowser.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"
@@ -43,6 +45,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     return new AccessibleControl(widget, QAccessible::Graphic);
   if (isClass<SpinButton>(className)) return new AccessibleSpinButton(static_cast<SpinButton*>(widget));
   if (isClass<TextBox>(className)) return new AccessibleTextBox(static_cast<TextBox*>(widget));
+  if (isClass<QTextBrowser>(className)) return new AccessibleTextBrowser(static_cast<QTextBrowser*>(widget));
   if (isClass<ThreeDPanel>(className)) {
     auto* panel = static_cast<ThreeDPanel*>(widget);
     return new AccessibleControl(panel, QAccessible::StaticText, [panel] { return panel->caption(); });

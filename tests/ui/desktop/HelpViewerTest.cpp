@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -161,5 +162,53 @@ TEST(HelpViewerTest, HelpIsNotBlockedByTheModalAboutWindowAndDoesNotCoverIt) {
   const QRect screen = main.screen()->availableGeometry();
   EXPECT_LE(std::abs(viewer.frameGeometry().center().x() - screen.center().x()), 1);
   EXPECT_LE(std::abs(viewer.frameGeometry().center().y() - screen.center().y()), 1);
+  viewer.hide();
+}
+
+TEST(HelpViewerTest, AScreenReaderReadsTheHelpByItsCaretLineByLineAndFollowsItsLinks) {
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showContents(QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
+  ASSERT_TRUE(viewer.loaded());
+  QApplication::setActiveWindow(&viewer);
+  QTextBrowser* browser = viewer.browser();
+  // The keys read the help at once: the focus is in the text, with a caret they move.
+  EXPECT_EQ(viewer.focusWidget(), browser);
+  EXPECT_TRUE(browser->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_TRUE(browser->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+
+  // Text with a caret, not a label.
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(browser);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::EditableText);
+  EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Help text"));
+  EXPECT_TRUE(face->state().readOnly && face->state().multiLine && face->state().focusable);
+  QAccessibleTextInterface* text = face->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), browser->document()->characterCount() - 1);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  int start = -1, end = -1;
+  // The first heading, then the lines as they are laid out.
+  EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Quillbee Help\n"));
+  EXPECT_EQ(start, 0);
+  const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_TRUE(second.startsWith(QLatin1String("Quillbee helps children learn the times tables")))
+      << second.toStdString();
+  EXPECT_FALSE(second.endsWith(u'\n'));  // the paragraph goes on on the next line of the screen
+  EXPECT_EQ(text->textBeforeOffset(end, QAccessible::LineBoundary, &start, &end), second);
+  QTest::keyClick(browser, Qt::Key_Down);
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), second);
+  const QString paragraph = text->textAtOffset(text->cursorPosition(), QAccessible::ParagraphBoundary, &start, &end);
+  EXPECT_TRUE(paragraph.startsWith(second) && paragraph.size() > second.size());
+  EXPECT_EQ(text->text(0, 13), QStringLiteral("Quillbee Help"));
+
+  // Tab goes to the first link; Enter follows it, and the caret goes to its topic.
+  QTest::keyClick(browser, Qt::Key_Tab);
+  EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("Getting started"));
+  QTest::keyClick(browser, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("Getting started\n"));
+  EXPECT_FALSE(browser->textCursor().hasSelection());
+  EXPECT_GT(browser->verticalScrollBar()->value(), 0);  // shown where it was scrolled to
   viewer.hide();
 }
