@@ -17,6 +17,7 @@
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
@@ -188,7 +189,7 @@ TEST(HelpViewerTest, AScreenReaderReadsTheHelpByItsCaretLineByLineAndFollowsItsL
   EXPECT_EQ(text->cursorPosition(), 0);
   int start = -1, end = -1;
   // The first heading, then the lines as they are laid out.
-  EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("Quillbee Help\n"));
+  EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), QStringLiteral("Quillbee Help"));
   EXPECT_EQ(start, 0);
   const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
   EXPECT_TRUE(second.startsWith(QLatin1String("Quillbee helps children learn the times tables")))
@@ -200,15 +201,26 @@ TEST(HelpViewerTest, AScreenReaderReadsTheHelpByItsCaretLineByLineAndFollowsItsL
   const QString paragraph = text->textAtOffset(text->cursorPosition(), QAccessible::ParagraphBoundary, &start, &end);
   EXPECT_TRUE(paragraph.startsWith(second) && paragraph.size() > second.size());
   EXPECT_EQ(text->text(0, 13), QStringLiteral("Quillbee Help"));
+  // Ctrl+Down goes to the next paragraph, the contents' heading; Ctrl+Up back to this one's start.
+  QTest::keyClick(browser, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+            QStringLiteral("Contents"));
+  EXPECT_EQ(start, text->cursorPosition());
+  QTest::keyClick(browser, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_TRUE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                  .startsWith(QLatin1String("Quillbee helps children")));
 
   // Tab goes to the first link; Enter follows it, and the caret goes to its topic.
   QTest::keyClick(browser, Qt::Key_Tab);
   EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("Getting started"));
   QTest::keyClick(browser, Qt::Key_Return);
   QCoreApplication::processEvents();
-  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("Getting started\n"));
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+            QStringLiteral("Getting started"));
   EXPECT_FALSE(browser->textCursor().hasSelection());
+  EXPECT_EQ(AccessibleControl::announced(&viewer), QStringLiteral("Getting started"));  // where it went is said
+  QTest::keyClick(browser, Qt::Key_Down);  // and the next key reads on in the text
+  EXPECT_EQ(AccessibleControl::announced(&viewer), QString());
   EXPECT_GT(browser->verticalScrollBar()->value(), 0);  // shown where it was scrolled to
   viewer.hide();
 }
