@@ -12,6 +12,7 @@
 
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
+#include "core/practice/Spoken.h"
 #include "core/sound/HandlerGate.h"
 #include "support/Practice.h"
 #include "support/RecordingPacing.h"
@@ -19,6 +20,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
+#include "ui/desktop/Translations.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
 #include "ui/widgets/AccessibleControl.h"
@@ -405,4 +407,25 @@ TEST(AccessibilityTest, TheStudyTableSaysTheFactTheKeyboardIsOnInWords) {
   w.picFactor->setFocus(Qt::MouseFocusReason);
   QCoreApplication::processEvents();
   EXPECT_EQ(heard.said, QStringList());
+}
+
+TEST(AccessibilityTest, TheFactsAndTheJudgedAnswersAreSaidInWordsInEveryLanguage) {
+  const struct {
+    QLocale::Language language;
+    const char *fact, *right, *wrong;
+  } languages[] = {
+      {QLocale::German, "3 mal 4 gleich 12", "7 mal 8 gleich 56, richtig", "7 mal 8 gleich 54, falsch"},
+      {QLocale::French, "3 fois 4 égale 12", "7 fois 8 égale 56, juste", "7 fois 8 égale 54, faux"},
+      {QLocale::Spanish, "3 por 4 es igual a 12", "7 por 8 es igual a 56, bien", "7 por 8 es igual a 54, mal"},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(QLocale::languageToString(l.language).toStdString());
+    ASSERT_TRUE(useLanguage(QLocale(l.language)));
+    const QString fact = spokenStudyFact(3, 3, 4), right = spokenJudged(3, 7, 8, QStringLiteral("56"), true),
+                  wrong = spokenJudged(3, 7, 8, QStringLiteral("54"), false);
+    useLanguage(QLocale(QLocale::English));
+    EXPECT_EQ(fact, QString::fromUtf8(l.fact));
+    EXPECT_EQ(right, QString::fromUtf8(l.right));
+    EXPECT_EQ(wrong, QString::fromUtf8(l.wrong));
+  }
 }
