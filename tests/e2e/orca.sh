@@ -129,8 +129,7 @@ main=$(find_window Quillbee) || fail "no main window after OK"
 hear '^Quillbee frame' >/dev/null || fail "Orca did not say the main window"
 
 # A screen reader's hands: `at press ROLE NAME` presses the object of that role and name through
-# its accessible action; `at enabled ROLE NAME` tells whether it takes input; `at point ROLE NAME
-# FX FY` prints the screen point at the fractions FX, FY of it, as its accessible extents place it.
+# its accessible action; `at enabled ROLE NAME` tells whether it takes input.
 cat > "$work/at.py" <<'EOF'
 import sys
 import pyatspi
@@ -162,17 +161,8 @@ if command == "press":
     sys.exit(0 if "Press" in names and action.doAction(names.index("Press")) else 1)
 if command == "enabled":
     sys.exit(0 if obj.getState().contains(pyatspi.STATE_SENSITIVE) else 1)
-if command == "point":
-    box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    print(int(box.x + float(sys.argv[4]) * box.width), int(box.y + float(sys.argv[5]) * box.height))
 EOF
 at() { /usr/bin/python3 "$work/at.py" "$@"; }
-# A click at the fractions FX, FY of the object of role ROLE named NAME.
-click_on() {
-  local point
-  point=$(at point "$@") || fail "no $1 $2 on the screen"
-  xdotool mousemove --sync ${point% *} ${point#* } click 1
-}
 
 # Enter starts a run; each problem is answered as it is heard, the third one wrong.
 xdotool key --clearmodifiers Return
@@ -209,7 +199,9 @@ read -r a b given correct <<< "$wrong"
 xdotool key --clearmodifiers Return
 hear "^1 of 1: $a times $b\. Your Answer: $given\. Correct: $correct" >/dev/null ||
   fail "Orca did not say the reviewed entry"
+# Esc ends the review: the empty practice picture says what Enter does there.
 xdotool key --clearmodifiers Escape
+hear '^Enter starts a practice run' >/dev/null || fail "Orca did not say what the idle practice picture is for"
 
 # Study mode, and the fact 1 x 4 from the study table of 4, all from the keyboard, as a child
 # who listens does: Shift+Tab from the practice picture goes to the selected mode, the arrow up
