@@ -339,6 +339,16 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <source>%1, %2 rows of %3</source>
         <translation>%1, %2 Reihen mit %3</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, richtig</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, falsch</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -803,6 +813,10 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <source>Reward</source>
         <translation>Belohnung</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Mit Enter beginnt eine Übungsrunde</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +835,10 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,16 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <source>%1, %2 rows of %3</source>
         <translation>%1, %2 filas de %3</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, bien</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, mal</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -803,6 +813,10 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <source>Reward</source>
         <translation>Premio</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Intro empieza una práctica</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +835,10 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de la ayuda</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,16 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <source>%1, %2 rows of %3</source>
         <translation>%1, %2 rangées de %3</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, juste</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, faux</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -803,6 +813,10 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <source>Reward</source>
         <translation>Récompense</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Entrée commence un exercice</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +835,10 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;L&apos;aide n&apos;est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l&apos;aide</translation>
     </message>
 </context>
 </TS>

@@ -3,8 +3,10 @@
 # virtual screen with a window manager, the accessibility bus and Orca, whose speech goes to
 # speech-dispatcher's silent output. The child answers five problems as Orca says them (four
 # right, one wrong; one digit pressed on the keypad through its accessible action), stops,
-# hears the results and the ribbon, reviews the wrong answer, and opens a fact picture. Each of
-# these must be in what Orca said: the SPEECH OUTPUT lines of its debug file, printed at the end.
+# hears the results and the ribbon, reviews the wrong answer, opens a fact picture from the study
+# table by the keyboard and comes back to it, and reads the help by line, by paragraph and by its
+# links. Each of these must be in what Orca said: the SPEECH OUTPUT lines of its debug file,
+# printed at the end.
 
 # Everything runs on a session bus of its own.
 if [ -z "${QUILLBEE_ORCA_SESSION:-}" ]; then
@@ -127,8 +129,7 @@ main=$(find_window Quillbee) || fail "no main window after OK"
 hear '^Quillbee frame' >/dev/null || fail "Orca did not say the main window"
 
 # A screen reader's hands: `at press ROLE NAME` presses the object of that role and name through
-# its accessible action; `at enabled ROLE NAME` tells whether it takes input; `at point ROLE NAME
-# FX FY` prints the screen point at the fractions FX, FY of it, as its accessible extents place it.
+# its accessible action; `at enabled ROLE NAME` tells whether it takes input.
 cat > "$work/at.py" <<'EOF'
 import sys
 import pyatspi
@@ -160,17 +161,8 @@ if command == "press":
     sys.exit(0 if "Press" in names and action.doAction(names.index("Press")) else 1)
 if command == "enabled":
     sys.exit(0 if obj.getState().contains(pyatspi.STATE_SENSITIVE) else 1)
-if command == "point":
-    box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    print(int(box.x + float(sys.argv[4]) * box.width), int(box.y + float(sys.argv[5]) * box.height))
 EOF
 at() { /usr/bin/python3 "$work/at.py" "$@"; }
-# A click at the fractions FX, FY of the object of role ROLE named NAME.
-click_on() {
-  local point
-  point=$(at point "$@") || fail "no $1 $2 on the screen"
-  xdotool mousemove --sync ${point% *} ${point#* } click 1
-}
 
 # Enter starts a run; each problem is answered as it is heard, the third one wrong.
 xdotool key --clearmodifiers Return
@@ -192,7 +184,7 @@ for n in 1 2 3 4 5; do
     else
       xdotool type --delay 0 "$digit"
     fi
-    hear "^$a times $b equals $typed( |$)" 5 >/dev/null || fail "Orca did not say the digit $digit of $a x $b"
+    hear "^$a times $b equals $typed(, (right|wrong))?([ .]|$)" 5 >/dev/null || fail "Orca did not say the digit $digit of $a x $b"
   done
 done
 hear '^Problem 6: ' >/dev/null || fail "Orca did not say the problem after the fifth answer"
@@ -207,24 +199,56 @@ read -r a b given correct <<< "$wrong"
 xdotool key --clearmodifiers Return
 hear "^1 of 1: $a times $b\. Your Answer: $given\. Correct: $correct" >/dev/null ||
   fail "Orca did not say the reviewed entry"
+# Esc ends the review: the empty practice picture says what Enter does there.
 xdotool key --clearmodifiers Escape
+hear '^Enter starts a practice run' >/dev/null || fail "Orca did not say what the idle practice picture is for"
 
-# Study mode, and the fact 1 x 4 from the study table (the second of the top row of five):
-# said once it is built.
-# The mode is chosen from the keyboard, as a child who listens does: Shift+Tab from the practice
-# picture goes to the selected mode, the arrow up to Study. (A click would do the same, but Orca
-# takes the object under the pointer for the one in focus before the focus event arrives, and
-# then says nothing.)
+# Study mode, and the fact 1 x 4 from the study table of 4, all from the keyboard, as a child
+# who listens does: Shift+Tab from the practice picture goes to the selected mode, the arrow up
+# to Study, Tab to the table, which says the fact the keyboard is on; the arrow right to the
+# next fact, Enter opens its picture, said once it is built; Enter on OK closes it, and the
+# table says the same fact again.
 for _ in $(seq 50); do at enabled 'radio button' Study && break; sleep 0.1; done
 xdotool key --clearmodifiers shift+Tab
 sleep 0.3
 xdotool key --clearmodifiers Up
 hear '^Study' >/dev/null || fail "Orca did not say Study mode"
-click_on image 'Study table' 0.3 0.25
-picture=$(picture_window "$main") || fail "no picture window after a click on the study table"
+xdotool key --clearmodifiers Tab
+hear '^0 times 4 equals 0\.?$' >/dev/null || fail "Orca did not say the study table's first fact"
+xdotool key --clearmodifiers Right
+hear '^1 times 4 equals 4\.?$' >/dev/null || fail "Orca did not say the fact the arrow went to"
+xdotool key --clearmodifiers Return
+picture=$(picture_window "$main") || fail "no picture window after Enter on the study table"
 hear '^1 times 4 equals 4, 4 rows of 1' 15 >/dev/null || fail "Orca did not say the fact"
 xdotool key --clearmodifiers Return
 for _ in $(seq 50); do xwininfo -id "$picture" >/dev/null 2>&1 || break; sleep 0.1; done
+hear '^1 times 4 equals 4\.?$' >/dev/null || fail "Orca did not say the fact the table is back on"
+
+# The help, read as a child who listens reads it: F1 opens it with the caret at its start, on
+# the first heading; the arrow down reads the next line; Ctrl+Down goes on to the next paragraph,
+# the contents' heading (Orca 43 says nothing of a move by paragraph in a text: the arrow up reads
+# the last line of the paragraph before, the arrow down the heading); Tab goes to the first link,
+# Enter follows it to its topic, whose heading is said, and the arrow down reads on there.
+xdotool key --clearmodifiers F1
+help=$(find_window 'Quillbee Help') || fail "no help window after F1"
+hear '^Help text read only text' >/dev/null || fail "Orca did not say the help's text"
+hear '^Quillbee Help ?\.?$' >/dev/null || fail "Orca did not say the help's first heading"
+xdotool key --clearmodifiers Down
+hear '^Quillbee helps children learn the times tables' >/dev/null || fail "Orca did not read the help's first line"
+xdotool key --clearmodifiers ctrl+Down
+sleep 0.3
+xdotool key --clearmodifiers Up
+hear 'who like to read it themselves' >/dev/null || fail "Orca did not read the paragraph's last line"
+xdotool key --clearmodifiers Down
+hear '^Contents' >/dev/null || fail "Orca did not read the next paragraph"
+xdotool key --clearmodifiers Tab
+hear '^Getting started' >/dev/null || fail "Orca did not say the first link"
+xdotool key --clearmodifiers Return
+hear '^Getting started\.?$' >/dev/null || fail "Orca did not say the topic the link led to"
+xdotool key --clearmodifiers Down
+hear 'When Quillbee starts, a small window' >/dev/null || fail "Orca did not read on in the topic the link led to"
+xdotool key --clearmodifiers Escape
+for _ in $(seq 50); do xwininfo -id "$help" -stats 2>/dev/null | grep -q IsViewable || break; sleep 0.1; done
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers alt+x
 expect_end

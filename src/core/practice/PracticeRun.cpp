@@ -66,10 +66,12 @@ bool PracticeRun::typeDigit(QChar digit) {
   return true;
 }
 
+bool PracticeRun::answerIsRight() const { return typed_.toInt() == answer_; }
+
 bool PracticeRun::judge() {
   if (phase_ != Phase::Running) return false;
   const int given = typed_.toInt();
-  const bool right = given == answer_;
+  const bool right = answerIsRight();
   if (!right) {
     wrongCount_ = countUp(wrongCount_);
     if (wrongCount_ <= kWrongListRoom) {

@@ -73,6 +73,8 @@ class PracticeRun {
   QString questionMarks() const;
   // A digit typed: true when it completes the answer, otherwise it moves on to the next digit.
   bool typeDigit(QChar digit);
+  // Whether the answer typed so far is the problem's answer.
+  bool answerIsRight() const;
   // Judges the complete answer and counts it: it counts as tried, and a wrong one goes on the
   // list while the list has room (and counts in the score all the same). True when it was right.
   bool judge();

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/practice/Results.h"
+#include "core/study/StudyTable.h"
 
 namespace quillbee {
 
@@ -40,6 +41,18 @@ QString spokenNewProblem(int number, int opIndex, int first, int second) {
 
 QString spokenTyped(int opIndex, int first, int second, const QString& typed) {
   return QCoreApplication::translate("Spoken", "%1 equals %2").arg(spokenProblem(opIndex, first, second), typed);
+}
+
+QString spokenJudged(int opIndex, int first, int second, const QString& typed, bool right) {
+  return (right ? QCoreApplication::translate("Spoken", "%1, right", "a whole answer, judged right")
+                : QCoreApplication::translate("Spoken", "%1, wrong", "a whole answer, judged wrong"))
+      .arg(spokenTyped(opIndex, first, second, typed));
+}
+
+QString spokenStudyFact(int studyType, int fact, int factor) {
+  const auto numbers = studyFact(studyType, fact, factor);
+  if (!numbers) return {};
+  return spokenTyped(studyType, numbers->upper, numbers->lower, QString::number(numbers->answer));
 }
 
 QString spokenResults(std::span<const QString> lines, const QString& reward) {

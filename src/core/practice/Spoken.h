@@ -20,6 +20,14 @@ QString spokenNewProblem(int number, int opIndex, int first, int second);
 // The answer as far as it has been typed: "7 times 8 equals 5".
 QString spokenTyped(int opIndex, int first, int second, const QString& typed);
 
+// A whole answer as it is judged, with one short word that says what the sound says: "7 times
+// 8 equals 56, right", "7 times 8 equals 54, wrong".
+QString spokenJudged(int opIndex, int first, int second, const QString& typed, bool right);
+
+// Fact i (0..9) of the study table of `studyType` and `factor`, as practice says a problem and
+// its answer: "3 times 4 equals 12", "7 minus 4 equals 3"; empty for no operation.
+QString spokenStudyFact(int studyType, int fact, int factor);
+
 // The results panel: its caption, its lines that are not empty and the reward, if any:
 // "Results. Problems Tried: 5. Problems Correct: 5 (100%). Timer Off. First place ribbon".
 QString spokenResults(std::span<const QString> lines, const QString& reward);

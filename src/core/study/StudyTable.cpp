@@ -1,7 +1,6 @@
 #include "core/study/StudyTable.h"
 
 #include <QString>
-#include <QStringList>
 
 #include "core/base/Format.h"
 #include "core/base/Operation.h"
@@ -83,29 +82,50 @@ void drawStudyTable(Surface& s, int studyType, int factor, Rgb textColour) {
   }
 }
 
-QString studyTableText(int studyType, int factor) {
+std::optional<StudyFact> studyFact(int studyType, int fact, int factor) {
   const auto op = operationFromNumber(studyType);
-  if (!op) return {};
-  QStringList facts;
-  for (int i = 0; i < kFacts; ++i) {
-    // Subtraction and division are written backwards from the answer, as the table shows them.
-    int upper = i;
-    int answer = operationResult(*op, i, factor);
-    if (*op == Operation::Subtraction || *op == Operation::Division) {
-      upper = *op == Operation::Subtraction ? i + factor : i * factor;
-      answer = i;
-    }
-    facts << QStringLiteral("%1 %2 %3 = %4").arg(upper).arg(operationSign(*op)).arg(factor).arg(answer);
-  }
-  return facts.join(QStringLiteral(", "));
+  if (!op) return std::nullopt;
+  if (*op == Operation::Division) return StudyFact{fact * factor, factor, fact};
+  const ColumnFact c = columnFact(*op, fact, factor);
+  return StudyFact{c.upper, c.lower, c.answer};
+}
+
+QRectF studyCell(int fact, double scaleWidth, double scaleHeight) {
+  const double w = scaleWidth / kColumns;
+  const double h = scaleHeight / kRows;
+  return QRectF((fact % kColumns) * w, (fact / kColumns) * h, w, h);
 }
 
 int studyFactAt(double x, double y, double scaleWidth, double scaleHeight) {
   // Written so that a point off the surface (or a zero-sized surface) still gives a cell.
-  const double column = x * kColumns / scaleWidth;
-  int fact = column >= kColumns - 1 ? kColumns - 1 : column >= 1 ? static_cast<int>(column) : 0;
-  if (y > scaleHeight / kRows) fact += kColumns;
-  return fact;
+  int column = 0;
+  for (int c = 1; c < kColumns; ++c)
+    if (x >= studyCell(c, scaleWidth, scaleHeight).left()) column = c;
+  const bool bottom = y > studyCell(kColumns, scaleWidth, scaleHeight).top();
+  return column + (bottom ? kColumns : 0);
+}
+
+int studyFactAfter(int fact, StudyMove move) {
+  int to = fact;
+  switch (move) {
+    case StudyMove::Left:
+      to = fact - 1;
+      break;
+    case StudyMove::Right:
+      to = fact + 1;
+      break;
+    case StudyMove::Up:
+      to = fact - kColumns;
+      break;
+    case StudyMove::Down:
+      to = fact + kColumns;
+      break;
+    case StudyMove::First:
+      return 0;
+    case StudyMove::Last:
+      return kFacts - 1;
+  }
+  return to >= 0 && to < kFacts ? to : fact;
 }
 
 }  // namespace quillbee

@@ -1,17 +1,22 @@
 #include "ui/desktop/HelpViewer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstring>
 
 #include "core/base/Centring.h"
 #include "core/base/RegularFile.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/PushButton.h"
 
 namespace quillbee {
@@ -36,6 +41,59 @@ class HelpKeyFilter : public QObject {
     }
     return QObject::eventFilter(watched, event);
   }
+};
+
+// The keys that read the help. Ctrl+Down and Ctrl+Up move the caret to the start of the next
+// paragraph (or heading) and of this one or the one before; with Shift they select to there.
+// Tab and Shift+Tab select the next or the previous link, which the browser does without telling
+// a screen reader: it is told here, and reads the link.
+class ReadingKeys : public QObject {
+ public:
+  explicit ReadingKeys(QTextBrowser* browser) : QObject(browser), browser_(browser) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // After the topic a link led to was said, the screen reader goes back to the text, where the
+    // key reads on.
+    if (QWidget* viewer = browser_->window(); !AccessibleControl::announced(viewer).isEmpty()) {
+      AccessibleControl::clearAnnouncement(viewer);
+      QAccessibleEvent back(browser_, QAccessible::Focus);
+      QAccessible::updateAccessibility(&back);
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+      QMetaObject::invokeMethod(
+          this, [this, before = browser_->textCursor()] { tellOfLink(before); }, Qt::QueuedConnection);
+      return QObject::eventFilter(watched, event);
+    }
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool down = key->key() == Qt::Key_Down, up = key->key() == Qt::Key_Up;
+    if ((!down && !up) || (mods != Qt::ControlModifier && mods != (Qt::ControlModifier | Qt::ShiftModifier)))
+      return QObject::eventFilter(watched, event);
+    const auto mode = mods & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    QTextCursor c = browser_->textCursor();
+    if (down) {
+      if (!c.movePosition(QTextCursor::NextBlock, mode)) c.movePosition(QTextCursor::End, mode);
+    } else if (c.atBlockStart()) {
+      c.movePosition(QTextCursor::PreviousBlock, mode);
+    } else {
+      c.movePosition(QTextCursor::StartOfBlock, mode);
+    }
+    browser_->setTextCursor(c);
+    browser_->ensureCursorVisible();
+    return true;
+  }
+
+ private:
+  void tellOfLink(const QTextCursor& before) {
+    const QTextCursor now = browser_->textCursor();
+    if (!now.hasSelection() || now == before) return;
+    QAccessibleTextSelectionEvent selected(browser_, now.selectionStart(), now.selectionEnd());
+    QAccessible::updateAccessibility(&selected);
+    QAccessibleTextCursorEvent moved(browser_, now.position());
+    QAccessible::updateAccessibility(&moved);
+  }
+
+  QTextBrowser* browser_;
 };
 
 // Why a help file cannot be shown, or nothing when it can.
@@ -71,6 +129,20 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   auto* layout = new QVBoxLayout(this);
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(false);
+  // A caret the keyboard moves, so that a screen reader reads the help line by line and
+  // paragraph by paragraph, where it follows the caret; Tab goes from link to link, and Enter
+  // follows one.
+  browser_->setObjectName(QStringLiteral("helpText"));
+  browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  browser_->setAccessibleName(tr("Help text"));
+  browser_->installEventFilter(new ReadingKeys(browser_));
+  // A link followed within the help puts the caret at the topic it leads to, where the keys
+  // (and a screen reader) read on; the view scrolls there as before.
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    if (!link.fragment().isEmpty() && link.path().isEmpty())
+      QMetaObject::invokeMethod(
+          this, [this, name = link.fragment()] { caretToAnchor(name); }, Qt::QueuedConnection);
+  });
   layout->addWidget(browser_);
   auto* contents = new PushButton(tr("&Contents"), this);
   contents->setObjectName(QStringLiteral("helpContents"));
@@ -102,6 +174,22 @@ void HelpViewer::load(const QString& path) {
   browser_->scrollToAnchor(QStringLiteral("contents"));
 }
 
+void HelpViewer::caretToAnchor(const QString& name) {
+  const QTextDocument* doc = browser_->document();
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (!it.fragment().charFormat().anchorNames().contains(name)) continue;
+      QTextCursor at(block);
+      const int scrolled = browser_->verticalScrollBar()->value();
+      browser_->setTextCursor(at);
+      browser_->verticalScrollBar()->setValue(scrolled);
+      // Said as where the reading goes on; the next key reads on from there in the text.
+      AccessibleControl::announce(this, block.text().trimmed());
+      return;
+    }
+  }
+}
+
 void HelpViewer::showContents(const QString& path, QWidget* caller) {
   const bool opening = !isVisible();
   load(path);
@@ -118,6 +206,7 @@ void HelpViewer::showContents(const QString& path, QWidget* caller) {
   show();
   raise();
   activateWindow();
+  browser_->setFocus(Qt::OtherFocusReason);  // the keys read the help at once
 }
 
 void HelpViewer::placeBeside(QWidget* caller) {

@@ -36,6 +36,8 @@ class HelpViewer : public QWidget {
   void load(const QString& path);
   void placeBeside(QWidget* caller);
   void stayUsableOver(QWidget* modal);
+  // Puts the caret at the start of the paragraph that holds the anchor `name`.
+  void caretToAnchor(const QString& name);
 
   QTextBrowser* browser_;
   QString file_;

@@ -38,7 +38,11 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   picPractice->fillBox(mCellX, mCellY, mCellX + w, mCellY + h, picPractice->backColour(), std::nullopt);
   picPractice->printText(mCellX, mCellY, QString(digit), picPractice->foreColour());
   picPractice->Refresh();
-  AccessibleControl::announce(picPractice, spokenTyped(run.mOpIndex(), run.mFirst(), run.mSecond(), run.mTyped()));
+  // A whole answer is said with the word for what its sound says.
+  AccessibleControl::announce(
+      picPractice, complete
+                       ? spokenJudged(run.mOpIndex(), run.mFirst(), run.mSecond(), run.mTyped(), run.answerIsRight())
+                       : spokenTyped(run.mOpIndex(), run.mFirst(), run.mSecond(), run.mTyped()));
   mCellX = toInt16(mCellX + w);
   if (!complete) return;
 

@@ -15,6 +15,7 @@
 #include "core/practice/Clock.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/AccessibleLabel.h"
 #include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -299,12 +300,14 @@ void frmTable::nameForScreenReaders() {
   spnTimer->setAccessibleName(tr("Count-down length in minutes"));
   constexpr double kMinutesPerStep = kTimeLimitStepSeconds / 60.0;
   AccessibleSpinButton::setValue(
-      spnTimer, SpinValue{[] { return gTimeLimit * kMinutesPerStep; }, kTimeLimitRange.lowest * kMinutesPerStep,
-                          kTimeLimitRange.highest * kMinutesPerStep, kMinutesPerStep});
+      spnTimer,
+      SpinValue{[] { return gTimeLimit * kMinutesPerStep; }, [] { return clockText(countDownSeconds(gTimeLimit)); },
+                kTimeLimitRange.lowest * kMinutesPerStep, kTimeLimitRange.highest * kMinutesPerStep, kMinutesPerStep});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
   picFactor->setAccessibleName(tr("Study table"));
   picPractice->setAccessibleName(tr("Practice problem"));
+  AccessibleControl::setWhenEmpty(picPractice, tr("Enter starts a practice run"));
   lblProblem->setPurpose(tr("Problems tried"));
   lblWrong->setPurpose(tr("Problems correct"));
   for (std::size_t k = 0; k < lblKey.size(); ++k) {
@@ -385,6 +388,21 @@ void frmTable::connectHandlers() {
           [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, double x, double y) {
             handlerGate().pass([=, this] { picFactor_MouseDown(button, shift, x, y); });
           });
+  connect(picFactor, &PictureBox::navigationKey, this,
+          [this](int key) { handlerGate().pass([this, key] { picFactor_KeyDown(key); }); });
+  connect(picFactor, &PictureBox::keyPress, this,
+          [this](int key) { handlerGate().pass([this, key] { picFactor_KeyPress(key); }); });
+  // The fact the keyboard is on is said once the focus has come to the table by the keyboard
+  // (after the screen reader has heard of the table itself).
+  connect(picFactor, &PictureBox::focusIn, this, [this](Qt::FocusReason reason) {
+    if (reason == Qt::MouseFocusReason || !picFactor->keyboardFocus()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (picFactor->hasFocus()) SayStudyFact();
+        },
+        Qt::QueuedConnection);
+  });
 
   connect(cmdStart, &ThreeDButton::clicked, this, gated([this] { cmdStart_Click(); }));
   connect(picPractice, &PictureBox::keyPress, this, [this](int key) {

@@ -134,9 +134,20 @@ class frmTable : public QWidget {
   void ShowNextWrong();
   void EndReview();
   void picFactor_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, double X, double Y);
+  // The study table from the keyboard: an arrow key, Home or End moves the current fact; Enter
+  // or Space opens its picture, as a click on it does.
+  void picFactor_KeyDown(int key);
+  void picFactor_KeyPress(int KeyAscii);
 
   // ---- Procedures ----
   void DrawStudyTable();
+  // The fact of the study table that the keyboard is on (0..9), marked while the table has the
+  // keyboard's focus and said to a screen reader.
+  void SelectStudyFact(int fact);
+  void SayStudyFact();
+  // Opens the fact picture of the study table's fact, gPicNumber, modally; returns once it is closed.
+  void ShowFactPicture(int fact);
+  int mStudyFact = 0;
   void ShowClock(std::int16_t seconds);
   // The clock as a run starts it: 0:00 counting up, the whole length counting down; with the
   // timer off it is left as it is.

@@ -134,8 +134,15 @@ void frmHMath::createControls() {
   const char* tutors[] = {QT_TR_NOOP("Top number"), QT_TR_NOOP("Second number"), QT_TR_NOOP("Product")};
   for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(tr(tutors[i]));
   Line1->setAccessibleName(tr("Rule"));
+  // The grid and the numbers along it are left out: the fact, said once the picture is built,
+  // says what they show.
   for (QFrame* grid : Line3) grid->setAccessibleName(tr("Grid line"));
   for (QFrame* grid : Line2) grid->setAccessibleName(tr("Grid line"));
+  for (QFrame* grid : Line3) AccessibleControl::hideFromScreenReaders(grid);
+  for (QFrame* grid : Line2) AccessibleControl::hideFromScreenReaders(grid);
+  for (Label* number : lblFact) AccessibleControl::hideFromScreenReaders(number);
+  for (Label* number : lblFact1)
+    if (number) AccessibleControl::hideFromScreenReaders(number);
 
   // Labels are painted on the window's own surface, beneath its frame, button and lines: the
   // row numbers pass under the frame's edge, and the grid stays whole under the column numbers.

@@ -31,8 +31,6 @@ QRect AccessibleAnnouncement::rect() const {
 
 QAccessible::State AccessibleAnnouncement::state() const {
   QAccessible::State s;
-  s.readOnly = true;
-  s.focusable = true;
   if (!control_ || !control_->isVisible()) {
     s.invisible = true;
     return s;

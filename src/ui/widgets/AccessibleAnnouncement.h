@@ -32,7 +32,10 @@ class AccessibleAnnouncement : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::StaticText; }
+  // A paragraph that cannot take the keyboard focus itself: Orca 43 says its text and nothing
+  // after it (a piece of text would be followed by "label", one that takes the focus by "read
+  // only").
+  QAccessible::Role role() const override { return QAccessible::Paragraph; }
   QAccessible::State state() const override;
 
  protected:

@@ -49,21 +49,47 @@ QAccessibleInterface* AccessibleControl::announcement() const {
   return announcement_ != 0 ? QAccessible::accessibleInterface(announcement_) : nullptr;
 }
 
+namespace {
+constexpr char kWhenEmptyProperty[] = "quillbeeWhenEmpty";
+constexpr char kHiddenProperty[] = "quillbeeHiddenFromScreenReaders";
+}  // namespace
+
+void AccessibleControl::hideFromScreenReaders(QWidget* control) { control->setProperty(kHiddenProperty, true); }
+
+QList<QAccessibleInterface*> AccessibleControl::shownChildren() const {
+  QList<QAccessibleInterface*> out;
+  for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+    QAccessibleInterface* c = QAccessibleWidget::child(i);
+    if (c && !(c->object() && c->object()->property(kHiddenProperty).toBool())) out << c;
+  }
+  return out;
+}
+
+void AccessibleControl::setWhenEmpty(QWidget* control, const QString& text) {
+  control->setProperty(kWhenEmptyProperty, text);
+}
+
 QString AccessibleControl::text(QAccessible::Text t) const {
   if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && fallbackName_) return fallbackName_();
+  if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() && announcement_ == 0)
+    return widget()->property(kWhenEmptyProperty).toString();
   return QAccessibleWidget::text(t);
 }
 
-int AccessibleControl::childCount() const { return QAccessibleWidget::childCount() + (announcement_ != 0 ? 1 : 0); }
+int AccessibleControl::childCount() const {
+  return static_cast<int>(shownChildren().size()) + (announcement_ != 0 ? 1 : 0);
+}
 
 QAccessibleInterface* AccessibleControl::child(int index) const {
-  if (announcement_ != 0 && index == QAccessibleWidget::childCount()) return announcement();
-  return QAccessibleWidget::child(index);
+  const QList<QAccessibleInterface*> shown = shownChildren();
+  if (announcement_ != 0 && index == shown.size()) return announcement();
+  return index >= 0 && index < shown.size() ? shown.at(index) : nullptr;
 }
 
 int AccessibleControl::indexOfChild(const QAccessibleInterface* child) const {
-  if (announcement_ != 0 && child == announcement()) return QAccessibleWidget::childCount();
-  return QAccessibleWidget::indexOfChild(child);
+  const QList<QAccessibleInterface*> shown = shownChildren();
+  if (announcement_ != 0 && child == announcement()) return static_cast<int>(shown.size());
+  return static_cast<int>(shown.indexOf(const_cast<QAccessibleInterface*>(child)));
 }
 
 }  // namespace quillbee

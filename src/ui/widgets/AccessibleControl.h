@@ -21,6 +21,14 @@ class AccessibleControl : public QAccessibleWidget {
   // What `control` said no longer shows: it goes from the screen reader's tree.
   static void clearAnnouncement(QWidget* control);
 
+  // What a screen reader hears of `control` (a picture) while it shows nothing, in place of
+  // its empty description: what the child can do there.
+  static void setWhenEmpty(QWidget* control, const QString& text);
+
+  // Leaves `control` out of the screen reader's tree: a part of a picture that the picture's
+  // own words say already (a grid, the digits along it).
+  static void hideFromScreenReaders(QWidget* control);
+
   QString text(QAccessible::Text t) const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
@@ -30,6 +38,8 @@ class AccessibleControl : public QAccessibleWidget {
   void replaceAnnouncement(const QString& text);
   void dropAnnouncement();
   QAccessibleInterface* announcement() const;
+  // The children a screen reader finds: the widget's own, but those hidden from it.
+  QList<QAccessibleInterface*> shownChildren() const;
 
   std::function<QString()> fallbackName_;
   QAccessible::Id announcement_ = 0;  // 0: none

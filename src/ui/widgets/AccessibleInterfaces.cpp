@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include "ui/widgets/AccessibleScrollBar.h"
 #include "ui/widgets/AccessibleSpinButton.h"
 #include "ui/widgets/AccessibleTextBox.h"
+#include "ui/widgets/AccessibleTextBrowser.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"
@@ -55,6 +57,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (className == QLatin1String("QScrollBar")) return new AccessibleScrollBar(static_cast<QScrollBar*>(widget));
   if (isClass<SpinButton>(className)) return new AccessibleSpinButton(static_cast<SpinButton*>(widget));
   if (isClass<TextBox>(className)) return new AccessibleTextBox(static_cast<TextBox*>(widget));
+  if (isClass<QTextBrowser>(className)) return new AccessibleTextBrowser(static_cast<QTextBrowser*>(widget));
   if (isClass<ThreeDPanel>(className)) {
     auto* panel = static_cast<ThreeDPanel*>(widget);
     return new AccessibleControl(panel, QAccessible::StaticText, [panel] { return panel->caption(); });

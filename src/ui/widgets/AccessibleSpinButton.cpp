@@ -41,6 +41,7 @@ const SpinValue* AccessibleSpinButton::value() const {
 
 void* AccessibleSpinButton::interface_cast(QAccessible::InterfaceType t) {
   if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+  if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
   return QAccessibleWidget::interface_cast(t);
 }
 
@@ -99,6 +100,24 @@ QVariant AccessibleSpinButton::minimumValue() const {
 QVariant AccessibleSpinButton::minimumStepSize() const {
   const SpinValue* v = value();
   return v ? QVariant(v->step) : QVariant();
+}
+
+QString AccessibleSpinButton::shownText() const {
+  const SpinValue* v = value();
+  return v && v->shown ? v->shown() : QString();
+}
+
+QString AccessibleSpinButton::text(int startOffset, int endOffset) const {
+  const QString all = shownText();
+  if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+  startOffset = std::clamp(startOffset, 0, endOffset);
+  return all.mid(startOffset, endOffset - startOffset);
+}
+
+QString AccessibleSpinButton::attributes(int, int* startOffset, int* endOffset) const {
+  *startOffset = 0;
+  *endOffset = characterCount();
+  return {};
 }
 
 }  // namespace quillbee

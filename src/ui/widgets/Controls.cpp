@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/Units.h"
+#include "core/drawing/Contrast.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PainterSurface.h"
 
@@ -67,6 +68,9 @@ void setColours(QWidget* w, Rgb text, Rgb background) {
   QPalette pal = w->palette();
   for (auto role : {QPalette::WindowText, QPalette::ButtonText}) pal.setColor(role, toQColor(text));
   for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, toQColor(background));
+  // Disabled, the caption is dimmed towards its face, and still reads on it.
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+    pal.setColor(QPalette::Disabled, role, toQColor(dimmedText(text, background)));
   // An option button's or check box's indicator keeps a white face with a black mark, whatever
   // the desktop's colours.
   if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {

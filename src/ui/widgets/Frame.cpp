@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "core/drawing/Contrast.h"
 #include "ui/widgets/PainterSurface.h"
 
 namespace quillbee {
@@ -45,7 +46,7 @@ void Frame::paintEvent(QPaintEvent*) {
     const int x = 8;
     const QRect textRect(x, 0, fm.horizontalAdvance(text) + 4, fm.height());
     p.fillRect(textRect, toQColor(back_));
-    p.setPen(isEnabled() ? toQColor(captionColour_) : toQColor(captionColour_).darker(150));
+    p.setPen(toQColor(isEnabled() ? captionColour_ : dimmedText(captionColour_, back_)));
     p.setFont(font());
     p.drawText(textRect, Qt::AlignCenter, text);
   }

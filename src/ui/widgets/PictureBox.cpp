@@ -1,5 +1,6 @@
 #include "ui/widgets/PictureBox.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,16 +104,52 @@ void PictureBox::paintEvent(QPaintEvent*) {
   if (image_.isNull() || image_.size() != size() * devicePixelRatioF()) p.fillRect(rect(), toQColor(back_));
   if (!image_.isNull()) p.drawImage(0, 0, image_);
   // The focus is marked on the screen only, never in the kept drawing.
-  if (hasFocus()) drawFocusRect(p, *this, rect().adjusted(1, 1, -1, -1), toQColor(back_));
+  if (!hasFocus()) return;
+  if (keyboardFocus_ && !focusPart_.isEmpty()) {
+    const double k = logicalDpi() / kTwipsPerInch;
+    const QRect part(QPointF(focusPart_.left() * k, focusPart_.top() * k).toPoint(),
+                     QPointF(focusPart_.right() * k, focusPart_.bottom() * k).toPoint());
+    // Two pixels wide, inside the grid lines around the part.
+    for (int inset : {3, 4})
+      drawFocusRect(p, *this, part.adjusted(inset, inset, -inset, -inset) & rect().adjusted(1, 1, -1, -1),
+                    toQColor(back_));
+  } else {
+    drawFocusRect(p, *this, rect().adjusted(1, 1, -1, -1), toQColor(back_));
+  }
+}
+
+void PictureBox::setFocusPart(const QRectF& part) {
+  focusPart_ = part;
+  update();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+  // A focus that comes back with its window keeps the way it first came.
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardFocus_ = true;
+  if (event->reason() == Qt::MouseFocusReason) keyboardFocus_ = false;
+  QWidget::focusInEvent(event);
+  emit focusIn(event->reason());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+  keyboardFocus_ = false;
+  update();
   const double k = logicalDpi() / kTwipsPerInch;
   emit mouseDown(event->button(), event->modifiers(), event->position().x() / k, event->position().y() / k);
   QWidget::mousePressEvent(event);
 }
 
 void PictureBox::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool moves = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+                     key == Qt::Key_Home || key == Qt::Key_End;
+  if (moves && !focusPart_.isEmpty() && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    event->accept();
+    keyboardFocus_ = true;
+    update();
+    emit navigationKey(key);
+    return;
+  }
   const QString text = event->text();
   // A digit held with Ctrl or the Super key is a command, not typing: it types nothing.
   const Qt::KeyboardModifiers typing = Qt::ShiftModifier | Qt::KeypadModifier;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QWidget>
 
 #include "ui/widgets/PainterSurface.h"
@@ -28,6 +29,15 @@ class PictureBox : public QWidget, public Surface {
   // The kept image (for tests and screenshots).
   const QImage& image() const { return image_; }
 
+  // The part of the box (in its scale units) that the keyboard is on, as the box's arrow keys
+  // move it: while the focus came by the keyboard (Tab or an arrow key), the focus mark goes
+  // around it instead of around the whole box. A click puts the mark back around the whole
+  // box. Arrow keys, Home and End reach navigationKey only in a box that has such a part.
+  void setFocusPart(const QRectF& part);
+  QRectF focusPart() const { return focusPart_; }
+  // Whether the focus came to the box by the keyboard, and no click has come since.
+  bool keyboardFocus() const { return keyboardFocus_; }
+
   double scaleWidth() const override;
   double scaleHeight() const override;
   void setFont(const FontSpec& font) override;
@@ -46,11 +56,16 @@ class PictureBox : public QWidget, public Surface {
   // A key that types a character (a digit, a letter, Space, Backspace, ...), with its
   // character code; keys without one (arrows, Shift) and Alt combinations do not count.
   void keyPress(int keyAscii);
+  // An arrow key, Home or End (Qt::Key_...) in a box with a focus part.
+  void navigationKey(int key);
+  // The box has just taken the keyboard focus.
+  void focusIn(Qt::FocusReason reason);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   // Makes the kept image match the widget's size and the screen's pixel ratio; a widget that
@@ -61,6 +76,8 @@ class PictureBox : public QWidget, public Surface {
   PainterSurface surface_;
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};
+  QRectF focusPart_;
+  bool keyboardFocus_ = false;
 };
 
 }  // namespace quillbee

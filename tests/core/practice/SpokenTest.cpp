@@ -26,6 +26,16 @@ TEST(SpokenTest, ProblemsAreSaidInWordsAsTheyAreTypedAndReviewed) {
       {spokenFact(9, 1), "9 times 1 equals 9, 1 row of 9"},
       {spokenFact(0, 5), "0 times 5 equals 0, 5 rows of 0"},
       {spokenFact(6, 0), "6 times 0 equals 0, 0 rows of 6"},
+      // A whole answer says what its sound says, in one word.
+      {spokenJudged(3, 7, 8, QStringLiteral("56"), true), "7 times 8 equals 56, right"},
+      {spokenJudged(3, 7, 8, QStringLiteral("54"), false), "7 times 8 equals 54, wrong"},
+      // The study table's facts, as the table writes them.
+      {spokenStudyFact(3, 3, 4), "3 times 4 equals 12"},
+      {spokenStudyFact(3, 9, 9), "9 times 9 equals 81"},
+      {spokenStudyFact(1, 2, 9), "2 plus 9 equals 11"},
+      {spokenStudyFact(2, 3, 9), "12 minus 9 equals 3"},
+      {spokenStudyFact(4, 4, 3), "12 divided by 3 equals 4"},
+      {spokenStudyFact(5, 4, 3), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.said, c.expected);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "core/study/StudyTable.h"
@@ -241,4 +243,50 @@ TEST(StudyTableTest, FactUnderAPoint) {
       {0, 4815, 5},          // bottom-left corner
   };
   for (const Case& c : cases) EXPECT_EQ(studyFactAt(c.x, c.y, kWidth, kHeight), c.fact) << c.x << ", " << c.y;
+}
+
+TEST(StudyTableTest, EachFactHasTheCellItIsDrawnInAndTheClickFindsIt) {
+  for (int i = 0; i < 10; ++i) {
+    const QRectF cell = studyCell(i, kWidth, kHeight);
+    EXPECT_DOUBLE_EQ(cell.left(), (i % 5) * kWidth / 5) << i;
+    EXPECT_DOUBLE_EQ(cell.top(), (i / 5) * kHeight / 2) << i;
+    EXPECT_DOUBLE_EQ(cell.width(), kWidth / 5) << i;
+    EXPECT_DOUBLE_EQ(cell.height(), kHeight / 2) << i;
+    EXPECT_EQ(studyFactAt(cell.center().x(), cell.center().y(), kWidth, kHeight), i);
+    EXPECT_EQ(studyFactAt(cell.left(), cell.bottom(), kWidth, kHeight), i);  // its top-left and its bottom edge
+  }
+}
+
+TEST(StudyTableTest, TheKeysMoveAmongTheFactsInTheOrderTheTableLaysThemOut) {
+  struct Case {
+    int from;
+    StudyMove move;
+    int to;
+  };
+  const Case cases[] = {
+      {0, StudyMove::Right, 1}, {3, StudyMove::Right, 4}, {4, StudyMove::Right, 5},  // on to the bottom row
+      {9, StudyMove::Right, 9},                                                      // the end: stays
+      {5, StudyMove::Left, 4},  {1, StudyMove::Left, 0},  {0, StudyMove::Left, 0},
+      {2, StudyMove::Down, 7},  {7, StudyMove::Down, 7},  {8, StudyMove::Up, 3},
+      {3, StudyMove::Up, 3},    {6, StudyMove::First, 0}, {2, StudyMove::Last, 9},
+  };
+  for (const Case& c : cases) EXPECT_EQ(studyFactAfter(c.from, c.move), c.to) << c.from;
+}
+
+TEST(StudyTableTest, TheNumbersOfAFactAsTheTableWritesThem) {
+  const struct {
+    int studyType, fact, factor;
+    std::optional<StudyFact> numbers;
+  } cases[] = {
+      {3, 3, 4, StudyFact{3, 4, 12}}, {1, 2, 9, StudyFact{2, 9, 11}}, {2, 3, 9, StudyFact{12, 9, 3}},
+      {4, 4, 3, StudyFact{12, 3, 4}}, {0, 4, 3, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto got = studyFact(c.studyType, c.fact, c.factor);
+    ASSERT_EQ(got.has_value(), c.numbers.has_value()) << c.studyType;
+    if (got) {
+      EXPECT_EQ(std::tuple(got->upper, got->lower, got->answer),
+                std::tuple(c.numbers->upper, c.numbers->lower, c.numbers->answer));
+    }
+  }
 }

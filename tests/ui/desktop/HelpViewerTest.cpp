@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/AccessibleControl.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
@@ -162,5 +164,64 @@ TEST(HelpViewerTest, HelpIsNotBlockedByTheModalAboutWindowAndDoesNotCoverIt) {
   const QRect screen = main.screen()->availableGeometry();
   EXPECT_LE(std::abs(viewer.frameGeometry().center().x() - screen.center().x()), 1);
   EXPECT_LE(std::abs(viewer.frameGeometry().center().y() - screen.center().y()), 1);
+  viewer.hide();
+}
+
+TEST(HelpViewerTest, AScreenReaderReadsTheHelpByItsCaretLineByLineAndFollowsItsLinks) {
+  HelpViewer& viewer = HelpViewer::instance();
+  viewer.showContents(QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
+  ASSERT_TRUE(viewer.loaded());
+  QApplication::setActiveWindow(&viewer);
+  QTextBrowser* browser = viewer.browser();
+  // The keys read the help at once: the focus is in the text, with a caret they move.
+  EXPECT_EQ(viewer.focusWidget(), browser);
+  EXPECT_TRUE(browser->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_TRUE(browser->textInteractionFlags() & Qt::LinksAccessibleByKeyboard);
+
+  // Text with a caret, not a label.
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(browser);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::EditableText);
+  EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Help text"));
+  EXPECT_TRUE(face->state().readOnly && face->state().multiLine && face->state().focusable);
+  QAccessibleTextInterface* text = face->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), browser->document()->characterCount() - 1);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  int start = -1, end = -1;
+  // The first heading, then the lines as they are laid out.
+  EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), QStringLiteral("Quillbee Help"));
+  EXPECT_EQ(start, 0);
+  const QString second = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_TRUE(second.startsWith(QLatin1String("Quillbee helps children learn the times tables")))
+      << second.toStdString();
+  EXPECT_FALSE(second.endsWith(u'\n'));  // the paragraph goes on on the next line of the screen
+  EXPECT_EQ(text->textBeforeOffset(end, QAccessible::LineBoundary, &start, &end), second);
+  QTest::keyClick(browser, Qt::Key_Down);
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), second);
+  const QString paragraph = text->textAtOffset(text->cursorPosition(), QAccessible::ParagraphBoundary, &start, &end);
+  EXPECT_TRUE(paragraph.startsWith(second) && paragraph.size() > second.size());
+  EXPECT_EQ(text->text(0, 13), QStringLiteral("Quillbee Help"));
+  // Ctrl+Down goes to the next paragraph, the contents' heading; Ctrl+Up back to this one's start.
+  QTest::keyClick(browser, Qt::Key_Down, Qt::ControlModifier);
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+            QStringLiteral("Contents"));
+  EXPECT_EQ(start, text->cursorPosition());
+  QTest::keyClick(browser, Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_TRUE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                  .startsWith(QLatin1String("Quillbee helps children")));
+
+  // Tab goes to the first link; Enter follows it, and the caret goes to its topic.
+  QTest::keyClick(browser, Qt::Key_Tab);
+  EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("Getting started"));
+  QTest::keyClick(browser, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
+            QStringLiteral("Getting started"));
+  EXPECT_FALSE(browser->textCursor().hasSelection());
+  EXPECT_EQ(AccessibleControl::announced(&viewer), QStringLiteral("Getting started"));  // where it went is said
+  QTest::keyClick(browser, Qt::Key_Down);  // and the next key reads on in the text
+  EXPECT_EQ(AccessibleControl::announced(&viewer), QString());
+  EXPECT_GT(browser->verticalScrollBar()->value(), 0);  // shown where it was scrolled to
   viewer.hide();
 }

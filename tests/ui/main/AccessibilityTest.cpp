@@ -12,6 +12,7 @@
 
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
+#include "core/practice/Spoken.h"
 #include "core/sound/HandlerGate.h"
 #include "support/Practice.h"
 #include "support/RecordingPacing.h"
@@ -19,6 +20,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
+#include "ui/desktop/Translations.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
 #include "ui/widgets/AccessibleControl.h"
@@ -149,9 +151,8 @@ TEST(AccessibilityTest, EveryWindowAndControlHasTheRoleAndNameAChildWhoLooksWoul
   EXPECT_EQ(length->maximumValue().toDouble(), 30.0);
   EXPECT_EQ(length->minimumStepSize().toDouble(), 0.5);
 
-  // The study table says its facts.
-  EXPECT_TRUE(accessible(w.picFactor, QAccessible::Description).startsWith(QLatin1String("0 x 7 = 0, 1 x 7 = 7, ")));
-  EXPECT_TRUE(accessible(w.picFactor, QAccessible::Description).endsWith(QLatin1String("9 x 7 = 63")));
+  // The idle practice picture shows nothing: it says what Enter does there.
+  EXPECT_EQ(accessible(w.picPractice, QAccessible::Description), QStringLiteral("Enter starts a practice run"));
 }
 
 TEST(AccessibilityTest, TheContactBoxIsTextAScreenReaderReadsLineByLine) {
@@ -202,6 +203,10 @@ TEST(AccessibilityTest, TheSpinButtonIsSteppedThroughItsOwnArrowsAndSaysItsNewLe
   EXPECT_EQ(gTimeLimit, 59);
   EXPECT_EQ(heard.values, (std::vector<double>{30.0, 29.5}));
   EXPECT_EQ(face(w.spnTimer)->valueInterface()->currentValue().toDouble(), 29.5);
+  // Read as the clock shows it, not as a number of minutes with a decimal.
+  QAccessibleTextInterface* shown = face(w.spnTimer)->textInterface();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(0, shown->characterCount()), QStringLiteral("29:30"));
 
   // A screen reader that sets the value steps the arrows as many times.
   face(w.spnTimer)->valueInterface()->setCurrentValue(28.0);
@@ -228,6 +233,9 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->text(QAccessible::Name), QStringLiteral("7 times 8 equals 5"));
   EXPECT_TRUE(part->state().focused);  // the screen reader's focus is on what was said
+  // Said as a paragraph, which a screen reader reads without a word for what it is after it.
+  EXPECT_EQ(part->role(), QAccessible::Paragraph);
+  EXPECT_FALSE(part->state().readOnly || part->state().focusable);
   EXPECT_EQ(part->parent(), face(w.picPractice));
   EXPECT_EQ(face(w.picPractice)->indexOfChild(part), face(w.picPractice)->childCount() - 1);
   typeKeys(w, QStringLiteral("4"));
@@ -241,10 +249,10 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   EXPECT_EQ(heard.said, (QStringList{
                             "Problem 1: 7 times 8",
                             "7 times 8 equals 5",
-                            "7 times 8 equals 54",
+                            "7 times 8 equals 54, wrong",
                             "Problem 2: 3 times 8",
                             "3 times 8 equals 2",
-                            "3 times 8 equals 24",
+                            "3 times 8 equals 24, right",
                             "Problem 3: 9 times 8",
                             "Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off",
                             "1 of 1: 7 times 8. Your Answer: 54. Correct: 56",
@@ -350,4 +358,74 @@ TEST(AccessibilityTest, TheFactIsSaidOnceThePictureIsBuilt) {
   EXPECT_EQ(productWhenSaid, QStringLiteral("12"));
   EXPECT_EQ(QApplication::focusWidget(), picture.Command1);
   EXPECT_TRUE(saidPart(&picture)->state().focused);
+
+  // The grid and the numbers along it are not in the screen reader's tree: the fact says it all.
+  QStringList tree;
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* i) {
+    if (i->object()) tree << i->object()->objectName();
+    for (int k = 0; k < i->childCount(); ++k) {
+      QAccessibleInterface* c = i->child(k);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(i->indexOfChild(c), k);
+      walk(c);
+    }
+  };
+  walk(face(&picture));
+  for (const QString& name : tree)
+    EXPECT_FALSE(name.startsWith(QLatin1String("Line2")) || name.startsWith(QLatin1String("Line3")) ||
+                 name.startsWith(QLatin1String("lblFact")))
+        << name.toStdString();
+  EXPECT_TRUE(tree.contains(QStringLiteral("Command1")));
+  EXPECT_TRUE(tree.contains(QStringLiteral("lbltutor(2)")));
+  EXPECT_TRUE(tree.contains(QStringLiteral("Line1")));
+}
+
+TEST(AccessibilityTest, TheStudyTableSaysTheFactTheKeyboardIsOnInWords) {
+  ProgramWindows windows("0\r\n3,4\r\n0,0,1,0,-1\r\n0,4,0\r\n");
+  frmTable& w = windows.main();
+  QApplication::setActiveWindow(&w);
+  ScreenReader heard;
+  ASSERT_TRUE(heard.listening());
+  // Tab to the table: once the screen reader has heard of the table, the fact the keyboard is on.
+  w.optMode[0]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.optMode[0], Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w.picFactor);
+  EXPECT_EQ(heard.said, QStringList());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heard.said, QStringList{QStringLiteral("0 times 4 equals 0")});
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_End})
+    QTest::keyClick(w.picFactor, key);
+  EXPECT_EQ(heard.said, (QStringList{"0 times 4 equals 0", "1 times 4 equals 4", "2 times 4 equals 8",
+                                     "3 times 4 equals 12", "8 times 4 equals 32", "9 times 4 equals 36",
+                                     "9 times 4 equals 36"}));  // at the end it stays, and says so again
+  // The screen reader's focus is on what was said, the keyboard's stays on the table.
+  EXPECT_TRUE(saidPart(w.picFactor)->state().focused);
+  EXPECT_EQ(QApplication::focusWidget(), w.picFactor);
+  // A click brings nothing to say: the focus came by the mouse.
+  heard.said.clear();
+  w.optTimer[0]->setFocus(Qt::TabFocusReason);
+  w.picFactor->setFocus(Qt::MouseFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(heard.said, QStringList());
+}
+
+TEST(AccessibilityTest, TheFactsAndTheJudgedAnswersAreSaidInWordsInEveryLanguage) {
+  const struct {
+    QLocale::Language language;
+    const char *fact, *right, *wrong;
+  } languages[] = {
+      {QLocale::German, "3 mal 4 gleich 12", "7 mal 8 gleich 56, richtig", "7 mal 8 gleich 54, falsch"},
+      {QLocale::French, "3 fois 4 égale 12", "7 fois 8 égale 56, juste", "7 fois 8 égale 54, faux"},
+      {QLocale::Spanish, "3 por 4 es igual a 12", "7 por 8 es igual a 56, bien", "7 por 8 es igual a 54, mal"},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(QLocale::languageToString(l.language).toStdString());
+    ASSERT_TRUE(useLanguage(QLocale(l.language)));
+    const QString fact = spokenStudyFact(3, 3, 4), right = spokenJudged(3, 7, 8, QStringLiteral("56"), true),
+                  wrong = spokenJudged(3, 7, 8, QStringLiteral("54"), false);
+    useLanguage(QLocale(QLocale::English));
+    EXPECT_EQ(fact, QString::fromUtf8(l.fact));
+    EXPECT_EQ(right, QString::fromUtf8(l.right));
+    EXPECT_EQ(wrong, QString::fromUtf8(l.wrong));
+  }
 }

@@ -233,6 +233,26 @@ TEST(ScreenshotTest, CaptionsAndMarksReadUnderEveryPalette) {
       ++marks;
     }
     EXPECT_GE(marks, 4);  // a mode, a factor, a timer option and the ticked operation
+
+    // In Study mode "Random" is disabled: its caption is dimmed, unlike an enabled option's,
+    // and still reads on its face (at least 3:1).
+    w.optMode[0]->click();
+    ASSERT_FALSE(w.optFactor[0]->isEnabled());
+    ASSERT_TRUE(w.optFactor[1]->isEnabled());
+    auto caption = [&](QRadioButton* b) {
+      QStyleOptionButton option;
+      option.initFrom(b);
+      const QRect contents = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b);
+      const QImage shot = screenshot(*b, QStringLiteral("contrast-%1-%2").arg(QLatin1String(name), b->objectName()));
+      const QColor ground = face(shot, contents);
+      return std::pair(ground, ink(shot, contents, ground));
+    };
+    const auto [disabledGround, disabledInk] = caption(w.optFactor[0]);
+    const auto [enabledGround, enabledInk] = caption(w.optFactor[1]);
+    EXPECT_EQ(disabledGround, enabledGround);
+    EXPECT_GE(channelDistance(disabledInk.rgb(), enabledInk.rgb()), 60)
+        << disabledInk.name().toStdString() << " " << enabledInk.name().toStdString();
+    EXPECT_GE(contrast(disabledGround, disabledInk), 3.0) << disabledInk.name().toStdString();
   }
 }
 

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +24,7 @@
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
 #include "core/picture/FactObject.h"
+#include "core/study/StudyTable.h"
 #include "support/RecordingPacing.h"
 #include "support/RecordingSurface.h"
 #include "support/ScriptedRandom.h"
@@ -617,4 +620,165 @@ TEST(FactPictureTest, APictureWindowTakenAwayFromOutsideGivesTheMainWindowBack) 
   // The next click opens a new picture as ever.
   whilePictureOpen([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(150, 60)); },
                    [&](frmHMath& w) { EXPECT_EQ(w.lbltutor[2]->caption(), QStringLiteral("4")); });
+}
+
+namespace {
+
+// The pixels of `table`'s grab that differ from its kept drawing, inside and outside the
+// screen rectangle of `fact`'s cell.
+struct Marked {
+  int inCell = 0, elsewhere = 0;
+};
+Marked marked(PictureBox& table, int fact) {
+  const QImage shown = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage kept = table.image().convertToFormat(QImage::Format_RGB32);
+  const double k = table.width() / table.scaleWidth();
+  const QRectF c = studyCell(fact, table.scaleWidth(), table.scaleHeight());
+  const QRect cell(QPointF(c.left() * k, c.top() * k).toPoint(), QPointF(c.right() * k, c.bottom() * k).toPoint());
+  Marked m;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != kept.pixel(x, y)) ++(cell.contains(x, y) ? m.inCell : m.elsewhere);
+  return m;
+}
+
+// Whether every pixel that differs from the kept drawing lies on the ring one pixel inside the
+// box's edge, where the focus of the whole box is marked.
+bool onlyTheBoxIsMarked(PictureBox& table) {
+  const QImage shown = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage kept = table.image().convertToFormat(QImage::Format_RGB32);
+  int ring = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == kept.pixel(x, y)) continue;
+      const bool onRing = x == 1 || y == 1 || x == shown.width() - 2 || y == shown.height() - 2;
+      if (!onRing) return false;
+      ++ring;
+    }
+  return ring > 100;
+}
+
+}  // namespace
+
+TEST(FactPictureTest, TheKeysOpenEveryFactOfTheStudyTableAsAClickDoes) {
+  ProgramWindows windows(studySettings(7));
+  giveSounds(windows);
+  frmTable& main = windows.main();
+  QApplication::setActiveWindow(&main);
+  main.optMode[0]->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(main.optMode[0], Qt::Key_Tab);  // the table comes after the selected mode
+  ASSERT_EQ(QApplication::focusWidget(), main.picFactor);
+
+  // Each fact in turn, from the fact the last one left the keyboard on; Enter and Space by turns.
+  const struct {
+    std::vector<Qt::Key> keys;
+    int number;
+  } routes[] = {
+      {{}, 0},
+      {{Qt::Key_Right}, 1},
+      {{Qt::Key_Down}, 6},
+      {{Qt::Key_Left}, 5},
+      {{Qt::Key_Left}, 4},  // from the start of the bottom row back to the end of the top one
+      {{Qt::Key_End}, 9},
+      {{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}, 2},
+      {{Qt::Key_Down}, 7},
+      {{Qt::Key_Right}, 8},
+      {{Qt::Key_Up}, 3},
+  };
+  bool space = false;
+  for (const auto& r : routes) {
+    SCOPED_TRACE(r.number);
+    gPicNumber = -1;
+    whilePictureOpen(
+        [&] {
+          for (Qt::Key key : r.keys) QTest::keyClick(main.picFactor, key);
+          QTest::keyClick(main.picFactor, space ? Qt::Key_Space : Qt::Key_Return);
+        },
+        [&](frmHMath& w) {
+          EXPECT_EQ(gPicNumber, r.number);
+          EXPECT_EQ(QApplication::activeModalWidget(), &w);
+          EXPECT_EQ(w.lbltutor[2]->caption(), QString::number(r.number * 7));
+        });
+    space = !space;
+    EXPECT_EQ(pictureWindows(), 0);
+    // Back on the table, on the same fact.
+    EXPECT_EQ(main.focusWidget(), main.picFactor);
+    EXPECT_EQ(main.mStudyFact, r.number);
+  }
+
+  // The same sounds as a click on the same fact, in the same order.
+  auto sounds = [&](const std::function<void()>& open) {
+    windows.pacing().clear();
+    whilePictureOpen(open, [](frmHMath&) {});
+    QStringList names;
+    for (const Step& s : windows.pacing().steps()) names << stepName(s);
+    return names;
+  };
+  const QStringList byKey = sounds([&] { QTest::keyClick(main.picFactor, Qt::Key_Return); });
+  const QStringList byClick = sounds([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(340, 40)); });
+  EXPECT_EQ(byKey, byClick);
+  EXPECT_EQ(byKey.count(QStringLiteral("single")), 3);
+
+  // A click makes the clicked fact the current one: the keys go on from there.
+  whilePictureOpen([&] { QTest::mouseClick(main.picFactor, Qt::LeftButton, {}, QPoint(146, 240)); },
+                   [&](frmHMath&) { EXPECT_EQ(gPicNumber, 6); });
+  whilePictureOpen(
+      [&] {
+        QTest::keyClick(main.picFactor, Qt::Key_Right);
+        QTest::keyClick(main.picFactor, Qt::Key_Return);
+      },
+      [&](frmHMath&) { EXPECT_EQ(gPicNumber, 7); });
+}
+
+TEST(FactPictureTest, TheCurrentFactIsFramedOnlyWhileTheKeyboardBroughtTheFocus) {
+  ProgramWindows windows(studySettings(7));
+  giveSounds(windows);
+  frmTable& main = windows.main();
+  QApplication::setActiveWindow(&main);
+  PictureBox& table = *main.picFactor;
+  // Before: no focus, nothing over the drawing.
+  main.optTimer[0]->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(marked(table, 0).inCell + marked(table, 0).elsewhere, 0);
+
+  // Tab: a frame around the first fact, nothing elsewhere.
+  table.setFocus(Qt::TabFocusReason);
+  Marked m = marked(table, 0);
+  EXPECT_GE(m.inCell, 100);
+  EXPECT_EQ(m.elsewhere, 0);
+  screenshot(table, QStringLiteral("study-table-keyboard"));
+  // An arrow moves it to the next fact.
+  QTest::keyClick(&table, Qt::Key_Right);
+  m = marked(table, 1);
+  EXPECT_GE(m.inCell, 100);
+  EXPECT_EQ(m.elsewhere, 0);
+  // Elsewhere, no frame.
+  main.optTimer[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(marked(table, 1).inCell + marked(table, 1).elsewhere, 0);
+  // Back by the keyboard, on the same fact.
+  table.setFocus(Qt::BacktabFocusReason);
+  EXPECT_GE(marked(table, 1).inCell, 100);
+
+  // A click: the table looks as it always has after a click, the focus marked around the whole
+  // box and no cell framed, also once the picture has closed.
+  whilePictureOpen([&] { QTest::mouseClick(&table, Qt::LeftButton, {}, QPoint(340, 40)); }, [](frmHMath&) {});
+  EXPECT_EQ(main.focusWidget(), &table);
+  QApplication::setActiveWindow(&main);
+  ASSERT_TRUE(table.hasFocus());
+  EXPECT_TRUE(onlyTheBoxIsMarked(table));
+  // The whole window looks as a mouse user has always seen it (but for the Random option,
+  // disabled in Study mode, which shows it now): as with the focus put on the table by a click
+  // alone, on a window that has never had a key.
+  auto withoutRandom = [&](frmTable& w) {
+    QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPainter p(&shot);
+    p.fillRect(QRect(w.optFactor[0]->mapTo(&w, QPoint(0, 0)), w.optFactor[0]->size()), Qt::black);
+    return shot;
+  };
+  const QImage clicked = withoutRandom(main);
+  screenshot(main, QStringLiteral("study-table-after-a-click"));
+  ProgramWindows fresh(studySettings(7));
+  frmTable& other = fresh.main();
+  QApplication::setActiveWindow(&other);
+  other.picFactor->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(withoutRandom(other), clicked);
 }
