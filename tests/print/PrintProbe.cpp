@@ -2,15 +2,21 @@
 // confirm, answer the boxes that follow, and end. Prints to whatever default printer
 // CUPS_SERVER leads to.
 //
-//   print_probe [accept|reject]... [--save PATH]
+//   print_probe [accept|reject]... [--save PATH] [--limit MS] [--stop-after-lookup PID]
 //
 // The words answer the boxes after the confirmation, in turn (a box beyond them is rejected);
-// --save makes "Save as PDF..." save to PATH. Every box and notice that came up is written on
+// --save makes "Save as PDF..." save to PATH; --limit gives printing MS milliseconds in place of
+// its own limit; --stop-after-lookup stops the process PID (the print server) with SIGSTOP as
+// soon as the default printer is known, before any job is made, and once the boxes are answered
+// wakes it with SIGCONT and stays four seconds more, so that a print it gave up on could still
+// go on meanwhile. Every box and notice that came up is written on
 // standard output, one a line:
 //   box<TAB>objectName<TAB>ms after the click<TAB>text<TAB>informative text
 //   notice<TAB>objectName<TAB>ms after the click<TAB>text
 // with line breaks in the texts written as "\n". Ends with 0, or 3 when the confirmation box
 // did not come up first.
+#include <signal.h>
+
 #include <QApplication>
 #include <QTextStream>
 #include <QtTest/QTest>
@@ -39,10 +45,16 @@ int main(int argc, char** argv) {
   using quillbee::test::ModalAnswerer;
   std::vector<ModalAnswerer::Answer> answers{ModalAnswerer::Answer::Accept};
   QString savePath;
+  pid_t server = 0;  // the print server to stop after the lookup
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String("--save") && i + 1 < arguments.size()) {
       savePath = arguments[++i];
+    } else if (arguments[i] == QLatin1String("--limit") && i + 1 < arguments.size()) {
+      quillbee::setWorksheetPrintLimit(std::chrono::milliseconds(arguments[++i].toInt()));
+    } else if (arguments[i] == QLatin1String("--stop-after-lookup") && i + 1 < arguments.size()) {
+      server = arguments[++i].toInt();
+      quillbee::setWorksheetPrinterFound([server] { ::kill(server, SIGSTOP); });
     } else {
       answers.push_back(arguments[i] == QLatin1String("accept") ? ModalAnswerer::Answer::Accept
                                                                 : ModalAnswerer::Answer::Reject);
@@ -67,6 +79,12 @@ int main(int argc, char** argv) {
     }
     for (const auto& notice : answerer.notices()) {
       out << "notice\t" << notice.objectName << '\t' << notice.shownAfterMs << '\t' << oneLine(notice.text) << '\n';
+    }
+    out.flush();
+    if (server > 0) {
+      constexpr int kLingerMs = 4000;
+      ::kill(server, SIGCONT);
+      QTest::qWait(kLingerMs);
     }
   }
   return code;
