@@ -391,6 +391,14 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>Das Arbeitsblatt wurde als %1 im Ordner %2 gespeichert.</translation>
     </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Dieser Computer soll auf %1 drucken, aber es gibt keinen Drucker mit diesem Namen, darum kann das Arbeitsblatt nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>Der Druckdienst hat nicht rechtzeitig geantwortet. Das Blatt wird vielleicht noch gedruckt, sobald er antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

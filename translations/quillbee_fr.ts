@@ -391,6 +391,14 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <source>The worksheet was saved as %1 in the folder %2.</source>
         <translation>La fiche a été enregistrée sous %1 dans le dossier %2.</translation>
     </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Cet ordinateur doit imprimer sur %1, mais aucune imprimante ne porte ce nom, la fiche ne peut donc pas être imprimée.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>Le service d&apos;impression n&apos;a pas répondu à temps. La page sera peut-être encore imprimée quand il répondra.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
