@@ -175,6 +175,7 @@ JobOutcome printPdf(const QString& printer, const QString& title, const QByteArr
                     std::chrono::milliseconds budget) {
   const Cups* c = cups();
   if (!c) return JobOutcome::Failed;
+  if (handOver.givenUp()) return JobOutcome::GivenUp;
   Deadline deadline{Clock::now() + budget, &handOver};
   const Connection http = connectToServer(*c, deadline);
   if (!http) return deadline.passed || Clock::now() >= deadline.end ? JobOutcome::Silent : JobOutcome::Failed;

@@ -352,7 +352,11 @@ QPageSize pageSizeOf(Paper paper) {
 
 bool renderWorksheet(QPrinter& printer, const WorksheetPage& page) {
   printer.setDocName(documentName());
-  setPage(printer, printer.pageLayout().pageSize(), QMarginsF());
+  // The printer's own paper, upright, the frame over everything it can print on.
+  printer.setPageOrientation(QPageLayout::Portrait);
+  QPageLayout layout = printer.pageLayout();
+  layout.setMargins(layout.minimumMargins());
+  printer.setPageLayout(layout);
   return drawPage(printer, page) && printer.printerState() != QPrinter::Error;
 }
 
