@@ -285,46 +285,59 @@ TEST(CupsPrintTest, APausedPrinterQueuesThePageAndTheProgramSaysSo) {
   EXPECT_FALSE(pdf.isEmpty()) << why.toStdString();
 }
 
-// A print server that stops right after it has said which printer is the default, and wakes
-// only after the program has given up on it: the program either says that the page was not
-// printed and then no job of it is ever printed, or says that it may still print.
-TEST(CupsPrintTest, AServerThatStopsAcrossTheLimitPrintsNothingAfterTheMessageOrTheMessageSaysItMay) {
+// A print server that stops during a print and wakes only after the program has given up on
+// it. Stopped right after it said which printer is the default, before any job: the program
+// says that the page was not printed, and no job of it is ever printed. Stopped as the page
+// began to go to it: the program says that it may still print, and it does.
+TEST(CupsPrintTest, AServerThatStopsAcrossTheLimitPrintsOnlyWhatTheMessageSaysMayPrint) {
   if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
-  PrintServer server;
-  QString why;
-  ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
-  const pid_t cupsd = static_cast<pid_t>(server.pid());
-  ASSERT_GT(cupsd, 0);
-  struct Wake {
-    pid_t pid;
-    ~Wake() { ::kill(pid, SIGCONT); }
-  } wake{cupsd};
+  struct Case {
+    const char* stopAt;
+    const char* says;
+    bool prints;
+  };
+  const std::vector<Case> cases = {
+      {"found", "The printing service does not answer, so the worksheet was not printed.", false},
+      {"sending", "The printing service did not answer in time. The page may still print when it does.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stopAt);
+    PrintServer server;
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+    const pid_t cupsd = static_cast<pid_t>(server.pid());
+    ASSERT_GT(cupsd, 0);
+    struct Wake {
+      pid_t pid;
+      ~Wake() { ::kill(pid, SIGCONT); }
+    } wake{cupsd};
 
-  const ProbeRun probe =
-      runProbe(server.socket(), {"reject"}, {}, {"--limit", "1500", "--stop-after-lookup", QString::number(cupsd)});
-  ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
-  ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString();
-  ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
-  const ProbeBox& box = probe.boxes[1];
-  EXPECT_EQ(box.objectName, "worksheetNotPrinted");
-  const qint64 waited = box.shownAfterMs - probe.notices.at(0).shownAfterMs;
-  EXPECT_GE(waited, 1400) << "the program waits its limit";
-  EXPECT_LT(waited, 4000) << "and no longer";
-  // The probe woke the server and stayed four seconds more: time enough to take and print a
-  // job that had gone on.
-  const bool mayStillPrint = box.text.contains("may still print");
-  if (!mayStillPrint) {
-    EXPECT_EQ(box.text, "The printing service does not answer, so the worksheet was not printed.");
-    QByteArray jobs;
-    EXPECT_EQ(server.command("lpstat", {"-W", "all", "-o"}, &jobs), QString());
-    EXPECT_EQ(server.command("lpstat", {"-W", "not-completed", "-o"}, &jobs), QString());
-    EXPECT_EQ(jobs.trimmed(), QByteArray()) << "a job waits to be printed: " << jobs.toStdString();
-    EXPECT_EQ(server.pdfs(), QStringList()) << "a page was printed after the message";
-  } else {
-    EXPECT_EQ(box.text, "The printing service did not answer in time. The page may still print when it does.");
+    // The probe wakes the server once the boxes are answered and stays four seconds more: time
+    // enough for a print that went on to reach the printer.
+    const ProbeRun probe =
+        runProbe(server.socket(), {"reject"}, {}, {"--limit", "1500", "--stop-at", c.stopAt, QString::number(cupsd)});
+    ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+    ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString();
+    ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
+    ASSERT_EQ(probe.notices.size(), 1u);
+    const ProbeBox& box = probe.boxes[1];
+    EXPECT_EQ(box.objectName, "worksheetNotPrinted");
+    EXPECT_EQ(box.text, c.says);
+    const qint64 waited = box.shownAfterMs - probe.notices[0].shownAfterMs;
+    EXPECT_GE(waited, 1400) << "the program waits its limit";
+    EXPECT_LT(waited, 4000) << "and no longer";
+    std::cout << "a server stopped across the limit (" << c.stopAt << "): the message came " << waited
+              << " ms after the notice\n";
+
+    if (c.prints) {
+      EXPECT_FALSE(server.waitForPdf(60000, &why).isEmpty()) << why.toStdString();
+    } else {
+      QByteArray jobs;
+      EXPECT_EQ(server.command("lpstat", {"-W", "not-completed", "-o"}, &jobs), QString());
+      EXPECT_EQ(jobs.trimmed(), QByteArray()) << "a job waits to be printed: " << jobs.toStdString();
+      EXPECT_EQ(server.pdfs(), QStringList()) << "a page was printed after the message";
+    }
   }
-  std::cout << "a server stopped across the limit: the message came " << waited << " ms after the notice ("
-            << (mayStillPrint ? "may still print" : "not printed") << ")\n";
 }
 
 // LPDEST naming a printer the server does not have: the message names it, though the server

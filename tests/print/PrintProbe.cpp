@@ -2,12 +2,13 @@
 // confirm, answer the boxes that follow, and end. Prints to whatever default printer
 // CUPS_SERVER leads to.
 //
-//   print_probe [accept|reject]... [--save PATH] [--limit MS] [--stop-after-lookup PID]
+//   print_probe [accept|reject]... [--save PATH] [--limit MS] [--stop-at found|sending PID]
 //
 // The words answer the boxes after the confirmation, in turn (a box beyond them is rejected);
 // --save makes "Save as PDF..." save to PATH; --limit gives printing MS milliseconds in place of
-// its own limit; --stop-after-lookup stops the process PID (the print server) with SIGSTOP as
-// soon as the default printer is known, before any job is made, and once the boxes are answered
+// its own limit; --stop-at stops the process PID (the print server) with SIGSTOP as soon as the
+// default printer is known, before any job is made (found), or as the job's page begins to go
+// to the server (sending), and once the boxes are answered
 // wakes it with SIGCONT and stays four seconds more, so that a print it gave up on could still
 // go on meanwhile. Every box and notice that came up is written on
 // standard output, one a line:
@@ -52,9 +53,13 @@ int main(int argc, char** argv) {
       savePath = arguments[++i];
     } else if (arguments[i] == QLatin1String("--limit") && i + 1 < arguments.size()) {
       quillbee::setWorksheetPrintLimit(std::chrono::milliseconds(arguments[++i].toInt()));
-    } else if (arguments[i] == QLatin1String("--stop-after-lookup") && i + 1 < arguments.size()) {
+    } else if (arguments[i] == QLatin1String("--stop-at") && i + 2 < arguments.size()) {
+      const auto at = arguments[++i] == QLatin1String("sending") ? quillbee::PrintStep::SendingPage
+                                                                 : quillbee::PrintStep::PrinterFound;
       server = arguments[++i].toInt();
-      quillbee::setWorksheetPrinterFound([server] { ::kill(server, SIGSTOP); });
+      quillbee::setWorksheetPrintSteps([server, at](quillbee::PrintStep step) {
+        if (step == at) ::kill(server, SIGSTOP);
+      });
     } else {
       answers.push_back(arguments[i] == QLatin1String("accept") ? ModalAnswerer::Answer::Accept
                                                                 : ModalAnswerer::Answer::Reject);

@@ -172,7 +172,8 @@ DefaultPrinter lookUpDefaultPrinter(std::chrono::milliseconds budget) {
 }
 
 JobOutcome printPdf(const QString& printer, const QString& title, const QByteArray& pdf, JobHandOver& handOver,
-                    std::chrono::milliseconds budget) {
+                    std::chrono::milliseconds budget, std::chrono::milliseconds pageBudget,
+                    const std::function<void()>& sending) {
   const Cups* c = cups();
   if (!c) return JobOutcome::Failed;
   if (handOver.givenUp()) return JobOutcome::GivenUp;
@@ -195,7 +196,8 @@ JobOutcome printPdf(const QString& printer, const QString& title, const QByteArr
     return JobOutcome::GivenUp;
   }
   // On its way: the page has its full time from here, as the parent was told it may still print.
-  deadline = Deadline{Clock::now() + budget};
+  sending();
+  deadline = Deadline{Clock::now() + pageBudget};
   if (c->startDocument(http.get(), name.constData(), job, title.toUtf8().constData(), CUPS_FORMAT_PDF, 1) !=
           HTTP_STATUS_CONTINUE ||
       c->writeRequestData(http.get(), pdf.constData(), static_cast<size_t>(pdf.size())) != HTTP_STATUS_CONTINUE) {

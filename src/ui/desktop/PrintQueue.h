@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -73,9 +74,11 @@ enum class JobOutcome {
 };
 
 // Hands a PDF file to the print server as a job on `printer`, as lp does: creates the job,
-// sends the page unless the wait has given up meanwhile, and finishes the job. A job made for a
-// wait that gave up is cancelled. Waits at most `budget` for each answer.
+// sends the page unless the wait has given up meanwhile (`sending` is called as it begins), and
+// finishes the job. A job made for a wait that gave up is cancelled. Waits at most `budget` for
+// the job, and `pageBudget` for the page once it is on its way.
 JobOutcome printPdf(const QString& printer, const QString& title, const QByteArray& pdf, JobHandOver& handOver,
-                    std::chrono::milliseconds budget);
+                    std::chrono::milliseconds budget, std::chrono::milliseconds pageBudget,
+                    const std::function<void()>& sending);
 
 }  // namespace quillbee

@@ -64,9 +64,9 @@ std::chrono::milliseconds& printLimit() {
   return limit;
 }
 
-std::function<void()>& printerFound() {
-  static std::function<void()> found;
-  return found;
+std::function<void(PrintStep)>& printSteps() {
+  static std::function<void(PrintStep)> step;
+  return step;
 }
 
 struct PrintRun {
@@ -93,7 +93,7 @@ PrintRun printOn(std::unique_ptr<QPrinter> printer, const WorksheetPage& page) {
 // Everything that talks to the print server: which printer, its state and paper, the page as a
 // PDF file on that paper, and the job.
 PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& source, JobHandOver& handOver,
-                   const std::function<void()>& found, std::chrono::milliseconds limit) {
+                   const std::function<void(PrintStep)>& step, std::chrono::milliseconds limit) {
   if (source) return printOn(source(), page);
   PrintRun run;
   const auto start = std::chrono::steady_clock::now();
@@ -112,12 +112,18 @@ PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& sour
     run.outcome = PrintRun::Outcome::Refused;
     return run;
   }
-  if (found) found();
+  if (step) step(PrintStep::PrinterFound);
   const QByteArray pdf = pdfForQueue(page, printer.paper);
   if (pdf.isEmpty()) return run;
   const auto left =
       std::chrono::duration_cast<std::chrono::milliseconds>(limit - (std::chrono::steady_clock::now() - start));
-  switch (printPdf(printer.name, documentName(), pdf, handOver, std::max(left, std::chrono::milliseconds(1)))) {
+  const auto sending = [&step] {
+    if (step) step(PrintStep::SendingPage);
+  };
+  // Once the page is on its way, the parent is told that it may still print: it has the whole
+  // limit from there.
+  switch (printPdf(printer.name, documentName(), pdf, handOver, std::max(left, std::chrono::milliseconds(1)),
+                   kPrintLimit, sending)) {
     case JobOutcome::Taken:
       run.outcome = PrintRun::Outcome::Printed;
       break;
@@ -141,8 +147,8 @@ PrintRun printWhileBusy(QWidget* parent, const WorksheetPage& page) {
   const BusyEnd end = runWhileBusy(
       parent, QStringLiteral("printingWorksheet"), worksheetTitle(),
       QCoreApplication::translate("WorksheetPrinter", "Sending the worksheet to the printer..."),
-      [run, handOver, page, source = printerSource(), found = printerFound(), limit] {
-        *run = printHere(page, source, *handOver, found, limit);
+      [run, handOver, page, source = printerSource(), step = printSteps(), limit] {
+        *run = printHere(page, source, *handOver, step, limit);
       },
       limit);
   if (end == BusyEnd::Done) return *run;
@@ -314,7 +320,7 @@ QString defaultWorksheetPdfPath() {
 
 void setWorksheetPrintLimit(std::chrono::milliseconds limit) { printLimit() = limit.count() > 0 ? limit : kPrintLimit; }
 
-void setWorksheetPrinterFound(std::function<void()> found) { printerFound() = std::move(found); }
+void setWorksheetPrintSteps(std::function<void(PrintStep)> step) { printSteps() = std::move(step); }
 
 Paper currentSystemPaper() {
   PaperSources sources;

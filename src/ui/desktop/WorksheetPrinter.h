@@ -63,9 +63,11 @@ using WorksheetPrinterSource = std::function<std::unique_ptr<QPrinter>()>;
 void setWorksheetPrinterSource(WorksheetPrinterSource source);
 
 // For tests: how long printing may take (zero: kPrintLimit), and a call made on the printing
-// thread once the default printer is known, before any job is made (nullptr: none).
+// thread at two steps of a print (nullptr: none): once the default printer is known, before any
+// job is made; and once the job is made, as its page begins to go to the server.
+enum class PrintStep { PrinterFound, SendingPage };
 void setWorksheetPrintLimit(std::chrono::milliseconds limit);
-void setWorksheetPrinterFound(std::function<void()> found);
+void setWorksheetPrintSteps(std::function<void(PrintStep)> step);
 
 // Asks where to save the worksheet as a PDF, starting from `suggested`; empty for no file.
 using WorksheetSaveAsker = std::function<QString(QWidget* parent, const QString& suggested)>;
