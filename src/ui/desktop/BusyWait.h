@@ -11,8 +11,9 @@ namespace quillbee {
 // Runs `work` on a thread of its own and waits for it at most `limit`, while a small modal
 // notice over `parent` (object name `noticeName`, titled `title`) says `text` and the mouse
 // pointer shows that the program is busy. The program's windows go on repainting, but none of
-// them takes a click or a key until the wait is over, so nothing else starts meanwhile.
-// Otherwise the work goes on alone to its end: it must own everything it touches.
+// them takes a click or a key until the wait is over, so nothing else starts meanwhile. The
+// pointer is restored however the wait ends. Says how it ended; unless the work was done, it goes
+// on alone to its end, and must own everything it touches.
 enum class BusyEnd {
   Done,           // the work ended in time
   TimedOut,       // the limit was reached first
@@ -21,7 +22,7 @@ enum class BusyEnd {
 BusyEnd runWhileBusy(QWidget* parent, const QString& noticeName, const QString& title, const QString& text,
                      std::function<void()> work, std::chrono::milliseconds limit);
 
-// Ends the event loop's `status` as the program's exit status. Where a worker that a wait gave up
+// The event loop's `status`, to end the program with. Where a worker that a wait gave up
 // on may still sit in a library call, the program ends here and now, without its exit code
 // running under that worker's feet: it has nothing left to save by then.
 int leaveProgram(int status);
