@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -526,6 +527,7 @@ TEST(BusyWaitTest, GivesUpAtTheLimitAndTheWorkEndsOnItsOwn) {
   ASSERT_EQ(answerer.notices().size(), 1u);
   EXPECT_EQ(answerer.notices()[0].text, "Working...");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the notice is gone";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
   owned.reset();
   release.set_value();
   ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
@@ -537,6 +539,32 @@ TEST(BusyWaitTest, GivesUpAtTheLimitAndTheWorkEndsOnItsOwn) {
                 nullptr, "quickWork", "Quick", "Working...", [] {}, std::chrono::seconds(30)),
             BusyEnd::Done);
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// An end signal during the wait (it tells every event loop to quit) ends the wait at once, with
+// the pointer given back; the work goes on alone.
+TEST(BusyWaitTest, TheEndOfTheProgramEndsTheWaitAtOnce) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ModalAnswerer answerer;
+  QTimer::singleShot(300, [] { QCoreApplication::exit(143); });
+  QElapsedTimer clock;
+  clock.start();
+  const BusyEnd end = runWhileBusy(
+      nullptr, "stuckWork", "Stuck", "Working...", [released] { released.wait(); }, std::chrono::seconds(30));
+  const qint64 waited = clock.elapsed();
+  release.set_value();
+  EXPECT_EQ(end, BusyEnd::ProgramEnding);
+  EXPECT_LT(waited, 1500);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the notice is gone";
+  // The program is not really ending here: an event loop of the application's own, ended at
+  // once, lets the next loops run again.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  EXPECT_EQ(runWhileBusy(
+                nullptr, "quickWork", "Quick", "Working...", [] {}, std::chrono::seconds(30)),
+            BusyEnd::Done);
 }
 
 }  // namespace
