@@ -2,6 +2,7 @@
 
 #include "ui/about/frmAbout.h"
 #include "ui/app/Program.h"
+#include "ui/desktop/BusyWait.h"
 #include "ui/desktop/EndSignals.h"
 #include "ui/desktop/Startup.h"
 
@@ -11,5 +12,5 @@ int main(int argc, char* argv[]) {
   quillbee::endOnSignals();
   quillbee::Program program(QCoreApplication::applicationDirPath());
   program.about().show();
-  return QApplication::exec();
+  return quillbee::leaveProgram(QApplication::exec());
 }

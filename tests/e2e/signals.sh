@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end the program within a second at any moment (during the pause
-# after an answer, while a fact picture builds itself, idle after a sound), and the options
-# file stays as it was.
+# after an answer, while a fact picture builds itself, idle after a sound, while it waits for a
+# print server that never answers or that stopped after saying which printer is the default),
+# and the options file stays as it was.
 source "$(dirname "$0")/lib.sh"
 need Xvfb xdotool
 stage=$1
@@ -55,3 +56,64 @@ sleep 0.3
 xdotool key 0 Escape
 sleep 0.5
 end_by HUP 1
+
+# Practice mode with the factor Random; the worksheet button, then OK in its confirmation box.
+print_worksheet() {
+  run_with '1\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n'
+  geometry "$main"
+  xdotool mousemove --sync $((X + (7440 + 1320 + 307) / 15)) $((Y + (720 + 960 + 307) / 15)) click 1
+  local box
+  box=$(window_named 'Print Worksheet' 10) || fail "no confirmation box"
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+}
+
+# During the print wait on a print server that takes the connection and never answers.
+perl -MIO::Socket::UNIX -e '$s = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 16)
+  or die; open(my $ready, ">", $ARGV[1]); close($ready); sleep 600' "$work/silent.sock" "$work/silent.ready" &
+silent=$!
+for _ in $(seq 100); do [ -e "$work/silent.ready" ] && break; sleep 0.05; done
+export CUPS_SERVER=$work/silent.sock
+print_worksheet
+sleep 1.5
+end_by TERM 15
+kill "$silent"
+
+# During the print wait on a print server that stopped right after it said which printer is
+# the default: the program's worker is then stuck in the print server's library.
+if [ "$(id -u)" != 0 ] || [ ! -x /usr/sbin/cupsd ] || [ ! -e /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd ]; then
+  echo "[  SKIPPED ] a print server that stops: cupsd with a queue of its own needs root and cups-pdf"
+  exit 0
+fi
+cups=$(mktemp -d /tmp/quillbee-signals-XXXXXX)
+chmod 755 "$cups"
+mkdir -p "$cups/log"
+printf 'ServerRoot %s\nRequestRoot %s/spool\nCacheDir %s/cache\nStateDir %s/run\nAccessLog %s/log/access_log
+ErrorLog %s/log/error_log\nPageLog %s/log/page_log\nPrintcap %s/printcap\nSystemGroup root\nFileDevice No\n' \
+  "$cups" "$cups" "$cups" "$cups" "$cups" "$cups" "$cups" "$cups" > "$cups/cups-files.conf"
+printf 'Listen %s/cups.sock\nAccessLogLevel all\nBrowsing No\nBrowseLocalProtocols none\nDefaultAuthType None\nWebInterface No
+<Location />\n  Order allow,deny\n  Allow localhost\n</Location>
+<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n' "$cups" > "$cups/cupsd.conf"
+env -u TMPDIR /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
+cupsd=$!
+stop_cups() {
+  kill -CONT "$cupsd" 2>/dev/null || true
+  kill "$cupsd" 2>/dev/null || true
+  wait "$cupsd" 2>/dev/null || true
+  rm -rf "$cups" || true
+}
+trap 'stop_cups; cleanup' EXIT
+export CUPS_SERVER=$cups/cups.sock
+for _ in $(seq 100); do lpstat -r 2>/dev/null | grep -q 'is running' && break; sleep 0.1; done
+lpadmin -p PDF -v cups-pdf:/quillbee-signals -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null
+lpadmin -d PDF
+: > "$cups/log/access_log"
+print_worksheet
+# The lookup ends with the printer's attributes (its state, then its paper); the job comes after.
+for _ in $(seq 2000); do
+  [ "$(grep -c 'Get-Printer-Attributes' "$cups/log/access_log")" -ge 2 ] && break
+done
+kill -STOP "$cupsd"
+grep -q 'Create-Job' "$cups/log/access_log" && fail "the print server stopped only after the job was made"
+sleep 1.5
+end_by TERM 15

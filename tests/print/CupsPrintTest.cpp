@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <iostream>
 #include <vector>
 
@@ -19,8 +21,9 @@ namespace {
 
 constexpr int kDpi = 100;
 
-// The printable area of US Letter in the queue's PPD, in points from the top left of the page.
-QRectF printableLetter(QString* why) {
+// The printable area of a paper ("Letter", "A4") in the queue's PPD, in points from the top
+// left of the page; `paper` gets the paper's size.
+QRectF printableArea(const QString& name, QSizeF* paperSize, QString* why) {
   QFile ppd(PrintServer::ppd());
   if (!ppd.open(QIODevice::ReadOnly)) {
     *why = "cannot read " + PrintServer::ppd();
@@ -28,13 +31,16 @@ QRectF printableLetter(QString* why) {
   }
   const QString text = QString::fromLatin1(ppd.readAll());
   const auto area =
-      QRegularExpression(R"re(\*ImageableArea Letter/[^:]*: "([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)")re").match(text);
-  const auto paper = QRegularExpression(R"re(\*PaperDimension Letter/[^:]*: "([\d.]+) ([\d.]+)")re").match(text);
+      QRegularExpression(R"re(\*ImageableArea )re" + name + R"re(/[^:]*: "([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)")re")
+          .match(text);
+  const auto paper =
+      QRegularExpression(R"re(\*PaperDimension )re" + name + R"re(/[^:]*: "([\d.]+) ([\d.]+)")re").match(text);
   if (!area.hasMatch() || !paper.hasMatch()) {
-    *why = "no Letter size in " + PrintServer::ppd();
+    *why = "no " + name + " size in " + PrintServer::ppd();
     return {};
   }
   const double height = paper.captured(2).toDouble();
+  *paperSize = QSizeF(paper.captured(1).toDouble(), height);
   const double x1 = area.captured(1).toDouble(), y1 = area.captured(2).toDouble();
   const double x2 = area.captured(3).toDouble(), y2 = area.captured(4).toDouble();
   return QRectF(x1, height - y2, x2 - x1, y2 - y1);
@@ -78,14 +84,19 @@ struct ProbeRun {
 // Presses the worksheet button in the program's windows, in a process of its own that talks to
 // `server`, and answers the boxes after the confirmation with `answers` ("accept", "reject");
 // "Save as PDF..." saves to `savePath`.
-ProbeRun runProbe(const QString& server, const QStringList& answers = {}, const QString& savePath = QString()) {
+// `options` go on the probe's command line after them, and `environment` ("NAME=value") into its
+// environment.
+ProbeRun runProbe(const QString& server, const QStringList& answers = {}, const QString& savePath = QString(),
+                  const QStringList& options = {}, const QStringList& environment = {}) {
   QProcess probe;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("CUPS_SERVER", server);
   env.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const QString& entry : environment) env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
   probe.setProcessEnvironment(env);
   QStringList arguments = answers;
   if (!savePath.isEmpty()) arguments << "--save" << savePath;
+  arguments << options;
   probe.start(QStringLiteral(QUILLBEE_PRINT_PROBE), arguments);
   ProbeRun run;
   if (!probe.waitForStarted(10000)) {
@@ -125,64 +136,74 @@ constexpr const char* kNeedsRoot =
     "a print server with a real queue needs root: the cups-pdf backend runs only under a cupsd started as root";
 
 // Presses the worksheet button in the program's windows, in a process of its own that talks to
-// this test's print server, and checks the page that the cups-pdf queue makes of it.
-TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrinter) {
+// this test's print server, and checks the page that the cups-pdf queue makes of it: on the
+// queue's own paper, whatever the system's paper is, the frame over its printable area.
+TEST(CupsPrintTest, TheButtonPrintsTheGridOnTheDefaultPrintersOwnPaper) {
   if (geteuid() != 0)
     GTEST_SKIP() << "the real print needs root: the cups-pdf backend runs only under a cupsd started as root";
-  PrintServer server;
-  QString why;
-  ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+  struct Case {
+    const char* queuePaper;
+    const char* systemPaper;  // PAPERSIZE for the program
+  };
+  for (const Case& c : {Case{"Letter", "a4"}, Case{"A4", "letter"}}) {
+    SCOPED_TRACE(c.queuePaper);
+    PrintServer server;
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+    ASSERT_EQ(server.setPaper(c.queuePaper), QString());
 
-  const ProbeRun probe = runProbe(server.socket());
-  ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
-  ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString() << server.errors().toStdString();
-  EXPECT_EQ(probe.boxes.size(), 1u) << "no box after the confirmation: " << boxesAfterConfirmation(probe);
-  ASSERT_EQ(probe.notices.size(), 1u) << "a notice says that the page is on its way";
-  EXPECT_EQ(probe.notices[0].objectName, "printingWorksheet");
+    const ProbeRun probe = runProbe(server.socket(), {}, {}, {}, {QStringLiteral("PAPERSIZE=") + c.systemPaper});
+    ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+    ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString() << server.errors().toStdString();
+    EXPECT_EQ(probe.boxes.size(), 1u) << "no box after the confirmation: " << boxesAfterConfirmation(probe);
+    ASSERT_EQ(probe.notices.size(), 1u) << "a notice says that the page is on its way";
+    EXPECT_EQ(probe.notices[0].objectName, "printingWorksheet");
 
-  const QString pdf = server.waitForPdf(60000, &why);
-  ASSERT_FALSE(pdf.isEmpty()) << why.toStdString();
-  const auto info = pdfInfo(pdf, &why);
-  ASSERT_TRUE(info) << why.toStdString();
-  EXPECT_EQ(info->pages, 1);
-  EXPECT_NEAR(info->pageSize.width(), 612, 1);
-  EXPECT_NEAR(info->pageSize.height(), 792, 1);
+    const QString pdf = server.waitForPdf(60000, &why);
+    ASSERT_FALSE(pdf.isEmpty()) << why.toStdString();
+    const auto info = pdfInfo(pdf, &why);
+    ASSERT_TRUE(info) << why.toStdString();
+    EXPECT_EQ(info->pages, 1);
+    QSizeF paper;
+    const QRectF area = printableArea(c.queuePaper, &paper, &why);
+    ASSERT_FALSE(area.isEmpty()) << why.toStdString();
+    EXPECT_NEAR(info->pageSize.width(), paper.width(), 1);
+    EXPECT_NEAR(info->pageSize.height(), paper.height(), 1);
 
-  const QRectF area = printableLetter(&why);
-  ASSERT_FALSE(area.isEmpty()) << why.toStdString();
-  const QImage page = pdfPageImage(pdf, kDpi, &why);
-  ASSERT_FALSE(page.isNull()) << why.toStdString();
-  const double px = kDpi / 72.0;
-  auto x = [&](double unit) { return (area.left() + unit * area.width() / 850) * px; };
-  auto y = [&](double unit) { return (area.top() + unit * area.height() / 1100) * px; };
-  ASSERT_GE(page.width(), x(850) - 2);
-  ASSERT_GE(page.height(), y(1100) - 2);
-  page.save(QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/cups-worksheet.png"));
+    const QImage page = pdfPageImage(pdf, kDpi, &why);
+    ASSERT_FALSE(page.isNull()) << why.toStdString();
+    const double px = kDpi / 72.0;
+    auto x = [&](double unit) { return (area.left() + unit * area.width() / 850) * px; };
+    auto y = [&](double unit) { return (area.top() + unit * area.height() / 1100) * px; };
+    ASSERT_GE(page.width(), x(850) - 2);
+    ASSERT_GE(page.height(), y(1100) - 2);
+    page.save(QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/cups-worksheet-%1.png").arg(c.queuePaper));
 
-  // Eleven lines each way run the whole grid, where the frame puts them; just beside them
-  // (inside the boxes, where no problem is written) the paper is blank.
-  for (int k = 0; k <= 10; ++k) {
-    const double vx = 50 + 75 * k, hy = 110 + 95 * k;
-    EXPECT_GT(darkShare(page, true, x(vx), y(112), y(1058)), 0.95) << "vertical line " << k;
-    EXPECT_GT(darkShare(page, false, y(hy), x(52), x(798)), 0.95) << "horizontal line " << k;
-    if (k < 10) {
-      EXPECT_LT(darkShare(page, true, x(vx + 6), y(112), y(1058)), 0.05) << "beside vertical line " << k;
-      EXPECT_LT(darkShare(page, false, y(hy + 5), x(52), x(798)), 0.05) << "below horizontal line " << k;
-    }
-  }
-  // Something is written in every box and in the heading.
-  auto inked = [&](double left, double top, double right, double bottom) {
-    for (int yy = static_cast<int>(y(top)); yy < static_cast<int>(y(bottom)); ++yy) {
-      for (int xx = static_cast<int>(x(left)); xx < static_cast<int>(x(right)); ++xx) {
-        if (dark(page, xx, yy)) return true;
+    // Eleven lines each way run the whole grid, where the frame puts them; just beside them
+    // (inside the boxes, where no problem is written) the paper is blank.
+    for (int k = 0; k <= 10; ++k) {
+      const double vx = 50 + 75 * k, hy = 110 + 95 * k;
+      EXPECT_GT(darkShare(page, true, x(vx), y(112), y(1058)), 0.95) << "vertical line " << k;
+      EXPECT_GT(darkShare(page, false, y(hy), x(52), x(798)), 0.95) << "horizontal line " << k;
+      if (k < 10) {
+        EXPECT_LT(darkShare(page, true, x(vx + 6), y(112), y(1058)), 0.05) << "beside vertical line " << k;
+        EXPECT_LT(darkShare(page, false, y(hy + 5), x(52), x(798)), 0.05) << "below horizontal line " << k;
       }
     }
-    return false;
-  };
-  EXPECT_TRUE(inked(50, 45, 400, 105)) << "the heading";
-  for (int i = 0; i < 100; ++i) {
-    const double left = 50 + 75 * (i % 10), top = 110 + 95 * (i / 10);
-    EXPECT_TRUE(inked(left + 10, top + 8, left + 70, top + 80)) << "box " << i;
+    // Something is written in every box and in the heading.
+    auto inked = [&](double left, double top, double right, double bottom) {
+      for (int yy = static_cast<int>(y(top)); yy < static_cast<int>(y(bottom)); ++yy) {
+        for (int xx = static_cast<int>(x(left)); xx < static_cast<int>(x(right)); ++xx) {
+          if (dark(page, xx, yy)) return true;
+        }
+      }
+      return false;
+    };
+    EXPECT_TRUE(inked(50, 45, 400, 105)) << "the heading";
+    for (int i = 0; i < 100; ++i) {
+      const double left = 50 + 75 * (i % 10), top = 110 + 95 * (i / 10);
+      EXPECT_TRUE(inked(left + 10, top + 8, left + 70, top + 80)) << "box " << i;
+    }
   }
 }
 
@@ -262,6 +283,84 @@ TEST(CupsPrintTest, APausedPrinterQueuesThePageAndTheProgramSaysSo) {
   ASSERT_EQ(server.command("cupsenable", {"PDF"}), QString());
   const QString pdf = server.waitForPdf(60000, &why);
   EXPECT_FALSE(pdf.isEmpty()) << why.toStdString();
+}
+
+// A print server that stops during a print and wakes only after the program has given up on
+// it. Stopped right after it said which printer is the default, before any job: the program
+// says that the page was not printed, and no job of it is ever printed. Stopped as the page
+// began to go to it: the program says that it may still print, and it does.
+TEST(CupsPrintTest, AServerThatStopsAcrossTheLimitPrintsOnlyWhatTheMessageSaysMayPrint) {
+  if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
+  struct Case {
+    const char* stopAt;
+    const char* says;
+    bool prints;
+  };
+  const std::vector<Case> cases = {
+      {"found", "The printing service does not answer, so the worksheet was not printed.", false},
+      {"sending", "The printing service did not answer in time. The page may still print when it does.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stopAt);
+    PrintServer server;
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+    const pid_t cupsd = static_cast<pid_t>(server.pid());
+    ASSERT_GT(cupsd, 0);
+    struct Wake {
+      pid_t pid;
+      ~Wake() { ::kill(pid, SIGCONT); }
+    } wake{cupsd};
+
+    // The probe wakes the server once the boxes are answered and stays four seconds more: time
+    // enough for a print that went on to reach the printer.
+    const ProbeRun probe =
+        runProbe(server.socket(), {"reject"}, {}, {"--limit", "1500", "--stop-at", c.stopAt, QString::number(cupsd)});
+    ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+    ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString();
+    ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
+    ASSERT_EQ(probe.notices.size(), 1u);
+    const ProbeBox& box = probe.boxes[1];
+    EXPECT_EQ(box.objectName, "worksheetNotPrinted");
+    EXPECT_EQ(box.text, c.says);
+    const qint64 waited = box.shownAfterMs - probe.notices[0].shownAfterMs;
+    EXPECT_GE(waited, 1400) << "the program waits its limit";
+    EXPECT_LT(waited, 4000) << "and no longer";
+    std::cout << "a server stopped across the limit (" << c.stopAt << "): the message came " << waited
+              << " ms after the notice\n";
+
+    if (c.prints) {
+      EXPECT_FALSE(server.waitForPdf(60000, &why).isEmpty()) << why.toStdString();
+    } else {
+      QByteArray jobs;
+      EXPECT_EQ(server.command("lpstat", {"-W", "not-completed", "-o"}, &jobs), QString());
+      EXPECT_EQ(jobs.trimmed(), QByteArray()) << "a job waits to be printed: " << jobs.toStdString();
+      EXPECT_EQ(server.pdfs(), QStringList()) << "a page was printed after the message";
+    }
+  }
+}
+
+// LPDEST naming a printer the server does not have: the message names it, though the server
+// has a default printer of its own, and the PDF is offered.
+TEST(CupsPrintTest, AMissingPrinterThatLpdestAsksForIsNamed) {
+  if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
+  PrintServer server;
+  QString why;
+  ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+  for (const char* variable : {"LPDEST", "PRINTER"}) {
+    SCOPED_TRACE(variable);
+    const ProbeRun probe =
+        runProbe(server.socket(), {"reject"}, {}, {}, {QString::fromLatin1(variable) + "=Classroom2"});
+    ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+    ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
+    const ProbeBox& box = probe.boxes[1];
+    EXPECT_EQ(box.objectName, "worksheetNotPrinted");
+    EXPECT_EQ(box.text,
+              "This computer is set to print on \"Classroom2\", but there is no printer of that name, so the "
+              "worksheet cannot be printed.");
+    EXPECT_TRUE(box.informativeText.contains("PDF")) << box.informativeText.toStdString();
+  }
+  EXPECT_EQ(server.pdfs(), QStringList());
 }
 
 }  // namespace

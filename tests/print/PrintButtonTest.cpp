@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -154,6 +155,7 @@ TEST_F(PrintButtonTest, ConfirmationListsWhatWillBePrintedAndCancelPrintsNothing
 
 TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
   // No print server answers in this test program, so there is no default printer.
+  const ScopedEnv paper("PAPERSIZE", "letter");
   window();
   const QString path = folder().file(QStringLiteral("sheet.pdf"));
   saveTo(path);
@@ -393,18 +395,22 @@ TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
 
 // ---- The page written by Qt as a PDF file ----
 
-// The PDF page is US Letter (612 x 792 points) with the page frame over all of it.
-constexpr double kPointsPerUnit = 612.0 / 850.0;
+// A PDF page's size in points, with the page frame over all of it.
+struct PdfPage {
+  double width, height;
+  double x(double unit) const { return unit * width / WorksheetPage::kWidth; }
+  double y(double unit) const { return unit * height / WorksheetPage::kHeight; }
+};
 
 // The words inside box i (by their middle), as lines from the top, words left to right:
 // "12|- 5" for 12 - 5, "8 56" for 56 / 8.
-QString boxText(const std::vector<PdfWord>& words, std::size_t i) {
-  const double left = (50 + 75 * static_cast<double>(i % 10)) * kPointsPerUnit;
-  const double top = (110 + 95 * static_cast<double>(i / 10)) * kPointsPerUnit;
+QString boxText(const std::vector<PdfWord>& words, const PdfPage& page, std::size_t i) {
+  const double left = page.x(50 + 75 * static_cast<double>(i % 10)), right = left + page.x(75);
+  const double top = page.y(110 + 95 * static_cast<double>(i / 10)), bottom = top + page.y(95);
   std::vector<PdfWord> inside;
   for (const PdfWord& w : words) {
     const double x = 0.5 * (w.xMin + w.xMax), y = 0.5 * (w.yMin + w.yMax);
-    if (x > left && x < left + 75 * kPointsPerUnit && y > top && y < top + 95 * kPointsPerUnit) inside.push_back(w);
+    if (x > left && x < right && y > top && y < bottom) inside.push_back(w);
   }
   std::sort(inside.begin(), inside.end(), [](const PdfWord& a, const PdfWord& b) {
     return std::abs(a.yMin - b.yMin) > 2 ? a.yMin < b.yMin : a.xMin < b.xMin;
@@ -422,51 +428,78 @@ QString boxText(const std::vector<PdfWord>& words, std::size_t i) {
   return text;
 }
 
-TEST(WorksheetPdfTest, OneLetterPageWithTheHeadingTheSubtitleAndAllHundredProblems) {
+// The saved PDF is on the system's paper, with the frame over the whole page: each axis by its
+// own scale, the text at 12 points, every problem inside its box and the page.
+TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHundredProblems) {
+  struct Case {
+    const char* what;
+    const char* paperSize;  // PAPERSIZE, or nullptr for none
+    const char* lcPaper;    // LC_PAPER
+    PdfPage page;
+  };
+  const PdfPage letter{612, 792}, a4{595.28, 841.89};
+  const std::vector<Case> cases = {
+      {"PAPERSIZE=letter", "letter", "de_DE.UTF-8", letter},
+      {"PAPERSIZE=a4", "a4", "en_US.UTF-8", a4},
+      {"LC_PAPER in the US", nullptr, "en_US.UTF-8", letter},
+      {"LC_PAPER in Germany", nullptr, "de_DE.UTF-8", a4},
+  };
   Randomize();
   const WorksheetPage page = makeWorksheetPage({true, true, true, true}, 4, -1);
-  TempFolder folder;
-  const QString path = folder.file(QStringLiteral("worksheet.pdf"));
-  ASSERT_FALSE(saveWorksheetPdf(path, page).has_value());
-  const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet.pdf");
-  QDir().mkpath(QFileInfo(kept).path());
-  QFile::remove(kept);
-  QFile::copy(path, kept);  // for people to look at
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ScopedEnv paperSize("PAPERSIZE", c.paperSize), all("LC_ALL", nullptr), paper("LC_PAPER", c.lcPaper);
+    const PdfPage& pdf = c.page;
+    TempFolder folder;
+    const QString path = folder.file(QStringLiteral("worksheet.pdf"));
+    ASSERT_FALSE(saveWorksheetPdf(path, page).has_value());
+    if (c.page.width == letter.width) {
+      const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet.pdf");
+      QDir().mkpath(QFileInfo(kept).path());
+      QFile::remove(kept);
+      QFile::copy(path, kept);  // for people to look at
+    }
 
-  QString error;
-  const auto info = pdfInfo(path, &error);
-  ASSERT_TRUE(info) << error.toStdString();
-  EXPECT_EQ(info->pages, 1);
-  EXPECT_EQ(info->pageSize, QSizeF(612, 792));
+    QString error;
+    const auto info = pdfInfo(path, &error);
+    ASSERT_TRUE(info) << error.toStdString();
+    EXPECT_EQ(info->pages, 1);
+    EXPECT_NEAR(info->pageSize.width(), pdf.width, 0.5);
+    EXPECT_NEAR(info->pageSize.height(), pdf.height, 0.5);
 
-  const std::vector<PdfWord> words = pdfWords(path, &error);
-  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-  // The heading and the subtitle above the grid, from the left edge of the grid.
-  std::map<int, std::vector<PdfWord>> lines;
-  for (const PdfWord& w : words) {
-    if (w.yMax < 110 * kPointsPerUnit) lines[static_cast<int>(w.yMin)].push_back(w);
-  }
-  ASSERT_EQ(lines.size(), 2u);
-  QStringList heading, subtitle;
-  for (const PdfWord& w : lines.begin()->second) heading << w.text;
-  for (const PdfWord& w : lines.rbegin()->second) subtitle << w.text;
-  EXPECT_EQ(heading.join(u' '), page.heading.simplified());
-  EXPECT_EQ(subtitle.join(u' '), "Addition-Subtraction-Multiplication-Division, Factor: Random");
-  const PdfWord& first = lines.begin()->second.front();
-  const PdfWord& last = lines.begin()->second.back();
-  EXPECT_NEAR(first.xMin, 50 * kPointsPerUnit, 1.5);
-  EXPECT_NEAR(first.yMin, 50 * kPointsPerUnit, 3);
-  EXPECT_LT(last.xMax, 800 * kPointsPerUnit) << "the heading stays within the grid's width";
-  // 12 points on paper: a line of Courier is about 12 to 14 points high, 7.2 points a character.
-  EXPECT_GT(first.yMax - first.yMin, 10);
-  EXPECT_LT(first.yMax - first.yMin, 16);
-  EXPECT_NEAR((first.xMax - first.xMin) / static_cast<double>(first.text.size()), 7.2, 0.3);
+    const std::vector<PdfWord> words = pdfWords(path, &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    // The heading and the subtitle above the grid, from the left edge of the grid.
+    std::map<int, std::vector<PdfWord>> lines;
+    for (const PdfWord& w : words) {
+      EXPECT_GE(w.xMin, pdf.x(50) - 1) << w.text.toStdString() << " lies within the grid's margins";
+      EXPECT_LE(w.xMax, pdf.x(800) + 1) << w.text.toStdString();
+      EXPECT_GE(w.yMin, pdf.y(40)) << w.text.toStdString();
+      EXPECT_LE(w.yMax, pdf.y(1060)) << w.text.toStdString();
+      if (w.yMax < pdf.y(110)) lines[static_cast<int>(w.yMin)].push_back(w);
+    }
+    ASSERT_EQ(lines.size(), 2u);
+    QStringList heading, subtitle;
+    for (const PdfWord& w : lines.begin()->second) heading << w.text;
+    for (const PdfWord& w : lines.rbegin()->second) subtitle << w.text;
+    EXPECT_EQ(heading.join(u' '), page.heading.simplified());
+    EXPECT_EQ(subtitle.join(u' '), "Addition-Subtraction-Multiplication-Division, Factor: Random");
+    const PdfWord& first = lines.begin()->second.front();
+    const PdfWord& last = lines.begin()->second.back();
+    EXPECT_NEAR(first.xMin, pdf.x(50), 1.5);
+    EXPECT_NEAR(first.yMin, pdf.y(50), 3);
+    EXPECT_LT(last.xMax, pdf.x(800)) << "the heading stays within the grid's width";
+    // 12 points on paper: a line of Courier is about 12 to 14 points high, 7.2 points a character.
+    EXPECT_GT(first.yMax - first.yMin, 10);
+    EXPECT_LT(first.yMax - first.yMin, 16);
+    EXPECT_NEAR((first.xMax - first.xMin) / static_cast<double>(first.text.size()), 7.2, 0.3);
 
-  for (std::size_t i = 0; i < 100; ++i) {
-    const WorksheetProblem& p = page.problems[i];
-    const QString a = QString::number(p.first), b = QString::number(p.second);
-    const QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
-    EXPECT_EQ(boxText(words, i), expected) << "box " << i;
+    for (std::size_t i = 0; i < 100; ++i) {
+      const WorksheetProblem& p = page.problems[i];
+      const QString a = QString::number(p.first), b = QString::number(p.second);
+      const QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
+      EXPECT_EQ(boxText(words, pdf, i), expected) << "box " << i;
+    }
   }
 }
 
@@ -483,7 +516,7 @@ TEST(BusyWaitTest, GivesUpAtTheLimitAndTheWorkEndsOnItsOwn) {
   ModalAnswerer answerer;
   QElapsedTimer clock;
   clock.start();
-  const bool inTime = runWhileBusy(
+  const BusyEnd end = runWhileBusy(
       nullptr, "slowWork", "Slow", "Working...",
       [owned, released, &ended] {
         released.wait();
@@ -491,12 +524,13 @@ TEST(BusyWaitTest, GivesUpAtTheLimitAndTheWorkEndsOnItsOwn) {
       },
       std::chrono::milliseconds(300));
   const qint64 waited = clock.elapsed();
-  EXPECT_FALSE(inTime);
+  EXPECT_EQ(end, BusyEnd::TimedOut);
   EXPECT_GE(waited, 300);
   EXPECT_LT(waited, 2000);
   ASSERT_EQ(answerer.notices().size(), 1u);
   EXPECT_EQ(answerer.notices()[0].text, "Working...");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the notice is gone";
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
   owned.reset();
   release.set_value();
   ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
@@ -504,9 +538,36 @@ TEST(BusyWaitTest, GivesUpAtTheLimitAndTheWorkEndsOnItsOwn) {
 
   // Work that ends in time comes back as soon as it ends.
   clock.restart();
-  EXPECT_TRUE(runWhileBusy(
-      nullptr, "quickWork", "Quick", "Working...", [] {}, std::chrono::seconds(30)));
+  EXPECT_EQ(runWhileBusy(
+                nullptr, "quickWork", "Quick", "Working...", [] {}, std::chrono::seconds(30)),
+            BusyEnd::Done);
   EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// An end signal during the wait (it tells every event loop to quit) ends the wait at once, with
+// the pointer given back; the work goes on alone.
+TEST(BusyWaitTest, TheEndOfTheProgramEndsTheWaitAtOnce) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  ModalAnswerer answerer;
+  QTimer::singleShot(300, [] { QCoreApplication::exit(143); });
+  QElapsedTimer clock;
+  clock.start();
+  const BusyEnd end = runWhileBusy(
+      nullptr, "stuckWork", "Stuck", "Working...", [released] { released.wait(); }, std::chrono::seconds(30));
+  const qint64 waited = clock.elapsed();
+  release.set_value();
+  EXPECT_EQ(end, BusyEnd::ProgramEnding);
+  EXPECT_LT(waited, 1500);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the busy pointer is gone";
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the notice is gone";
+  // The program is not really ending here: an event loop of the application's own, ended at
+  // once, lets the next loops run again.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  EXPECT_EQ(runWhileBusy(
+                nullptr, "quickWork", "Quick", "Working...", [] {}, std::chrono::seconds(30)),
+            BusyEnd::Done);
 }
 
 }  // namespace

@@ -2,15 +2,22 @@
 // confirm, answer the boxes that follow, and end. Prints to whatever default printer
 // CUPS_SERVER leads to.
 //
-//   print_probe [accept|reject]... [--save PATH]
+//   print_probe [accept|reject]... [--save PATH] [--limit MS] [--stop-at found|sending PID]
 //
 // The words answer the boxes after the confirmation, in turn (a box beyond them is rejected);
-// --save makes "Save as PDF..." save to PATH. Every box and notice that came up is written on
+// --save makes "Save as PDF..." save to PATH; --limit gives printing MS milliseconds in place of
+// its own limit; --stop-at stops the process PID (the print server) with SIGSTOP as soon as the
+// default printer is known, before any job is made (found), or as the job's page begins to go
+// to the server (sending), and once the boxes are answered
+// wakes it with SIGCONT and stays four seconds more, so that a print it gave up on could still
+// go on meanwhile. Every box and notice that came up is written on
 // standard output, one a line:
 //   box<TAB>objectName<TAB>ms after the click<TAB>text<TAB>informative text
 //   notice<TAB>objectName<TAB>ms after the click<TAB>text
 // with line breaks in the texts written as "\n". Ends with 0, or 3 when the confirmation box
 // did not come up first, or 4 when the busy pointer is still up once the boxes are gone.
+#include <signal.h>
+
 #include <QApplication>
 #include <QTextStream>
 #include <QtTest/QTest>
@@ -39,10 +46,20 @@ int main(int argc, char** argv) {
   using quillbee::test::ModalAnswerer;
   std::vector<ModalAnswerer::Answer> answers{ModalAnswerer::Answer::Accept};
   QString savePath;
+  pid_t server = 0;  // the print server to stop after the lookup
   const QStringList arguments = QCoreApplication::arguments().mid(1);
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == QLatin1String("--save") && i + 1 < arguments.size()) {
       savePath = arguments[++i];
+    } else if (arguments[i] == QLatin1String("--limit") && i + 1 < arguments.size()) {
+      quillbee::setWorksheetPrintLimit(std::chrono::milliseconds(arguments[++i].toInt()));
+    } else if (arguments[i] == QLatin1String("--stop-at") && i + 2 < arguments.size()) {
+      const auto at = arguments[++i] == QLatin1String("sending") ? quillbee::PrintStep::SendingPage
+                                                                 : quillbee::PrintStep::PrinterFound;
+      server = arguments[++i].toInt();
+      quillbee::setWorksheetPrintSteps([server, at](quillbee::PrintStep step) {
+        if (step == at) ::kill(server, SIGSTOP);
+      });
     } else {
       answers.push_back(arguments[i] == QLatin1String("accept") ? ModalAnswerer::Answer::Accept
                                                                 : ModalAnswerer::Answer::Reject);
@@ -69,6 +86,12 @@ int main(int argc, char** argv) {
       out << "notice\t" << notice.objectName << '\t' << notice.shownAfterMs << '\t' << oneLine(notice.text) << '\n';
     }
     if (code == 0 && QGuiApplication::overrideCursor()) code = 4;
+    out.flush();
+    if (server > 0) {
+      constexpr int kLingerMs = 4000;
+      ::kill(server, SIGCONT);
+      QTest::qWait(kLingerMs);
+    }
   }
   return code;
 }

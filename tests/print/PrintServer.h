@@ -21,6 +21,14 @@ class PrintServer {
   bool start(QString* why);
   void stop();
 
+  // The server's process, for a test that stops it.
+  qint64 pid() const { return cupsd_.processId(); }
+  // Sets up the queue "PDF" to print on `pageSize` (a PPD name: "Letter", "A4") by default.
+  QString setPaper(const QString& pageSize) {
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QStringLiteral("PDF"), QStringLiteral("-o"),
+                                           QStringLiteral("PageSize=") + pageSize});
+  }
+
   // What a client sets CUPS_SERVER to.
   QString socket() const { return root_.filePath(QStringLiteral("cups.sock")); }
   // The PPD file the queue was made from.

@@ -4,8 +4,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -49,45 +49,35 @@ class BusyNotice : public QDialog {
 // The state the waiting side and the worker share; the worker may outlive the wait.
 struct Shared {
   std::mutex mutex;
-  bool done = false;       // the work has ended
-  bool abandoned = false;  // the wait gave up on it
+  bool done = false;           // the work has ended
+  bool abandoned = false;      // the wait gave up on it
+  QEventLoop* wait = nullptr;  // the wait's loop, while it runs
 };
 
 // Workers still running after their wait gave up.
 std::atomic<int> gAbandonedRunning{0};
 
-// A worker that was given up on may still sit in a library call when the program ends. The
-// program then ends without running its exit code under that worker's feet: it has nothing
-// left to save by then.
-void endWithoutAbandonedWorkers() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-      if (gAbandonedRunning.load() == 0) return;
-      std::fflush(nullptr);
-      ::_exit(0);
-    });
-  });
-}
+// Restores the mouse pointer however the wait ends.
+struct BusyCursor {
+  BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
+  ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 }  // namespace
 
-bool runWhileBusy(QWidget* parent, const QString& noticeName, const QString& title, const QString& text,
-                  std::function<void()> work, std::chrono::milliseconds limit) {
+BusyEnd runWhileBusy(QWidget* parent, const QString& noticeName, const QString& title, const QString& text,
+                     std::function<void()> work, std::chrono::milliseconds limit) {
   auto shared = std::make_shared<Shared>();
   std::thread worker([shared, work = std::move(work)]() mutable {
     work();
     work = nullptr;  // what it owns goes on this thread, where it was made
-    {
-      const std::lock_guard lock(shared->mutex);
-      shared->done = true;
-      if (shared->abandoned) --gAbandonedRunning;
-    }
-    // Wakes the waiting side, which then looks at `done`.
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(
-          app, [] {}, Qt::QueuedConnection);
-    }
+    const std::lock_guard lock(shared->mutex);
+    shared->done = true;
+    if (shared->abandoned) --gAbandonedRunning;
+    // Wakes the wait, which then looks at `done`; a loop that is gone takes no call.
+    if (shared->wait) QMetaObject::invokeMethod(shared->wait, &QEventLoop::quit, Qt::QueuedConnection);
   });
 
   const ModalScope modal;
@@ -95,35 +85,46 @@ bool runWhileBusy(QWidget* parent, const QString& noticeName, const QString& tit
   notice.setObjectName(noticeName);
   notice.setWindowTitle(title);
   notice.show();
-  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-  const QDeadlineTimer deadline(limit);
-  QTimer wake;  // so that the wait looks at the clock once the limit is reached
-  wake.setSingleShot(true);
-  wake.start(limit);
-  bool done = false;
-  for (;;) {
+  BusyEnd end = BusyEnd::Done;
+  {
+    const BusyCursor busy;
+    QEventLoop loop;
+    bool timedOut = false;
+    QTimer::singleShot(limit, &loop, [&] {
+      timedOut = true;
+      loop.quit();
+    });
+    bool done = false;
     {
       const std::lock_guard lock(shared->mutex);
       done = shared->done;
-      if (!done && deadline.hasExpired()) {
-        shared->abandoned = true;
-        ++gAbandonedRunning;
-      }
+      if (!done) shared->wait = &loop;
     }
-    if (done || deadline.hasExpired()) break;
-    // Sleeps until something happens: a paint, the worker's wake-up, the limit. Clicks and keys
-    // meant for the other windows are refused while the notice is up.
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Sleeps until something happens: a paint, the worker's wake-up, the limit, or the end of
+    // the program, which tells every event loop to quit (and one started after it returns at
+    // once). Clicks and keys meant for the other windows are refused while the notice is up.
+    if (!done) loop.exec();
+    const std::lock_guard lock(shared->mutex);
+    shared->wait = nullptr;
+    if (!shared->done) {
+      end = timedOut ? BusyEnd::TimedOut : BusyEnd::ProgramEnding;
+      shared->abandoned = true;
+      ++gAbandonedRunning;
+    }
   }
-  QGuiApplication::restoreOverrideCursor();
   notice.hide();
-  if (done) {
+  if (end == BusyEnd::Done) {
     worker.join();
-    return true;
+  } else {
+    worker.detach();
   }
-  endWithoutAbandonedWorkers();
-  worker.detach();
-  return false;
+  return end;
+}
+
+int leaveProgram(int status) {
+  if (gAbandonedRunning.load() == 0) return status;
+  std::fflush(nullptr);
+  ::_exit(status);
 }
 
 }  // namespace quillbee

@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <QtGlobal>
 #include <memory>
 
 #include "ui/desktop/LibrarySymbols.h"
@@ -15,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 // How often a wait on the server looks at the time left.
 constexpr double kCheckSeconds = 0.2;
+constexpr double kHundredthsOfMm = 100;
 
 // The few functions of CUPS's library that the program uses, looked up the first time a worksheet
 // is printed: the program starts without the library and the many it brings with it.
@@ -29,6 +31,17 @@ struct Cups {
   decltype(&cupsGetOption) getOption = nullptr;
   decltype(&cupsFreeDests) freeDests = nullptr;
   decltype(&cupsLastError) lastError = nullptr;
+  decltype(&cupsCopyDestInfo) copyDestInfo = nullptr;
+  decltype(&cupsFreeDestInfo) freeDestInfo = nullptr;
+  decltype(&cupsFindDestDefault) findDestDefault = nullptr;
+  decltype(&ippGetCollection) getCollection = nullptr;
+  decltype(&ippFindAttribute) findAttribute = nullptr;
+  decltype(&ippGetInteger) getInteger = nullptr;
+  decltype(&cupsCreateJob) createJob = nullptr;
+  decltype(&cupsStartDocument) startDocument = nullptr;
+  decltype(&cupsWriteRequestData) writeRequestData = nullptr;
+  decltype(&cupsFinishDocument) finishDocument = nullptr;
+  decltype(&cupsCancelJob2) cancelJob = nullptr;
 };
 
 // CUPS's library, loaded once (it stays loaded); nothing where it is not installed.
@@ -42,28 +55,87 @@ const Cups* cups() {
         findSymbol(library, "cupsEncryption", c.encryption) && findSymbol(library, "httpConnect2", c.connect) &&
         findSymbol(library, "httpSetTimeout", c.setTimeout) && findSymbol(library, "httpClose", c.close) &&
         findSymbol(library, "cupsGetNamedDest", c.getNamedDest) && findSymbol(library, "cupsGetOption", c.getOption) &&
-        findSymbol(library, "cupsFreeDests", c.freeDests) && findSymbol(library, "cupsLastError", c.lastError);
+        findSymbol(library, "cupsFreeDests", c.freeDests) && findSymbol(library, "cupsLastError", c.lastError) &&
+        findSymbol(library, "cupsCopyDestInfo", c.copyDestInfo) &&
+        findSymbol(library, "cupsFreeDestInfo", c.freeDestInfo) &&
+        findSymbol(library, "cupsFindDestDefault", c.findDestDefault) &&
+        findSymbol(library, "ippGetCollection", c.getCollection) &&
+        findSymbol(library, "ippFindAttribute", c.findAttribute) &&
+        findSymbol(library, "ippGetInteger", c.getInteger) && findSymbol(library, "cupsCreateJob", c.createJob) &&
+        findSymbol(library, "cupsStartDocument", c.startDocument) &&
+        findSymbol(library, "cupsWriteRequestData", c.writeRequestData) &&
+        findSymbol(library, "cupsFinishDocument", c.finishDocument) &&
+        findSymbol(library, "cupsCancelJob2", c.cancelJob);
     return all ? &c : nullptr;
   }();
   return loaded;
 }
 
+// How long a connection goes on waiting for the server.
 struct Deadline {
   Clock::time_point end;
+  const JobHandOver* handOver = nullptr;  // where set, a wait that gave up ends the waiting too
   bool passed = false;
 };
 
 // Called by the connection whenever the server has been silent for kCheckSeconds: go on
-// waiting while the budget lasts.
+// waiting while the budget lasts and the wait has not given up.
 int keepWaiting(http_t*, void* data) {
   auto* deadline = static_cast<Deadline*>(data);
-  if (Clock::now() < deadline->end) return 1;
+  if (Clock::now() < deadline->end && !(deadline->handOver && deadline->handOver->givenUp())) return 1;
   deadline->passed = true;
   return 0;
 }
 
+struct CloseHttp {
+  const Cups* c;
+  void operator()(http_t* http) const { c->close(http); }
+};
+using Connection = std::unique_ptr<http_t, CloseHttp>;
+
+// A connection to the server that waits for it as `deadline` says; empty when none was made.
+Connection connectToServer(const Cups& c, Deadline& deadline) {
+  int cancel = 0;
+  const auto msec = std::chrono::duration_cast<std::chrono::milliseconds>(deadline.end - Clock::now()).count();
+  Connection http(c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1,
+                            static_cast<int>(std::max<long long>(msec, 1)), &cancel),
+                  CloseHttp{&c});
+  if (http) c.setTimeout(http.get(), kCheckSeconds, keepWaiting, &deadline);
+  return http;
+}
+
 QString option(const Cups& c, const cups_dest_t& dest, const char* name) {
   return QString::fromUtf8(c.getOption(name, dest.num_options, dest.options));
+}
+
+// The queue's default paper from its media-col-default: the size and the margins, in
+// hundredths of a millimetre.
+std::optional<QueuePaper> defaultPaper(const Cups& c, http_t* http, cups_dest_t* dest) {
+  cups_dinfo_t* info = c.copyDestInfo(http, dest);
+  if (!info) return std::nullopt;
+  std::optional<QueuePaper> paper;
+  if (ipp_attribute_t* media = c.findDestDefault(http, dest, info, "media-col")) {
+    ipp_t* col = c.getCollection(media, 0);
+    ipp_attribute_t* size = col ? c.findAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* dimensions = size ? c.getCollection(size, 0) : nullptr;
+    const auto value = [&c](ipp_t* in, const char* name) {
+      ipp_attribute_t* a = in ? c.findAttribute(in, name, IPP_TAG_INTEGER) : nullptr;
+      return a ? c.getInteger(a, 0) / kHundredthsOfMm : 0.0;
+    };
+    QueuePaper p{value(dimensions, "x-dimension"), value(dimensions, "y-dimension"), value(col, "media-left-margin"),
+                 value(col, "media-top-margin"),   value(col, "media-right-margin"), value(col, "media-bottom-margin")};
+    if (p.width > p.left + p.right && p.height > p.top + p.bottom) paper = p;
+  }
+  c.freeDestInfo(info);
+  return paper;
+}
+
+// The printer the user's environment asks for, as CUPS's library looks for it.
+QString askedForPrinter() {
+  QString name = qEnvironmentVariable("LPDEST");
+  if (name.isEmpty()) name = qEnvironmentVariable("PRINTER");
+  // CUPS passes over PRINTER=lp, a name the old print systems used for "the default".
+  return name == QLatin1String("lp") && !qEnvironmentVariableIsSet("LPDEST") ? QString() : name;
 }
 
 }  // namespace
@@ -73,16 +145,11 @@ DefaultPrinter lookUpDefaultPrinter(std::chrono::milliseconds budget) {
   const Cups* c = cups();
   if (!c) return found;  // without CUPS's library there is no print server to ask
   Deadline deadline{Clock::now() + budget};
-  int cancel = 0;
-  const int msec = static_cast<int>(budget.count());
-  const auto closeHttp = [c](http_t* http) { c->close(http); };
-  const std::unique_ptr<http_t, decltype(closeHttp)> http(
-      c->connect(c->server(), c->port(), nullptr, AF_UNSPEC, c->encryption(), 1, msec, &cancel), closeHttp);
+  const Connection http = connectToServer(*c, deadline);
   if (!http) {
     found.server = Clock::now() >= deadline.end ? DefaultPrinter::Server::Silent : DefaultPrinter::Server::Absent;
     return found;
   }
-  c->setTimeout(http.get(), kCheckSeconds, keepWaiting, &deadline);
   // The user's own choice of default (lpoptions, LPDEST, PRINTER) comes first, then the server's.
   const auto freeDest = [c](cups_dest_t* dest) { c->freeDests(1, dest); };
   const std::unique_ptr<cups_dest_t, decltype(freeDest)> dest(c->getNamedDest(http.get(), nullptr, nullptr), freeDest);
@@ -91,17 +158,55 @@ DefaultPrinter lookUpDefaultPrinter(std::chrono::milliseconds budget) {
     return found;
   }
   found.server = DefaultPrinter::Server::Answered;
-  if (!dest) return found;
+  if (!dest) {
+    found.missing = askedForPrinter();
+    return found;
+  }
   found.name = QString::fromUtf8(dest->name);
   // Only a printer that says so refuses jobs; one that does not give its state is tried.
   found.acceptingJobs = option(*c, *dest, "printer-is-accepting-jobs") != QLatin1String("false");
   found.paused = option(*c, *dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
+  found.paper = defaultPaper(*c, http.get(), dest.get());
+  if (deadline.passed) found.server = DefaultPrinter::Server::Silent;
   return found;
 }
 
-bool lastJobTaken() {
+JobOutcome printPdf(const QString& printer, const QString& title, const QByteArray& pdf, JobHandOver& handOver,
+                    std::chrono::milliseconds budget, std::chrono::milliseconds pageBudget,
+                    const std::function<void()>& sending) {
   const Cups* c = cups();
-  return !c || c->lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  if (!c) return JobOutcome::Failed;
+  if (handOver.givenUp()) return JobOutcome::GivenUp;
+  Deadline deadline{Clock::now() + budget, &handOver};
+  const Connection http = connectToServer(*c, deadline);
+  if (!http) return deadline.passed || Clock::now() >= deadline.end ? JobOutcome::Silent : JobOutcome::Failed;
+  const QByteArray name = printer.toUtf8();
+  // The page is laid out on the queue's paper already: the server is not to scale it again.
+  cups_option_t noScaling{const_cast<char*>("print-scaling"), const_cast<char*>("none")};
+  const int job = c->createJob(http.get(), name.constData(), title.toUtf8().constData(), 1, &noScaling);
+  if (job == 0) {
+    if (handOver.givenUp()) return JobOutcome::GivenUp;
+    if (deadline.passed) return JobOutcome::Silent;
+    return c->lastError() > IPP_STATUS_OK_EVENTS_COMPLETE ? JobOutcome::NotTaken : JobOutcome::Failed;
+  }
+  if (!handOver.beginSending()) {
+    // Too late: the parent has been told the page was not printed. The job goes, unprinted.
+    deadline = Deadline{Clock::now() + budget};
+    c->cancelJob(http.get(), name.constData(), job, 0);
+    return JobOutcome::GivenUp;
+  }
+  // On its way: the page has its full time from here, as the parent was told it may still print.
+  sending();
+  deadline = Deadline{Clock::now() + pageBudget};
+  if (c->startDocument(http.get(), name.constData(), job, title.toUtf8().constData(), CUPS_FORMAT_PDF, 1) !=
+          HTTP_STATUS_CONTINUE ||
+      c->writeRequestData(http.get(), pdf.constData(), static_cast<size_t>(pdf.size())) != HTTP_STATUS_CONTINUE) {
+    c->finishDocument(http.get(), name.constData());
+    return deadline.passed ? JobOutcome::Silent : JobOutcome::Failed;
+  }
+  const ipp_status_t status = c->finishDocument(http.get(), name.constData());
+  if (deadline.passed) return JobOutcome::Silent;
+  return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? JobOutcome::Taken : JobOutcome::NotTaken;
 }
 
 }  // namespace quillbee

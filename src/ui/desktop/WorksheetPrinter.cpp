@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMarginsF>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,11 +13,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "core/base/Format.h"
+#include "core/base/RegularFile.h"
 #include "core/sound/HandlerGate.h"
 #include "ui/desktop/BusyWait.h"
 #include "ui/desktop/PrintQueue.h"
@@ -60,68 +62,106 @@ QString quoted(const QString& text) { return quotedText(text); }
 
 // ---- Printing, on a thread of its own ----
 
+std::chrono::milliseconds& printLimit() {
+  static std::chrono::milliseconds limit = kPrintLimit;
+  return limit;
+}
+
+std::function<void(PrintStep)>& printSteps() {
+  static std::function<void(PrintStep)> step;
+  return step;
+}
+
 struct PrintRun {
-  enum class Outcome { Printed, NoPrinter, Refused, Silent, Failed, NotTaken };
+  enum class Outcome { Printed, NoPrinter, MissingPrinter, Refused, Silent, MayStillPrint, Failed, NotTaken, Ending };
   Outcome outcome = Outcome::Failed;
   QString printer;  // its name, where known
   bool paused = false;
 };
 
-// Everything that talks to the print server: which printer, its state, its set-up, the page
-// and the hand-over of the job.
-PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& source) {
+QByteArray pdfForQueue(const WorksheetPage& page, const std::optional<QueuePaper>& paper);
+
+// Prints on a printer the test gave.
+PrintRun printOn(std::unique_ptr<QPrinter> printer, const WorksheetPage& page) {
   PrintRun run;
-  std::unique_ptr<QPrinter> printer;
-  bool handedToServer = false;
-  if (source) {
-    printer = source();
-  } else {
-    const DefaultPrinter found = lookUpDefaultPrinter(kPrintServerAnswerLimit);
-    if (found.server == DefaultPrinter::Server::Silent) {
-      run.outcome = PrintRun::Outcome::Silent;
-      return run;
-    }
-    run.printer = found.name;
-    run.paused = found.paused;
-    if (found.name.isEmpty()) {
-      run.outcome = PrintRun::Outcome::NoPrinter;
-      return run;
-    }
-    if (!found.acceptingJobs) {
-      run.outcome = PrintRun::Outcome::Refused;
-      return run;
-    }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(found.name);
-    if (info.isNull()) return run;
-    printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    handedToServer = printer->outputFormat() == QPrinter::NativeFormat;
-  }
   if (!printer) {
     run.outcome = PrintRun::Outcome::NoPrinter;
     return run;
   }
-  if (run.printer.isEmpty()) run.printer = printer->printerName();
-  if (!renderWorksheet(*printer, page)) return run;
-  // The job went to the server as the painter ended, on this thread. Qt does not look at the
-  // server's answer; it is the last one this thread had.
-  if (handedToServer && !lastJobTaken()) {
-    run.outcome = PrintRun::Outcome::NotTaken;
+  run.printer = printer->printerName();
+  run.outcome = renderWorksheet(*printer, page) ? PrintRun::Outcome::Printed : PrintRun::Outcome::Failed;
+  return run;
+}
+
+// Everything that talks to the print server: which printer, its state and paper, the page as a
+// PDF file on that paper, and the job.
+PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& source, JobHandOver& handOver,
+                   const std::function<void(PrintStep)>& step, std::chrono::milliseconds limit) {
+  if (source) return printOn(source(), page);
+  PrintRun run;
+  const auto start = std::chrono::steady_clock::now();
+  const DefaultPrinter printer = lookUpDefaultPrinter(std::min(kPrintServerAnswerLimit, limit));
+  if (printer.server == DefaultPrinter::Server::Silent) {
+    run.outcome = PrintRun::Outcome::Silent;
     return run;
   }
-  run.outcome = PrintRun::Outcome::Printed;
+  run.printer = printer.name.isEmpty() ? printer.missing : printer.name;
+  run.paused = printer.paused;
+  if (printer.name.isEmpty()) {
+    run.outcome = printer.missing.isEmpty() ? PrintRun::Outcome::NoPrinter : PrintRun::Outcome::MissingPrinter;
+    return run;
+  }
+  if (!printer.acceptingJobs) {
+    run.outcome = PrintRun::Outcome::Refused;
+    return run;
+  }
+  if (step) step(PrintStep::PrinterFound);
+  const QByteArray pdf = pdfForQueue(page, printer.paper);
+  if (pdf.isEmpty()) return run;
+  const auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(limit - (std::chrono::steady_clock::now() - start));
+  const auto sending = [&step] {
+    if (step) step(PrintStep::SendingPage);
+  };
+  // Once the page is on its way, the parent is told that it may still print: it has the whole
+  // limit from there.
+  switch (printPdf(printer.name, documentName(), pdf, handOver, std::max(left, std::chrono::milliseconds(1)),
+                   kPrintLimit, sending)) {
+    case JobOutcome::Taken:
+      run.outcome = PrintRun::Outcome::Printed;
+      break;
+    case JobOutcome::NotTaken:
+      run.outcome = PrintRun::Outcome::NotTaken;
+      break;
+    case JobOutcome::Silent:
+    case JobOutcome::GivenUp:
+      run.outcome = PrintRun::Outcome::Silent;
+      break;
+    case JobOutcome::Failed:
+      break;
+  }
   return run;
 }
 
 PrintRun printWhileBusy(QWidget* parent, const WorksheetPage& page) {
   auto run = std::make_shared<PrintRun>();
-  const bool ended = runWhileBusy(
+  auto handOver = std::make_shared<JobHandOver>();
+  const std::chrono::milliseconds limit = printLimit();
+  const BusyEnd end = runWhileBusy(
       parent, QStringLiteral("printingWorksheet"), worksheetTitle(),
       QCoreApplication::translate("WorksheetPrinter", "Sending the worksheet to the printer..."),
-      [run, page, source = printerSource()] { *run = printHere(page, source); }, kPrintLimit);
-  if (ended) return *run;
-  PrintRun silent;
-  silent.outcome = PrintRun::Outcome::Silent;
-  return silent;
+      [run, handOver, page, source = printerSource(), step = printSteps(), limit] {
+        *run = printHere(page, source, *handOver, step, limit);
+      },
+      limit);
+  if (end == BusyEnd::Done) return *run;
+  // The worker goes on alone: from here it sends nothing more, and a job it makes is cancelled.
+  const bool mayStillPrint = handOver->giveUp();
+  PrintRun late;
+  late.outcome = end == BusyEnd::ProgramEnding ? PrintRun::Outcome::Ending
+                 : mayStillPrint               ? PrintRun::Outcome::MayStillPrint
+                                               : PrintRun::Outcome::Silent;
+  return late;
 }
 
 // ---- What the parent is told ----
@@ -131,13 +171,23 @@ QString notPrintedBecause(const PrintRun& run) {
   const QString name = quoted(run.printer);
   switch (run.outcome) {
     case PrintRun::Outcome::Printed:
+    case PrintRun::Outcome::Ending:
       return QString();
     case PrintRun::Outcome::NoPrinter:
       return QCoreApplication::translate("WorksheetPrinter",
                                          "No printer is set up on this computer, so the worksheet cannot be printed.");
+    case PrintRun::Outcome::MissingPrinter:
+      return QCoreApplication::translate(
+                 "WorksheetPrinter",
+                 "This computer is set to print on %1, but there is no printer of that name, so the worksheet "
+                 "cannot be printed.")
+          .arg(name);
     case PrintRun::Outcome::Silent:
       return QCoreApplication::translate("WorksheetPrinter",
                                          "The printing service does not answer, so the worksheet was not printed.");
+    case PrintRun::Outcome::MayStillPrint:
+      return QCoreApplication::translate(
+          "WorksheetPrinter", "The printing service did not answer in time. The page may still print when it does.");
     case PrintRun::Outcome::Refused:
       return QCoreApplication::translate(
                  "WorksheetPrinter",
@@ -251,14 +301,9 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
 
 // ---- The page ----
 
-// US Letter, upright, the frame over everything the device can print on (not within Qt's own
-// margins).
-void setLetterPage(QPagedPaintDevice& device) {
-  device.setPageSize(QPageSize(QPageSize::Letter));
-  device.setPageOrientation(QPageLayout::Portrait);
-  QPageLayout layout = device.pageLayout();
-  layout.setMargins(layout.minimumMargins());
-  device.setPageLayout(layout);
+// Upright on `paper`, the frame over everything within `marginsMm` (no margins of Qt's own).
+void setPage(QPagedPaintDevice& device, const QPageSize& paper, const QMarginsF& marginsMm) {
+  device.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter));
 }
 
 bool drawPage(QPagedPaintDevice& device, const WorksheetPage& page) {
@@ -287,20 +332,66 @@ QString defaultWorksheetPdfPath() {
   return QDir(folder).filePath(documentName() + QStringLiteral(".pdf"));
 }
 
+void setWorksheetPrintLimit(std::chrono::milliseconds limit) { printLimit() = limit.count() > 0 ? limit : kPrintLimit; }
+
+void setWorksheetPrintSteps(std::function<void(PrintStep)> step) { printSteps() = std::move(step); }
+
+Paper currentSystemPaper() {
+  PaperSources sources;
+  if (qEnvironmentVariableIsSet("PAPERSIZE")) sources.paperSize = qEnvironmentVariable("PAPERSIZE");
+  sources.lcAll = qEnvironmentVariable("LC_ALL");
+  sources.lcPaper = qEnvironmentVariable("LC_PAPER");
+  sources.lang = qEnvironmentVariable("LANG");
+  constexpr qint64 kPaperConfLimit = 4096;
+  const FileRead conf = readRegularFile(paperConfPath(qEnvironmentVariable("PAPERCONF")), kPaperConfLimit);
+  if (conf.status == FileRead::Status::Read) sources.paperConf = QString::fromLocal8Bit(conf.data);
+  return systemPaper(sources);
+}
+
+QPageSize pageSizeOf(Paper paper) {
+  switch (paper) {
+    case Paper::A3:
+      return QPageSize(QPageSize::A3);
+    case Paper::A4:
+      return QPageSize(QPageSize::A4);
+    case Paper::A5:
+      return QPageSize(QPageSize::A5);
+    case Paper::B5:
+      return QPageSize(QPageSize::B5);
+    case Paper::Legal:
+      return QPageSize(QPageSize::Legal);
+    case Paper::Executive:
+      return QPageSize(QPageSize::ExecutiveStandard);
+    case Paper::Tabloid:
+      return QPageSize(QPageSize::Tabloid);
+    case Paper::Letter:
+      break;
+  }
+  return QPageSize(QPageSize::Letter);
+}
+
 bool renderWorksheet(QPrinter& printer, const WorksheetPage& page) {
   printer.setDocName(documentName());
-  setLetterPage(printer);
+  // The printer's own paper, upright, the frame over everything it can print on.
+  printer.setPageOrientation(QPageLayout::Portrait);
+  QPageLayout layout = printer.pageLayout();
+  layout.setMargins(layout.minimumMargins());
+  printer.setPageLayout(layout);
   return drawPage(printer, page) && printer.printerState() != QPrinter::Error;
 }
 
 QByteArray worksheetPdf(const WorksheetPage& page) {
+  return worksheetPdf(page, pageSizeOf(currentSystemPaper()), QMarginsF());
+}
+
+QByteArray worksheetPdf(const WorksheetPage& page, const QPageSize& paper, const QMarginsF& marginsMm) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
     writer.setResolution(kPdfDpi);
     writer.setTitle(documentName());
-    setLetterPage(writer);
+    setPage(writer, paper, marginsMm);
     if (!drawPage(writer, page)) return QByteArray();
   }
   // Qt's writer says little when it fails: a finished PDF file begins and ends as one does.
@@ -315,8 +406,21 @@ std::optional<WriteFailure> saveWorksheetPdf(const QString& path, const Workshee
   return writeFileSafely(path, pdf);
 }
 
+namespace {
+
+// The page on the queue's own paper, within the margins it cannot print on; on the system's
+// paper where the queue does not say.
+QByteArray pdfForQueue(const WorksheetPage& page, const std::optional<QueuePaper>& paper) {
+  if (!paper) return worksheetPdf(page);
+  const QPageSize size(QSizeF(paper->width, paper->height), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+  return worksheetPdf(page, size, QMarginsF(paper->left, paper->top, paper->right, paper->bottom));
+}
+
+}  // namespace
+
 void printWorksheet(QWidget* parent, const WorksheetPage& page) {
   const PrintRun run = printWhileBusy(parent, page);
+  if (run.outcome == PrintRun::Outcome::Ending) return;  // nothing more is shown or written
   const QString why = notPrintedBecause(run);
   if (why.isEmpty()) {
     if (run.paused) tellQueued(parent, run.printer);

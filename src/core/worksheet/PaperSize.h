@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace quillbee {
+
+// The papers a worksheet can be saved on.
+enum class Paper { A3, A4, A5, B5, Letter, Legal, Executive, Tabloid };
+
+// What the system says about its paper, as the program finds it at the time of saving.
+struct PaperSources {
+  std::optional<QString> paperSize;  // PAPERSIZE, where set
+  QString lcAll, lcPaper, lang;      // LC_ALL, LC_PAPER and LANG (empty where unset)
+  QString paperConf;                 // the contents of libpaper's file (PAPERCONF or /etc/papersize)
+};
+
+// A paper by the name libpaper gives it ("a4", "Letter", "  legal\n"); nothing for a name it
+// does not know.
+std::optional<Paper> paperNamed(QStringView name);
+
+// The file libpaper reads: `paperConfVariable` (PAPERCONF) where set, otherwise /etc/papersize.
+QString paperConfPath(const QString& paperConfVariable);
+
+// The paper of the system, in this order: PAPERSIZE where it names a paper; the effective
+// paper locale (LC_ALL, then LC_PAPER, then LANG) where it names a country: Letter where that
+// country measures in US units, A4 elsewhere; the first paper named in libpaper's file; Letter.
+Paper systemPaper(const PaperSources& sources);
+
+}  // namespace quillbee
