@@ -521,6 +521,14 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Bitte die Person, die diesen Computer betreut, größere Dateien zu erlauben, und versuche es noch einmal.</translation>
     </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Dieser Computer soll auf %1 drucken, aber es gibt keinen Drucker mit diesem Namen, darum kann das Arbeitsblatt nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>Der Druckdienst hat nicht rechtzeitig geantwortet. Das Blatt wird vielleicht noch gedruckt, sobald er antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>Writing</name>

@@ -521,6 +521,14 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Pide a la persona que cuida de este ordenador que permita archivos más grandes, y vuelve a intentarlo.</translation>
     </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Este ordenador está configurado para imprimir en %1, pero no hay ninguna impresora con ese nombre, así que la hoja no se puede imprimir.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>El servicio de impresión no ha respondido a tiempo. Puede que la hoja se imprima todavía cuando responda.</translation>
+    </message>
 </context>
 <context>
     <name>Writing</name>

@@ -521,6 +521,14 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Demande à la personne qui s&apos;occupe de cet ordinateur d&apos;autoriser des fichiers plus grands, puis réessaie.</translation>
     </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Cet ordinateur doit imprimer sur %1, mais aucune imprimante ne porte ce nom, la fiche ne peut donc pas être imprimée.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>Le service d&apos;impression n&apos;a pas répondu à temps. La page sera peut-être encore imprimée quand il répondra.</translation>
+    </message>
 </context>
 <context>
     <name>Writing</name>

@@ -339,6 +339,16 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
         <source>%1, %2 rows of %3</source>
         <translation>%1, %2 file da %3</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, giusto</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, sbagliato</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -510,6 +520,14 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Chiedi alla persona che si occupa di questo computer di permettere file più grandi, e riprova.</translation>
+    </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Questo computer deve stampare su %1, ma non c&apos;è nessuna stampante con questo nome, quindi la scheda non si può stampare.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>Il servizio di stampa non ha risposto in tempo. La scheda potrebbe essere stampata ancora quando risponderà.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +821,10 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
         <source>Reward</source>
         <translation>Premio</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Invio inizia un esercizio</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +843,10 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;L&apos;aiuto non è disponibile&lt;/h2&gt;&lt;p&gt;Il file di aiuto &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
     </message>
 </context>
 </TS>

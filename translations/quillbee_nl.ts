@@ -339,6 +339,16 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <source>%1, %2 rows of %3</source>
         <translation>%1, %2 rijen van %3</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, goed</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, fout</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -510,6 +520,14 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Vraag degene die deze computer beheert om grotere bestanden toe te staan, en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Deze computer moet printen op %1, maar er is geen printer met die naam, dus het werkblad kan niet worden geprint.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>De printservice heeft niet op tijd geantwoord. Het werkblad wordt misschien nog geprint zodra hij antwoordt.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +821,10 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <source>Reward</source>
         <translation>Beloning</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Enter begint een oefenronde</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +843,10 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;De help is niet beschikbaar&lt;/h2&gt;&lt;p&gt;Het helpbestand &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Helptekst</translation>
     </message>
 </context>
 </TS>

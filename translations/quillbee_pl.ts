@@ -339,6 +339,16 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <source>%1, %2 rows of %3</source>
         <translation>%1, rzędów: %2, po %3 w każdym</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, dobrze</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, źle</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -510,6 +520,14 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Poproś osobę, która opiekuje się tym komputerem, żeby pozwoliła na większe pliki, i spróbuj jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Ten komputer ma drukować na %1, ale nie ma drukarki o tej nazwie, więc nie można wydrukować karty pracy.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>Usługa drukowania nie odpowiedziała na czas. Karta pracy może się jeszcze wydrukować, gdy usługa odpowie.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +821,10 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <source>Reward</source>
         <translation>Nagroda</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Enter zaczyna ćwiczenia</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +843,10 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;Pomoc nie jest dostępna&lt;/h2&gt;&lt;p&gt;Plik pomocy &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
     </message>
 </context>
 </TS>

@@ -339,6 +339,16 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <source>%1, %2 rows of %3</source>
         <translation>%1, %2 fileiras de %3</translation>
     </message>
+    <message>
+        <source>%1, right</source>
+        <comment>a whole answer, judged right</comment>
+        <translation>%1, certo</translation>
+    </message>
+    <message>
+        <source>%1, wrong</source>
+        <comment>a whole answer, judged wrong</comment>
+        <translation>%1, errado</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
@@ -510,6 +520,14 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
         <translation>Peça à pessoa que cuida deste computador para permitir arquivos maiores e tente de novo.</translation>
+    </message>
+    <message>
+        <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <translation>Este computador está configurado para imprimir em %1, mas não há nenhuma impressora com esse nome, então a folha não pode ser impressa.</translation>
+    </message>
+    <message>
+        <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <translation>O serviço de impressão não respondeu a tempo. A folha ainda pode ser impressa quando ele responder.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +821,10 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <source>Reward</source>
         <translation>Prêmio</translation>
     </message>
+    <message>
+        <source>Enter starts a practice run</source>
+        <translation>Enter começa uma rodada de prática</translation>
+    </message>
 </context>
 <context>
     <name>quillbee::HelpViewer</name>
@@ -821,6 +843,10 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
         <translation>&lt;h2&gt;A ajuda não está disponível&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto da ajuda</translation>
     </message>
 </context>
 </TS>
