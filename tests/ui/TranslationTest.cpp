@@ -20,6 +20,7 @@
 #include "core/options/Settings.h"
 #include "core/practice/ProblemDrawing.h"
 #include "core/practice/Results.h"
+#include "core/practice/Spoken.h"
 #include "core/study/StudyTable.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "support/Practice.h"
@@ -387,14 +388,17 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
     EXPECT_NE(title, QStringLiteral("About Quillbee"));
   frmTable& w = windows.main();
   EXPECT_EQ(w.lblDelay->caption(), QString::fromUtf8(writing->pause));
-  // The study table draws the sign beside each fact's lower number, and says it with each fact.
+  // The study table draws the sign beside each fact's lower number.
   RecordingSurface table7(5000, 2000);
   drawStudyTable(table7, 3, 7, Rgb{});
   QStringList texts;
   for (const auto& op : table7.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
   EXPECT_EQ(texts.count(sign), 10) << texts.join(u' ').toStdString();
-  EXPECT_TRUE(w.picFactor->accessibleDescription().startsWith(QStringLiteral("0 %1 7 = 0, 1 %1 7 = 7").arg(sign)))
-      << w.picFactor->accessibleDescription().toStdString();
+  // A screen reader hears each fact in the language's words, never the sign.
+  const QString spoken = spokenStudyFact(3, 1, 7);
+  EXPECT_TRUE(spoken.startsWith(QStringLiteral("1 ")) && spoken.endsWith(QStringLiteral(" 7")) &&
+              !spoken.contains(sign))
+      << spoken.toStdString();
 
   w.optMode[1]->click();
   ScriptedRandom script(multiplicationDraws({8, 9, 6}));
