@@ -6,6 +6,12 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 
+# Without a session bus address, D-Bus would start a bus through the X server (autolaunch): a
+# fork of the threaded program whose child can hang for good in the sanitizers' allocator, and
+# the program with it. An address that leads nowhere makes the program go on without a bus at
+# once, as it does on a desktop that has none. A test that needs a bus starts its own.
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/quillbee-test-no-bus
+
 fail() { echo "FAILED: $*"; exit 1; }
 
 need() {
