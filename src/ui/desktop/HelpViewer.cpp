@@ -16,7 +16,7 @@
 
 #include "core/base/Centring.h"
 #include "core/base/RegularFile.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/PushButton.h"
 
 namespace quillbee {

@@ -22,7 +22,7 @@
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Translations.h"
-#include "ui/widgets/AccessibleInterfaces.h"
+#include "ui/accessibility/AccessibleInterfaces.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Fonts.h"
 

@@ -7,7 +7,7 @@
 #include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/Beep.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"

@@ -8,7 +8,7 @@
 #include "core/practice/Results.h"
 #include "core/practice/Spoken.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"

@@ -3,7 +3,7 @@
 #include "core/practice/Spoken.h"
 #include "core/study/StudyTable.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/WindowLook.h"
 

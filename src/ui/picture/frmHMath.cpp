@@ -19,7 +19,7 @@
 #include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
 #include "ui/desktop/Startup.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"

@@ -17,7 +17,7 @@
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;

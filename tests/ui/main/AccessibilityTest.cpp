@@ -23,7 +23,7 @@
 #include "ui/desktop/Translations.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"

@@ -21,7 +21,7 @@
 #include "support/Windows.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/Beep.h"
 #include "ui/widgets/ButtonRoles.h"
 #include "ui/widgets/Frame.h"

@@ -7,7 +7,7 @@
 
 #include "support/Windows.h"
 #include "ui/main/frmTable.h"
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"

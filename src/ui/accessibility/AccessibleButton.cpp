@@ -1,4 +1,4 @@
-#include "ui/widgets/AccessibleButton.h"
+#include "ui/accessibility/AccessibleButton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

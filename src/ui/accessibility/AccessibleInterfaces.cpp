@@ -1,4 +1,4 @@
-#include "ui/widgets/AccessibleInterfaces.h"
+#include "ui/accessibility/AccessibleInterfaces.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -9,13 +9,13 @@
 #include <QToolButton>
 #include <QWidget>
 
-#include "ui/widgets/AccessibleButton.h"
-#include "ui/widgets/AccessibleControl.h"
-#include "ui/widgets/AccessibleLabel.h"
-#include "ui/widgets/AccessibleScrollBar.h"
-#include "ui/widgets/AccessibleSpinButton.h"
-#include "ui/widgets/AccessibleTextBox.h"
-#include "ui/widgets/AccessibleTextBrowser.h"
+#include "ui/accessibility/AccessibleButton.h"
+#include "ui/accessibility/AccessibleControl.h"
+#include "ui/accessibility/AccessibleLabel.h"
+#include "ui/accessibility/AccessibleScrollBar.h"
+#include "ui/accessibility/AccessibleSpinButton.h"
+#include "ui/accessibility/AccessibleTextBox.h"
+#include "ui/accessibility/AccessibleTextBrowser.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/AccessibleTextBrowser.h"
+#include "ui/accessibility/AccessibleTextBrowser.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

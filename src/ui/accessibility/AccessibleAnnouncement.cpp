@@ -1,4 +1,4 @@
-#include "ui/widgets/AccessibleAnnouncement.h"
+#include "ui/accessibility/AccessibleAnnouncement.h"
 
 #include <QApplication>
 #include <QWindow>

@@ -1,6 +1,6 @@
-#include "ui/widgets/AccessibleLabel.h"
+#include "ui/accessibility/AccessibleLabel.h"
 
-#include "ui/widgets/AccessibleButton.h"
+#include "ui/accessibility/AccessibleButton.h"
 #include "ui/widgets/Label.h"
 
 namespace quillbee {

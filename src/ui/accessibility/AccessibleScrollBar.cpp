@@ -1,8 +1,8 @@
-#include "ui/widgets/AccessibleScrollBar.h"
+#include "ui/accessibility/AccessibleScrollBar.h"
 
 #include <QScrollBar>
 
-#include "ui/widgets/AccessibleButton.h"
+#include "ui/accessibility/AccessibleButton.h"
 
 namespace quillbee {
 

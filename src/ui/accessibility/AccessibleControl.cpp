@@ -1,9 +1,9 @@
-#include "ui/widgets/AccessibleControl.h"
+#include "ui/accessibility/AccessibleControl.h"
 
 #include <QWidget>
 #include <utility>
 
-#include "ui/widgets/AccessibleAnnouncement.h"
+#include "ui/accessibility/AccessibleAnnouncement.h"
 
 namespace quillbee {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/AccessibleSpinButton.h"
+#include "ui/accessibility/AccessibleSpinButton.h"
 
 #include <QObject>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "ui/widgets/AccessibleButton.h"
+#include "ui/accessibility/AccessibleButton.h"
 #include "ui/widgets/SpinButton.h"
 
 namespace quillbee {

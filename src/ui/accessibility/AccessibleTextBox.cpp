@@ -1,4 +1,4 @@
-#include "ui/widgets/AccessibleTextBox.h"
+#include "ui/accessibility/AccessibleTextBox.h"
 
 #include <QFontMetrics>
 #include <algorithm>
