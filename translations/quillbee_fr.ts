@@ -97,7 +97,7 @@ No folder is known to keep them in: HOME is not set, and the account has no home
 The options chosen since Quillbee started have not been saved.</source>
         <translation>Quillbee n&apos;a pas pu enregistrer ses réglages.
 
-Aucun dossier n&apos;est connu pour les garder : HOME n&apos;est pas défini, et le compte n&apos;a pas de dossier personnel.
+Aucun dossier n&apos;est connu pour les garder&#xa0;: HOME n&apos;est pas défini, et le compte n&apos;a pas de dossier personnel.
 
 Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enregistrés.</translation>
     </message>
@@ -207,7 +207,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>The folder that should hold it cannot be made: a file is in its way.</source>
-        <translation>Le dossier qui doit le contenir ne peut pas être créé : un fichier est à sa place.</translation>
+        <translation>Le dossier qui doit le contenir ne peut pas être créé&#xa0;: un fichier est à sa place.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to make the folder that should hold it.</source>
@@ -215,7 +215,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
-        <translation>Le dossier qui doit le contenir ne peut pas être créé. Le système a signalé : %1.</translation>
+        <translation>Le dossier qui doit le contenir ne peut pas être créé. Le système a signalé&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -447,7 +447,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
-        <translation>Veux-tu plutôt enregistrer la fiche dans un fichier PDF ? Tu pourras imprimer ce fichier plus tard.</translation>
+        <translation>Veux-tu plutôt enregistrer la fiche dans un fichier PDF&#xa0;? Tu pourras imprimer ce fichier plus tard.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
@@ -503,7 +503,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
-        <translation>La fiche n&apos;a pas pu être enregistrée sous %1 : %2</translation>
+        <translation>La fiche n&apos;a pas pu être enregistrée sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
@@ -557,7 +557,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
-        <translation>Quillbee t&apos;est offert par tes amis de Brightleaf.  Profite-en et partage-le avec tes amis.  Visite notre site web pour découvrir nos autres programmes pour les enfants !</translation>
+        <translation>Quillbee t&apos;est offert par tes amis de Brightleaf.  Profite-en et partage-le avec tes amis.  Visite notre site web pour découvrir nos autres programmes pour les enfants&#xa0;!</translation>
     </message>
     <message>
         <source>About Quillbee</source>
