@@ -58,7 +58,11 @@ void checkUncovered(QStringList& out, const Label& label, QWidget& window, const
   const QObjectList& siblings = label.parentWidget()->children();
   for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
     auto* above = qobject_cast<QWidget*>(siblings.at(i));
-    if (!above || !above->isVisibleTo(&window) || !above->geometry().intersects(drawn)) continue;
+    if (!above || !above->isVisibleTo(&window)) continue;
+    // A single row or column of pixels in common is the rounding of twips to pixels, within the
+    // line's own spacing: the ink starts further in.
+    const QRect common = above->geometry() & drawn;
+    if (common.width() < 2 || common.height() < 2) continue;
     out << QStringLiteral("%1 \"%2\": covered by %3").arg(label.objectName(), label.text(), above->objectName());
   }
 }

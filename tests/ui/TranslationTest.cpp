@@ -17,6 +17,7 @@
 
 #include "core/base/Format.h"
 #include "core/base/Operation.h"
+#include "core/options/Globals.h"
 #include "core/options/Settings.h"
 #include "core/practice/ProblemDrawing.h"
 #include "core/practice/Results.h"
@@ -84,7 +85,12 @@ QStringList everyViewsProblems(const QString& language) {
   look(w, QStringLiteral("the results"));
   w.cmdResults->click();
   look(w, QStringLiteral("the review"));
+  // The fact picture once it is built, its column sum written in full.
+  gPicNumber = 9;
+  gPicFactor = 7;
   frmHMath picture(&w);
+  picture.Form_Load();
+  picture.AnimatePicture();
   look(picture, QStringLiteral("the fact picture"));
   look(HelpViewer::instance(), QStringLiteral("the help viewer"));
   return out;

@@ -1,5 +1,6 @@
 #include "ui/picture/frmHMath.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
@@ -18,8 +19,8 @@
 #include "core/practice/Spoken.h"
 #include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
-#include "ui/desktop/Startup.h"
 #include "ui/accessibility/AccessibleControl.h"
+#include "ui/desktop/Startup.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
@@ -210,8 +211,14 @@ void frmHMath::AnimatePicture() {
     PlayWave(mSoundBoing, 0);
   }
 
-  lbltutor[1]->setCaption(operationSign(Operation::Multiplication) + u' ' + formatNumber(mRows, u"0"));
-  lbltutor[1]->Refresh();
+  const QString times = operationSign(Operation::Multiplication) + u' ' + formatNumber(mRows, u"0");
+  // A times sign wider than "x" keeps its number beside it on the line: the label grows to the
+  // left, its right edge, where the column's digits line up, staying where it is.
+  Label* middle = lbltutor[1];
+  const int missing = QFontMetrics(middle->font()).horizontalAdvance(times) + 1 - middle->contentsRect().width();
+  if (missing > 0) middle->setGeometry(middle->geometry().adjusted(-missing, 0, 0, 0));
+  middle->setCaption(times);
+  middle->Refresh();
   lbltutor[2]->setCaption(formatNumber(mProduct, u"#0"));
   lbltutor[2]->Refresh();
 
