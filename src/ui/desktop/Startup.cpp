@@ -19,10 +19,10 @@
 #include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
 #include "core/sound/HandlerGate.h"
+#include "ui/accessibility/AccessibleInterfaces.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Translations.h"
-#include "ui/accessibility/AccessibleInterfaces.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Fonts.h"
 

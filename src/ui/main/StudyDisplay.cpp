@@ -2,8 +2,8 @@
 #include "core/options/Globals.h"
 #include "core/practice/Spoken.h"
 #include "core/study/StudyTable.h"
-#include "ui/main/frmTable.h"
 #include "ui/accessibility/AccessibleControl.h"
+#include "ui/main/frmTable.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/WindowLook.h"
 

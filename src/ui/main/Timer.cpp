@@ -4,8 +4,8 @@
 
 #include "core/options/Globals.h"
 #include "core/practice/Clock.h"
-#include "ui/main/frmTable.h"
 #include "ui/accessibility/AccessibleSpinButton.h"
+#include "ui/main/frmTable.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/SpinButton.h"

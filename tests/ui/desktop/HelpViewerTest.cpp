@@ -14,10 +14,10 @@
 #include "support/TempFolder.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
 #include "ui/main/frmTable.h"
-#include "ui/accessibility/AccessibleControl.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "support/Windows.h"
-#include "ui/main/frmTable.h"
 #include "ui/accessibility/AccessibleControl.h"
+#include "ui/main/frmTable.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureBox.h"
