@@ -1,15 +1,29 @@
 #include "core/base/TranslationChoice.h"
 
-#include <QRegularExpression>
-
 namespace quillbee {
 
+namespace {
+
+// The parts of a locale's name between its separators: "de_AT.UTF-8" gives de, AT, UTF, 8. (Cut
+// by hand: a regular expression would load its library and compile a pattern at every start.)
+QStringList nameParts(const QString& name) {
+  QStringList parts;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i <= name.size(); ++i) {
+    if (i < name.size() && !QStringView(u"-_.@").contains(name.at(i))) continue;
+    parts << name.mid(from, i - from);
+    from = i + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
 QString translationFor(const QStringList& uiLanguages, const QStringList& translations) {
-  static const QRegularExpression separators(QStringLiteral("[-_.@]"));
   for (const QString& wish : uiLanguages) {
     // language[-Script][-COUNTRY], then perhaps an encoding or a variant: "pt-Latn-BR",
     // "de_AT.UTF-8", "sr@latin".
-    const QStringList parts = wish.split(separators);
+    const QStringList parts = nameParts(wish);
     const QString language = parts.value(0).toLower();
     if (language == QLatin1String("en")) return {};
     QString country;

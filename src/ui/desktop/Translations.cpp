@@ -64,9 +64,14 @@ bool useLanguage(const QLocale& locale) {
 }
 
 QStringList translatedLanguages() {
+  // quillbee_<language>.qm, picked by hand: a name filter would load the regular expression
+  // library and compile a pattern at every start.
+  const QString prefix = QStringLiteral("quillbee_");
+  const QString suffix = QStringLiteral(".qm");
   QStringList languages;
-  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quillbee_*.qm")}))
-    languages << file.mid(9).chopped(3);  // quillbee_<language>.qm
+  for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name))
+    if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+      languages << file.mid(prefix.size()).chopped(suffix.size());
   return languages;
 }
 
