@@ -19,9 +19,9 @@
 
 #include "core/base/Format.h"
 #include "core/base/RegularFile.h"
-#include "core/sound/HandlerGate.h"
 #include "ui/desktop/BusyWait.h"
 #include "ui/desktop/PrintQueue.h"
+#include "ui/widgets/ModalDialog.h"
 #include "ui/widgets/PainterSurface.h"
 
 namespace quillbee {
@@ -43,8 +43,7 @@ QString askWithDialog(QWidget* parent, const QString& suggested) {
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.setDirectory(QFileInfo(suggested).absolutePath());
   dialog.selectFile(QFileInfo(suggested).fileName());
-  const ModalScope modal;
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  if (execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   return dialog.selectedFiles().constFirst();
 }
 
@@ -217,8 +216,7 @@ bool offerPdf(QWidget* parent, const QString& why) {
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
-  const ModalScope modal;
-  box.exec();
+  execModal(box);
   return box.clickedButton() == save;
 }
 
@@ -231,8 +229,7 @@ void tellQueued(QWidget* parent, const QString& printer) {
   box.setObjectName(QStringLiteral("worksheetQueued"));
   box.setInformativeText(
       QCoreApplication::translate("WorksheetPrinter", "It will print when the printer is started again."));
-  const ModalScope modal;
-  box.exec();
+  execModal(box);
 }
 
 QString savedNowhereBecause(const WriteFailure& failure) {
@@ -285,8 +282,7 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("worksheetNotSaved"));
     box.setInformativeText(whatToDoInstead(*failure));
-    const ModalScope modal;
-    box.exec();
+    execModal(box);
     return;
   }
   const QFileInfo file(path);
@@ -295,8 +291,7 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
                       .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetSaved"));
-  const ModalScope modal;
-  box.exec();
+  execModal(box);
 }
 
 // ---- The page ----

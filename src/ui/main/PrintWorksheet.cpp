@@ -3,10 +3,10 @@
 #include <QMessageBox>
 
 #include "core/options/Globals.h"
-#include "core/sound/HandlerGate.h"
 #include "core/worksheet/WorksheetPage.h"
 #include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/ModalDialog.h"
 
 using namespace quillbee;
 
@@ -21,8 +21,7 @@ bool confirmWorksheet(QWidget* parent, const QString& text) {
   box.setObjectName(QStringLiteral("confirmWorksheet"));
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
-  const ModalScope modal;
-  return box.exec() == QMessageBox::Ok;
+  return execModal(box) == QMessageBox::Ok;
 }
 
 }  // namespace

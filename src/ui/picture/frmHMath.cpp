@@ -24,6 +24,7 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ModalDialog.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
 #include "ui/widgets/WindowLook.h"
@@ -250,8 +251,7 @@ void frmHMath::DrawObject(std::int16_t top, std::int16_t left) {
 
 void frmHMath::ShowModal() {
   setWindowModality(Qt::ApplicationModal);
-  const ModalScope modal;
-  exec();
+  execModal(*this);
 }
 
 void frmHMath::showEvent(QShowEvent* event) {

@@ -1,0 +1,14 @@
+#include "ui/widgets/ModalDialog.h"
+
+#include <QDialog>
+
+#include "core/sound/HandlerGate.h"
+
+namespace quillbee {
+
+int execModal(QDialog& dialog) {
+  const ModalScope modal;
+  return dialog.exec();
+}
+
+}  // namespace quillbee
