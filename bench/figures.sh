@@ -56,6 +56,7 @@ bench_goal() {
   case $1 in
     BM_WorksheetPageToPdf*) echo "under 50 ms" ;;
     BM_WaitSecondsCpuShare*) echo "under 1 % of a core" ;;
+    BM_FirstShow*) echo "under 2 ms" ;;
     *) echo "" ;;
   esac
 }
@@ -64,6 +65,7 @@ bench_met() {
   case $1 in
     BM_WorksheetPageToPdf*) at_most "${2% ms}" 50 ;;
     BM_WaitSecondsCpuShare*) at_most "${2#cpu_percent=}" 1 ;;
+    BM_FirstShow*) case $2 in *" us") at_most "${2% us}" 2000 ;; *" ms") at_most "${2% ms}" 2 ;; *) echo no ;; esac ;;
     *) echo "" ;;
   esac
 }
@@ -114,20 +116,59 @@ drive() {
   "$xdrive" "$@" 2>>"$log" || echo "   (failed)" >>"$log"
 }
 
+# --- The program's file: its size, and what one language adds to it -------------------------
+# A language adds its translation and the words of its pictures, each compressed in the program's
+# resources: the same resources compressed the same way on their own (rcc --binary).
+rcc=$(cat "$build/bench/rcc-path" 2>/dev/null || true)
+language_bytes() {
+  local language=$1 list=$work/language.qrc
+  {
+    echo '<RCC><qresource prefix="/l">'
+    for f in "$build"/pictures/pixels/"$language"/*; do [ -e "$f" ] && echo "<file>$f</file>"; done
+    [ -e "$build/src/quillbee_$language.qm" ] && echo "<file>$build/src/quillbee_$language.qm</file>"
+    echo '</qresource></RCC>'
+  } >"$list"
+  "$rcc" --compress-algo zstd --compress 19 --threshold 0 --binary "$list" -o "$work/language.rcc" 2>>"$log" &&
+    wc -c <"$work/language.rcc"
+}
+file_bytes=$(stat -c %s "$build/stage/quillbee")
+row "the program file, $(ls "$build"/src/quillbee_*.qm 2>/dev/null | wc -l) languages besides English" \
+  "$(awk -v b="$file_bytes" 'BEGIN { printf "%.2f MB", b / 1048576 }')" "" "" "at most 6 MB" \
+  "$(awk -v b="$file_bytes" 'BEGIN { print b <= 6 * 1048576 ? "yes" : "no" }')"
+most=0; most_language=
+for qm in "$build"/src/quillbee_*.qm; do
+  [ -e "$qm" ] || continue
+  language=${qm##*/quillbee_}; language=${language%.qm}
+  bytes=$(language_bytes "$language" || echo 0)
+  echo "one language's pictures and translation, compressed: $language $bytes bytes" >>"$log"
+  if [ "$bytes" -gt "$most" ]; then most=$bytes; most_language=$language; fi
+done
+if [ -n "$rcc" ] && [ "$most" -gt 0 ]; then
+  row "  what one more language adds to it (the largest, $most_language)" "$(awk -v b="$most" 'BEGIN { printf "%.0f KB", b / 1024 }')" "" "" \
+    "at most 100 KB" "$(awk -v b="$most" 'BEGIN { print b <= 100 * 1024 ? "yes" : "no" }')"
+fi
+
 # --- Start-up: the first pixel of the first window painted, the programs taking turns ---------
-# (each line: first pixel, window mapped, resident and anonymous kB and font files at the first pixel)
+# (each line: first pixel, window mapped, resident and anonymous kB, font files at the first
+# pixel, and how much of the program's file is in the page cache then). A cold start drops the
+# program's file from the page cache first, as on the first start of the day.
 for _ in $(seq "$runs"); do
   for p in bare_window text_window text_window_print; do drive paint -- "$bench/$p" >>"$work/paint.$p"; done
   drive paint -- "$quillbee" >>"$work/paint.quillbee"
+  drive paint --cold -- "$quillbee" >>"$work/paint.cold"
 done
 column() { awk -v c="$1" '{ print $c }' "$2" | median; }
 paint_ours=$(column 1 "$work/paint.quillbee")
+paint_cold=$(column 1 "$work/paint.cold")
 paint_text=$(column 1 "$work/paint.text_window")
 paint_bare=$(column 1 "$work/paint.bare_window")
 paint_print=$(column 1 "$work/paint.text_window_print")
 map_ours=$(column 2 "$work/paint.quillbee")
 r=$(ratio "$paint_ours" "$paint_text")
-row "start-up window's first pixel painted (median of $runs)" "$(num "$paint_ours") ms" "$(num "$paint_text") ms, text floor" "$r" "at most 1.15x" "$(at_most "$r" 1.15)"
+row "start-up window's first pixel painted (median of $runs)" "$(num "$paint_ours") ms" "$(num "$paint_text") ms, text floor" "$r" "at most 1.05x" "$(at_most "$r" 1.05)"
+r=$(ratio "$paint_cold" "$paint_ours")
+row "  the same from a cold start (the program's file not cached)" "$(num "$paint_cold") ms" "$(num "$paint_ours") ms, a warm start" "$r" "at most 1.05x" "$(at_most "$r" 1.05)"
+row "  the program's file read by a cold start" "$(mb "$(column 6 "$work/paint.cold")")" "$(mb "$((file_bytes / 1024))"), the whole file" "" "" ""
 row "  the same beside the bare window" "$(num "$paint_ours") ms" "$(num "$paint_bare") ms, bare window" "$(ratio "$paint_ours" "$paint_bare")" "" ""
 row "  Quillbee's window mapped (before it paints)" "$(num "$map_ours") ms" "" "" "" ""
 row "  QtPrintSupport loaded: text floor linked with it" "$(num "$paint_print") ms" "$(num "$paint_text") ms, text floor" "$(ratio "$paint_print" "$paint_text")" "" ""
@@ -208,9 +249,9 @@ sound_figures() {
   peak=$(awk '{ print $1 }' "$work/run" | median); anon=$(awk '{ print $2 }' "$work/run" | median)
   peak_f=$(awk '{ print $1 }' "$work/mem.f" | median); anon_f=$(awk '{ print $2 }' "$work/mem.f" | median)
   r=$(ratio "$peak" "$peak_f")
-  row "peak resident after a whole run$tag" "$(mb "$peak")" "$(mb "$peak_f"), text floor" "$r" "at most 1.25x" "$(at_most "$r" 1.25)"
+  row "peak resident after a whole run$tag" "$(mb "$peak")" "$(mb "$peak_f"), text floor" "$r" "at most 1.2x" "$(at_most "$r" 1.2)"
   r=$(ratio "$anon" "$anon_f")
-  row "  its anonymous part$tag" "$(mb "$anon")" "$(mb "$anon_f"), text floor" "$r" "at most 1.75x" "$(at_most "$r" 1.75)"
+  row "  its anonymous part$tag" "$(mb "$anon")" "$(mb "$anon_f"), text floor" "$r" "at most 1.5x" "$(at_most "$r" 1.5)"
   right=$(awk '{ print $4 }' "$work/run" | median); wrong=$(awk '{ print $5 }' "$work/run" | median)
   uhoh=$(awk 'NR == 1 { print $6 }' "$work/run")
   touched=$(awk '{ print $7 }' "$work/run" | sort -n | tail -1)

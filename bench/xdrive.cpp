@@ -1,10 +1,12 @@
 // Drives a program through the X server as a person would (XTest keys and clicks) and times
 // what reaches the screen by reading the pixels back from the server. One run a call:
 //
-//   xdrive paint -- PROGRAM [ARGS...]
-//       "PAINT_MS MAP_MS RSS_KB ANON_KB FACES": from the process start to its first window's first
-//       pixel that is no longer what the screen showed there before, and to that window mapped;
-//       what the process holds in memory just then, and how many font files it has loaded.
+//   xdrive paint [--cold] -- PROGRAM [ARGS...]
+//       "PAINT_MS MAP_MS RSS_KB ANON_KB FACES READ_KB": from the process start to its first window's
+//       first pixel that is no longer what the screen showed there before, and to that window
+//       mapped; what the process holds in memory just then, how many font files it has loaded, and
+//       how much of the program's file is in the page cache then. With --cold the program's file
+//       is first dropped from the page cache (its libraries stay), as after a night switched off.
 //   xdrive keys floor|quillbee LATER -- PROGRAM [ARGS...]
 //       "FIRST_MS LATER_MS..." then "PEAK_KB ANON_KB": the first digit key after a fresh start
 //       until the digit shows, then LATER more digits, then the memory the process holds.
@@ -36,11 +38,14 @@
 // The wake-ups by thread, the font files and what went wrong go to standard error; a wait that
 // times out ends the run with status 1 and prints nothing.
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -522,10 +527,40 @@ struct Quillbee {
   Rect window, picture;
 };
 
-int paint(Display& x, char** argv) {
+// Drops a file's pages from the page cache.
+void dropFromCache(const char* path) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail(std::string("cannot open ") + path);
+  const int error = posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+  close(fd);
+  if (error != 0) fail(std::string("cannot drop ") + path + " from the page cache");
+}
+
+// How much of a file is in the page cache, in kB.
+long cachedKb(const char* path) {
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0 || st.st_size == 0) {
+    if (fd >= 0) close(fd);
+    return -1;
+  }
+  void* map = mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+  close(fd);
+  if (map == MAP_FAILED) return -1;
+  const long page = sysconf(_SC_PAGESIZE);
+  std::vector<unsigned char> in((std::size_t(st.st_size) + std::size_t(page) - 1) / std::size_t(page));
+  long pages = 0;
+  if (mincore(map, std::size_t(st.st_size), in.data()) == 0)
+    for (const unsigned char c : in) pages += c & 1;
+  munmap(map, std::size_t(st.st_size));
+  return pages * page / 1024;
+}
+
+int paint(Display& x, bool cold, char** argv) {
   std::vector<uint8_t> before;
   const Rect screen = x.screen();
   x.grab(screen, before);
+  if (cold) dropFromCache(argv[0]);
   Process p(argv);
   std::set<xcb_window_t> known;
   const xcb_window_t w = x.waitMapped(p.pid(), known, 15000);
@@ -534,7 +569,7 @@ int paint(Display& x, char** argv) {
   const double paintMs = msSince(p.started(), waitChange(x, r, before, screen, 15000, "the window was not painted"));
   const long rss = p.statusKb("VmRSS:"), anon = p.statusKb("RssAnon:");
   p.saveSmaps("first pixel");
-  std::printf("%.2f %.2f %ld %ld %zu\n", paintMs, mapMs, rss, anon, p.fontFiles().size());
+  std::printf("%.2f %.2f %ld %ld %zu %ld\n", paintMs, mapMs, rss, anon, p.fontFiles().size(), cachedKb(argv[0]));
   // Gone from the screen before the next run takes its picture of what the screen shows.
   p.end();
   x.waitUnmapped(w, 2000);
@@ -846,7 +881,7 @@ int main(int argc, char* argv[]) {
     Display x;
     const std::string what = argv[1];
     int at = 2;
-    if (what == "paint") return paint(x, after(argv, argc, at));
+    if (what == "paint") return paint(x, std::strcmp(argv[2], "--cold") == 0, after(argv, argc, at));
     if (what == "keys") {
       const bool quillbee = std::strcmp(argv[2], "quillbee") == 0;
       const int later = std::atoi(argv[3]);

@@ -76,6 +76,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The program is stripped in the package; the build keeps its symbols.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripForPackage.cmake)
 set(CPACK_QUILLBEE_STRIP ${CMAKE_STRIP})
+# ... and its Installed-Size counted as dpkg counts it, after CPack has built it.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/InstalledSize.cmake)
+set(CPACK_QUILLBEE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 # The libraries the program links come from dpkg-shlibdeps. Named by hand: what it loads only
 # while it runs, which dpkg-shlibdeps cannot see (the sound library, opened when the first sound
 # plays; CUPS's library, opened when the first worksheet is printed; Qt's own translations, once

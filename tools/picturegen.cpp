@@ -1,14 +1,24 @@
-// Renders the program's pictures from their drawings when the program is built, into a C++ source
-// file that the ui library compiles in (src/ui/widgets/BuiltPictures.h describes the table):
-//   picturegen DRAWINGS_FOLDER OUT.cpp [TRANSLATIONS.ts...]
-// The words of a picture (src/ui/widgets/PictureWords.h) are drawn again in each language whose
-// translation (translations/quillbee_<language>.ts) gives other words, each line narrowed or set
-// smaller where it is wider than its room; a line that cannot be fitted stops the build.
-// Each picture is rendered at every size it is shown at, at one and at two device pixels per
+// Renders the program's pictures from their drawings when the program is built:
+//   picturegen DRAWINGS_FOLDER OUT_FOLDER [TRANSLATIONS.ts...]
+// Each picture is rendered at every size it is shown at, at one, two and three device pixels per
 // pixel, exactly as Qt's SVG icon engine renders it there (the drawing scaled to fit, its
-// proportions kept, onto a transparent ground; the about picture onto white). The program then
-// copies these pixels to the screen and never renders a drawing itself, so showing one costs
-// neither the SVG renderer, nor an image decoder, nor the painter's helper threads.
+// proportions kept, onto a transparent ground; the about picture onto white). A picture with words
+// (src/ui/widgets/PictureWords.h) is rendered once without them, for every language, and its words
+// once for each language whose translation (translations/quillbee_<language>.ts) gives words of its
+// own, each line narrowed or set smaller where it is wider than its room; a line that cannot be
+// fitted stops the build. The words are kept as a small layer of their own (core/drawing/
+// WordsLayer.h), so that a language costs its words and not another copy of the drawing.
+//
+// It writes into OUT_FOLDER:
+//   pictures.qrc, and the pixels it lists in pixels/: the resources the program is built with,
+//     compressed by rcc (src/CMakeLists.txt);
+//   BuiltPictures_data.cpp: the table of the pictures (src/ui/widgets/BuiltPictures.h);
+//   drawings/<language>/<name>.svg: each drawing with the words of each language as they were set,
+//     for the tests to render.
+// The program then copies these pixels to the screen and never renders a drawing itself, so
+// showing one costs neither the SVG renderer, nor an image decoder, nor the painter's helper
+// threads.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -26,12 +36,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/drawing/WordsLayer.h"
 #include "ui/widgets/PictureWords.h"
 
 using quillbee::kNarrowestScale;
 using quillbee::kPictureWords;
 using quillbee::kSmallestSize;
+using quillbee::layWords;
 using quillbee::PictureWords;
+using quillbee::WordsBox;
 
 namespace {
 
@@ -55,7 +68,9 @@ const Drawing kDrawings[] = {
     {"ribbon4", false, {}},
 };
 
-constexpr int kRatios[] = {1, 2};
+// Screens of one, two and three device pixels per pixel each get bitmaps of their own; a ratio
+// between two of them is drawn from the larger.
+constexpr int kRatios[] = {1, 2, 3};
 
 // The translations of the pictures' words in one .ts file: English words to translated ones.
 // An unfinished or empty translation keeps the English words.
@@ -179,6 +194,8 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
       QString newElement = element;
       newElement.replace(QRegularExpression(QStringLiteral("\\bfont-size=\"[^\"]*\"")),
                          QStringLiteral("font-size=\"%1\"").arg(line.size, 0, 'g', 6));
+      // Marked as the words, so that they can be drawn alone (wordsAlone).
+      newElement.insert(5, QStringLiteral(" class=\"words\""));
       QString text = newElement + xmlEscaped(line.text) + QStringLiteral("</text>");
       if (line.narrowed != 1)
         text = QStringLiteral("<g transform=\"translate(%1 0) scale(%2 1) translate(%3 0)\">%4</g>")
@@ -196,7 +213,18 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
   return out;
 }
 
-QImage render(QSvgRenderer& drawing, QSize size, bool opaque) {
+// The drawing with nothing but its words: every other shape and text hidden.
+QString wordsAlone(const QString& drawing) {
+  QString out = drawing;
+  out.replace(QRegularExpression(QStringLiteral("<(path|polygon|polyline|line|rect|circle|ellipse|image|use)\\b")),
+              QStringLiteral("<\\1 display=\"none\""));
+  out.replace(QRegularExpression(QStringLiteral("<text\\b(?![^>]*class=\"words\")")),
+              QStringLiteral("<text display=\"none\""));
+  return out;
+}
+
+QImage render(const QString& svg, QSize size, bool opaque) {
+  QSvgRenderer drawing(svg.toUtf8());
   QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.fill(opaque ? Qt::white : Qt::transparent);
   QPainter painter(&image);
@@ -205,33 +233,34 @@ QImage render(QSvgRenderer& drawing, QSize size, bool opaque) {
   return image;
 }
 
-// The bytes as a string literal's pieces, 64 bytes a line.
-void writeBytes(std::string& out, const uchar* bytes, qsizetype count) {
-  for (qsizetype at = 0; at < count; at += 64) {
-    out += '"';
-    for (qsizetype i = at; i < std::min(count, at + 64); ++i) {
-      const uchar b = bytes[i];
-      if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\' && b != '?') {
-        out += static_cast<char>(b);
-      } else {
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\%03o", b);
-        out += escaped;
-      }
-    }
-    out += "\"\n";
-  }
-}
+const std::uint32_t* pixelsOf(const QImage& image) { return reinterpret_cast<const std::uint32_t*>(image.constBits()); }
 
 // A C++ string literal of UTF-8 text.
 std::string literal(const QString& text) {
-  std::string out;
-  const QByteArray utf8 = text.toUtf8();
-  writeBytes(out, reinterpret_cast<const uchar*>(utf8.constData()), utf8.size());
-  if (out.empty()) return "\"\"";
-  out.pop_back();  // the last line's end
-  for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at)) out.erase(at, 1);
-  return out;
+  std::string out = "\"";
+  for (const char c : text.toUtf8()) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\' && b != '?') {
+      out += c;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\%03o", b);
+      out += escaped;
+    }
+  }
+  return out + '"';
+}
+
+std::string number(double value) { return QString::number(value, 'g', 17).toStdString(); }
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// The bytes of an image's pixels, row after row.
+QByteArray bytesOf(const QImage& image) {
+  return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
 }
 
 }  // namespace
@@ -239,155 +268,184 @@ std::string literal(const QString& text) {
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);  // the drawings' text needs the fonts
   if (argc < 3) {
-    std::fprintf(stderr, "usage: picturegen DRAWINGS_FOLDER OUT.cpp [TRANSLATIONS.ts...]\n");
+    std::fprintf(stderr, "usage: picturegen DRAWINGS_FOLDER OUT_FOLDER [TRANSLATIONS.ts...]\n");
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  auto fail = [](const QString& message) {
+    std::fprintf(stderr, "picturegen: %s\n", qPrintable(message));
+    return 1;
+  };
 
   // The languages: English, the drawings' own words, then each translation's, named by its file
   // (quillbee_<language>.ts).
-  QStringList languages{QString()};
+  QStringList languages{QStringLiteral("en")};
   std::vector<QMap<QString, QString>> translations(1);
   for (int i = 3; i < argc; ++i) {
     const QString file = QString::fromLocal8Bit(argv[i]);
     QString error;
     translations.push_back(pictureTranslations(file, &error));
-    if (!error.isEmpty()) {
-      std::fprintf(stderr, "picturegen: %s\n", qPrintable(error));
-      return 1;
-    }
+    if (!error.isEmpty()) return fail(error);
     languages << QFileInfo(file).completeBaseName().section(u'_', 1);
   }
+  for (const QString& sub : {QStringLiteral("pixels"), QStringLiteral("drawings")})
+    QDir(out + u'/' + sub).removeRecursively();
+  if (!QDir().mkpath(out + QStringLiteral("/pixels"))) return fail(QStringLiteral("cannot make ") + out);
 
-  // Every bitmap of every picture: the pixels of all those at one device pixel per pixel come
-  // first, one after the other, English first and then each language, then those at two; so a
-  // screen of one reads only the first part of the program's file, and only its language's.
-  struct Bitmap {
-    std::size_t picture;
-    int ratio;
-    QImage image;
-    qsizetype offset = 0;
-  };
-  struct Picture {
-    std::size_t drawing;
-    std::size_t language;
-    QSize own;
-    std::vector<QSize> shown;
-    std::vector<SetLine> lines;
-  };
-  std::vector<Bitmap> bitmaps;
-  std::vector<Picture> pictures;
+  // The resources, each a file of pixels, listed in the order a program reads them: the drawings
+  // at one device pixel per pixel, then at two and three; then each language's words, by ratio.
+  std::vector<std::pair<int, QString>> resources;  // (order, name under pixels/)
+  std::string tables, table;
   for (std::size_t di = 0; di < std::size(kDrawings); ++di) {
     const Drawing& d = kDrawings[di];
     const QString file = folder + u'/' + QLatin1String(d.name) + QStringLiteral(".svg");
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) {
-      std::fprintf(stderr, "picturegen: cannot read %s\n", qPrintable(file));
-      return 1;
-    }
+    if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read ") + file);
     const QString drawn = QString::fromUtf8(in.readAll());
+    const QSize own = QSvgRenderer(drawn.toUtf8()).defaultSize();
+    if (own.isEmpty()) return fail(file + QStringLiteral(" is not a drawing"));
     const PictureWords* words = nullptr;
     for (const PictureWords& w : kPictureWords)
       if (QLatin1String(w.drawing) == QLatin1String(d.name)) words = &w;
-    for (std::size_t li = 0; li < std::size_t(languages.size()); ++li) {
-      QString svg = drawn;
-      std::vector<SetLine> lines;
-      if (words) {
-        const QString english = QString::fromUtf8(words->text);
-        const QString translated = translations[li].value(english, english);
-        // A language that keeps the English words shows the English picture.
-        if (li > 0 && translated == english) continue;
-        QString error;
-        svg = withWords(drawn, *words, translated.split(u'|'), lines, &error);
-        if (svg.isEmpty()) {
-          std::fprintf(stderr, "picturegen: %s in %s, language %s: %s\n", qPrintable(file), d.name,
-                       li == 0 ? "en" : qPrintable(languages[qsizetype(li)]), qPrintable(error));
-          return 1;
-        }
-      } else if (li > 0) {
-        continue;
-      }
-      QSvgRenderer drawing(svg.toUtf8());
-      if (!drawing.isValid()) {
-        std::fprintf(stderr, "picturegen: %s is not a drawing\n", qPrintable(file));
-        return 1;
-      }
-      Picture picture{di, li, drawing.defaultSize(), {}, lines};
-      picture.shown = d.shown.empty() ? std::vector<QSize>{picture.own} : d.shown;
-      pictures.push_back(picture);
-      // The device pixels each size takes at each ratio, as the icon engine asks for them.
-      std::set<std::pair<int, int>> rendered;
-      for (int ratio : kRatios) {
-        for (const QSize& sz : picture.shown) {
-          const QSize device = picture.own.scaled(sz * ratio, Qt::KeepAspectRatio);
-          if (!rendered.insert({device.width(), device.height()}).second) continue;
-          bitmaps.push_back({pictures.size() - 1, ratio, render(drawing, device, d.opaque)});
-        }
+    const std::vector<QSize> shown = d.shown.empty() ? std::vector<QSize>{own} : d.shown;
+    const std::string id = std::to_string(di);
+
+    // The device pixels each size takes at each ratio, as the icon engine asks for them.
+    std::vector<std::pair<int, QSize>> bitmaps;  // (ratio, device size)
+    std::set<std::pair<int, int>> seen;
+    for (int ratio : kRatios) {
+      for (const QSize& sz : shown) {
+        const QSize device = own.scaled(sz * ratio, Qt::KeepAspectRatio);
+        if (seen.insert({device.width(), device.height()}).second) bitmaps.emplace_back(ratio, device);
       }
     }
-  }
-  std::string pixels;
-  qsizetype offset = 0;
-  for (int ratio : kRatios) {
-    for (std::size_t li = 0; li < std::size_t(languages.size()); ++li) {
-      for (Bitmap& b : bitmaps) {
-        if (b.ratio != ratio || pictures[b.picture].language != li) continue;
-        b.offset = offset;
-        for (int y = 0; y < b.image.height(); ++y) writeBytes(pixels, b.image.constScanLine(y), b.image.width() * 4);
-        offset += qsizetype(b.image.width()) * b.image.height() * 4;
-      }
+
+    // The drawing without its words, for every language.
+    QString bare = drawn;
+    if (words) {
+      QStringList none;
+      for (qsizetype i = 0; i < QString::fromUtf8(words->text).split(u'|').size(); ++i) none << QString();
+      std::vector<SetLine> set;
+      QString error;
+      bare = withWords(drawn, *words, none, set, &error);
+      if (bare.isEmpty()) return fail(QStringLiteral("%1: %2").arg(file, error));
     }
-  }
-  std::string tables, table;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const Picture& p = pictures[i];
-    const std::string id = std::to_string(i);
-    std::string sizes, list, lines;
-    for (const QSize& sz : p.shown) sizes += std::to_string(sz.width()) + ", " + std::to_string(sz.height()) + ", ";
-    for (const Bitmap& b : bitmaps) {
-      if (b.picture != i) continue;
-      list += "    {" + std::to_string(b.image.width()) + ", " + std::to_string(b.image.height()) + ", kPixels + " +
-              std::to_string(b.offset) + "},\n";
-    }
-    for (const SetLine& l : p.lines) {
-      lines += "    {" + literal(l.text) + ", " + QString::number(l.size, 'g', 17).toStdString() + ", " +
-               QString::number(l.drawnSize, 'g', 17).toStdString() + ", " +
-               QString::number(l.drawnScale, 'g', 17).toStdString() + ", " +
-               QString::number(l.narrowed, 'g', 17).toStdString() + ", " +
-               QString::number(l.room, 'g', 17).toStdString() + ", " + literal(l.family) + ", " +
-               (l.bold ? "true" : "false") + "},\n";
+    std::vector<QImage> bases;
+    std::string sizes, list;
+    for (const QSize& sz : shown) sizes += std::to_string(sz.width()) + ", " + std::to_string(sz.height()) + ", ";
+    for (const auto& [ratio, device] : bitmaps) {
+      bases.push_back(render(bare, device, d.opaque));
+      const QString name =
+          QStringLiteral("%1-%2x%3").arg(QLatin1String(d.name)).arg(device.width()).arg(device.height());
+      if (!writeFile(out + QStringLiteral("/pixels/") + name, bytesOf(bases.back())))
+        return fail(QStringLiteral("cannot write ") + name);
+      resources.emplace_back(ratio, name);
+      list += "    {" + std::to_string(device.width()) + ", " + std::to_string(device.height()) + ", " +
+              std::to_string(ratio) + ", " + literal(QStringLiteral(":/pictures/") + name) + "},\n";
     }
     tables += "const int kSizes_" + id + "[] = {" + sizes + "};\n";
     tables += "const PictureBitmap kBitmaps_" + id + "[] = {\n" + list + "};\n";
-    if (!lines.empty()) tables += "const PictureLineSet kLines_" + id + "[] = {\n" + lines + "};\n";
-    table += "    {\"" + std::string(kDrawings[p.drawing].name) + "\", " + literal(languages[qsizetype(p.language)]) +
-             ", " + std::to_string(p.own.width()) + ", " + std::to_string(p.own.height()) + ", " +
-             (kDrawings[p.drawing].opaque ? "true" : "false") + ", kSizes_" + id + ", " +
-             std::to_string(p.shown.size()) + ", kBitmaps_" + id + ", static_cast<int>(std::size(kBitmaps_" + id +
-             ")), " +
-             (lines.empty() ? std::string("nullptr, 0")
-                            : "kLines_" + id + ", static_cast<int>(std::size(kLines_" + id + "))") +
-             "},\n";
+    const std::string drawing = std::string("{\"") + d.name + "\", " + std::to_string(own.width()) + ", " +
+                                std::to_string(own.height()) + ", " + (d.opaque ? "true" : "false") + ", kSizes_" + id +
+                                ", " + std::to_string(shown.size()) + ", kBitmaps_" + id +
+                                ", static_cast<int>(std::size(kBitmaps_" + id + "))}";
+    tables += "const BuiltDrawing kDrawing_" + id + " = " + drawing + ";\n";
+
+    if (!words) {
+      table += "    {&kDrawing_" + id + ", \"\", nullptr, nullptr, 0},\n";
+      QDir().mkpath(out + QStringLiteral("/drawings/en"));
+      writeFile(out + QStringLiteral("/drawings/en/") + QLatin1String(d.name) + QStringLiteral(".svg"), drawn.toUtf8());
+      continue;
+    }
+    // Each language's words: the English ones, then each translation's where they differ.
+    const QString english = QString::fromUtf8(words->text);
+    for (std::size_t li = 0; li < std::size_t(languages.size()); ++li) {
+      const QString& language = languages[qsizetype(li)];
+      const QString translated = translations[li].value(english, english);
+      if (li > 0 && translated == english) continue;  // the English picture
+      std::vector<SetLine> lines;
+      QString error;
+      const QString svg = withWords(drawn, *words, translated.split(u'|'), lines, &error);
+      if (svg.isEmpty())
+        return fail(QStringLiteral("%1 in %2, language %3: %4").arg(file, QLatin1String(d.name), language, error));
+      QDir().mkpath(out + QStringLiteral("/drawings/") + language);
+      writeFile(out + QStringLiteral("/drawings/%1/%2.svg").arg(language, QLatin1String(d.name)), svg.toUtf8());
+      const QString alone = wordsAlone(svg);
+      const std::string lid = id + "_" + std::to_string(li);
+      std::string boxes, set;
+      for (std::size_t b = 0; b < bitmaps.size(); ++b) {
+        const auto& [ratio, device] = bitmaps[b];
+        const QImage whole = render(svg, device, d.opaque);
+        const QImage layer = render(alone, device, false);
+        const QImage& base = bases[b];
+        // The words' box: where they leave ink, or the whole picture differs from the drawing.
+        QRect box;
+        for (int y = 0; y < device.height(); ++y)
+          for (int x = 0; x < device.width(); ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(device.width()) + std::size_t(x);
+            if (pixelsOf(layer)[i] != 0 || pixelsOf(whole)[i] != pixelsOf(base)[i]) box |= QRect(x, y, 1, 1);
+          }
+        QByteArray bytes;
+        if (!box.isEmpty()) {
+          const QImage ink = layer.copy(box);
+          const QImage wholeBox = whole.copy(box);
+          QImage laid = base.copy(box);
+          QImage difference(box.size(), QImage::Format_ARGB32_Premultiplied);
+          const WordsBox inBox{0, 0, box.width(), box.height()};
+          std::vector<std::uint32_t> zero(std::size_t(box.width()) * std::size_t(box.height()), 0);
+          layWords(reinterpret_cast<std::uint32_t*>(laid.bits()), std::size_t(box.width()), inBox, pixelsOf(ink),
+                   zero.data());
+          for (std::size_t i = 0; i < zero.size(); ++i)
+            reinterpret_cast<std::uint32_t*>(difference.bits())[i] = pixelsOf(laid)[i] ^ pixelsOf(wholeBox)[i];
+          bytes = bytesOf(ink) + bytesOf(difference);
+          // What the program will show: the words laid on the drawing, checked against the whole.
+          QImage shownThere = base.copy();
+          layWords(reinterpret_cast<std::uint32_t*>(shownThere.bits()), std::size_t(device.width()),
+                   WordsBox{box.x(), box.y(), box.width(), box.height()}, pixelsOf(ink), pixelsOf(difference));
+          if (shownThere != whole)
+            return fail(QStringLiteral("%1, language %2: the words do not lay").arg(file, language));
+        }
+        const QString name =
+            QStringLiteral("%1/%2-%3x%4").arg(language, QLatin1String(d.name)).arg(device.width()).arg(device.height());
+        QDir().mkpath(out + QStringLiteral("/pixels/") + language);
+        if (!writeFile(out + QStringLiteral("/pixels/") + name, bytes))
+          return fail(QStringLiteral("cannot write ") + name);
+        resources.emplace_back(ratio + 10 * int(li + 1), name);
+        boxes += "    {{" + std::to_string(box.x()) + ", " + std::to_string(box.y()) + ", " +
+                 std::to_string(box.width()) + ", " + std::to_string(box.height()) + "}, " +
+                 literal(QStringLiteral(":/pictures/") + name) + "},\n";
+      }
+      for (const SetLine& l : lines) {
+        set += "    {" + literal(l.text) + ", " + number(l.size) + ", " + number(l.drawnSize) + ", " +
+               number(l.drawnScale) + ", " + number(l.narrowed) + ", " + number(l.room) + ", " + literal(l.family) +
+               ", " + (l.bold ? "true" : "false") + "},\n";
+      }
+      tables += "const PictureWordsBitmap kWords_" + lid + "[] = {\n" + boxes + "};\n";
+      tables += "const PictureLineSet kLines_" + lid + "[] = {\n" + set + "};\n";
+      table += "    {&kDrawing_" + id + ", " + literal(li == 0 ? QString() : language) + ", kWords_" + lid +
+               ", kLines_" + lid + ", static_cast<int>(std::size(kLines_" + lid + "))},\n";
+    }
   }
 
-  std::string out =
+  std::stable_sort(resources.begin(), resources.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n");
+  for (const auto& resource : resources)
+    qrc += QStringLiteral("  <file alias=\"%1\">pixels/%1</file>\n").arg(resource.second);
+  qrc += QStringLiteral("</qresource>\n</RCC>\n");
+
+  std::string source =
       "// The program's pictures, rendered from resources/pictures by tools/picturegen when the program\n"
-      "// was built. Generated: do not edit.\n"
+      "// was built; their pixels are the resources of pictures.qrc. Generated: do not edit.\n"
       "#include <iterator>\n\n"
       "#include \"ui/widgets/BuiltPictures.h\"\n\n"
-      "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
-      "namespace quillbee {\n\nnamespace {\n\n"
-      "alignas(16) const char kPixels[] =\n";
-  out += pixels;
-  out += ";\n\n" + tables + "\n}  // namespace\n\n";
-  out += "const BuiltPicture kBuiltPictures[] = {\n" + table + "};\n";
-  out += "const std::size_t kBuiltPictureCount = std::size(kBuiltPictures);\n\n}  // namespace quillbee\n";
+      "namespace quillbee {\n\nnamespace {\n\n";
+  source += tables + "\n}  // namespace\n\n";
+  source += "const BuiltPicture kBuiltPictures[] = {\n" + table + "};\n";
+  source += "const std::size_t kBuiltPictureCount = std::size(kBuiltPictures);\n\n}  // namespace quillbee\n";
 
-  QFile file(QString::fromLocal8Bit(argv[2]));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(out.data(), qint64(out.size())) != qint64(out.size()) || !file.flush()) {
-    std::fprintf(stderr, "picturegen: cannot write %s\n", argv[2]);
-    return 1;
-  }
+  if (!writeFile(out + QStringLiteral("/pictures.qrc"), qrc.toUtf8()) ||
+      !writeFile(out + QStringLiteral("/BuiltPictures_data.cpp"), QByteArray::fromStdString(source)))
+    return fail(QStringLiteral("cannot write into ") + out);
   return 0;
 }

@@ -55,6 +55,12 @@ files=$(awk '$1 !~ /^d/ { $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }' 
 awk '$2 != "root/root" { bad = 1 } END { exit bad }' <<<"$listing" || fail "files not owned by root: $listing"
 grep -q '^-rwxr-xr-x .* ./usr/lib/quillbee/quillbee$' <<<"$listing" || fail "the program is not executable"
 
+# Installed-Size is what the files take as dpkg counts them (each file's KiB rounded up, one for each
+# folder and link), not the program counted again through the link that makes the command.
+installed=$(awk '{ if ($1 ~ /^-/) total += int(($3 + 1023) / 1024); else total += 1 } END { print total }' <<<"$listing")
+[ "$(dpkg-deb -f "$deb" Installed-Size)" = "$installed" ] ||
+  fail "Installed-Size is $(dpkg-deb -f "$deb" Installed-Size) where the files take $installed KiB"
+
 # The control fields: the name, version and this machine's architecture, and the dependencies:
 # those found from the program's libraries, and those named by hand, among them every library
 # that the program opens only while it runs.

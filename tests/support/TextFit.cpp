@@ -145,10 +145,7 @@ QStringList pictureWordsThatDoNotFit() {
     const QString source = QString::fromUtf8(words.text);
     const QString translated = QCoreApplication::translate("Pictures", words.text);
     if (translated != source && picture == english) out << name + QStringLiteral(": not drawn with ") + translated;
-    if (picture != english &&
-        std::equal(english->bitmaps[0].pixels,
-                   english->bitmaps[0].pixels + 4 * english->bitmaps[0].width * english->bitmaps[0].height,
-                   picture->bitmaps[0].pixels))
+    if (picture != english && preparedBitmap(*picture, 0) == preparedBitmap(*english, 0))
       out << name + QStringLiteral(": the same pixels as the English picture");
     const QStringList lines = translated.split(u'|');
     if (picture->lineCount != lines.size()) {

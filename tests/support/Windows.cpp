@@ -52,4 +52,8 @@ QImage screenshot(QWidget& w, const QString& name) {
   return image;
 }
 
+ScopedLanguage::ScopedLanguage(const QString& name) : loaded_(useLanguage(QLocale(name))) {}
+
+ScopedLanguage::~ScopedLanguage() { useLanguage(QLocale(QLocale::English)); }
+
 }  // namespace quillbee::test

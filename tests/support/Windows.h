@@ -51,4 +51,18 @@ T* control(QWidget& window, const QString& name) {
 // Saves a window's picture for people to look at, under the build folder's screenshots/.
 QImage screenshot(QWidget& w, const QString& name);
 
+// The program in a language for the scope's lifetime ("de", "pt_BR"; "en" for English), and in
+// English again afterwards.
+class ScopedLanguage {
+ public:
+  explicit ScopedLanguage(const QString& name);
+  ~ScopedLanguage();
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+  bool loaded() const { return loaded_; }
+
+ private:
+  bool loaded_ = false;
+};
+
 }  // namespace quillbee::test

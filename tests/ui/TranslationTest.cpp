@@ -49,17 +49,6 @@ using namespace quillbee::test;
 
 namespace {
 
-// The program's texts in one language for a test's lifetime, English again afterwards.
-class ScopedLanguage {
- public:
-  explicit ScopedLanguage(const QString& name) { loaded_ = useLanguage(QLocale(name)); }
-  ~ScopedLanguage() { useLanguage(QLocale(QLocale::English)); }
-  bool loaded() const { return loaded_; }
-
- private:
-  bool loaded_ = false;
-};
-
 // What the child sees of each window and view: every text that does not fit, named by where it
 // was seen, and every access key two buttons of a window share. Each view is saved as a picture
 // for people to look at (build/.../screenshots/<language>-<view>.png).
@@ -126,11 +115,9 @@ TEST(TranslationTest, EveryPicturesWordsFitItInEveryLanguage) {
     for (const PictureWords& words : kPictureWords) {
       const BuiltPicture* built = builtPicture(words.drawing);
       auto* shown = new QLabel(&row);
-      shown->setGeometry(left, 0, built->width, built->height);
-      shown->setPixmap(QPixmap::fromImage(
-          QImage(reinterpret_cast<const uchar*>(built->bitmaps[0].pixels), built->width, built->height,
-                 built->opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied)));
-      left += built->width + 4;
+      shown->setGeometry(left, 0, built->drawing->width, built->drawing->height);
+      shown->setPixmap(QPixmap::fromImage(preparedBitmap(*built, 0)));
+      left += built->drawing->width + 4;
     }
     screenshot(row, language + QStringLiteral("-pictures"));
   }

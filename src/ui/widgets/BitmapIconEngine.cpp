@@ -7,43 +7,39 @@
 
 namespace quillbee {
 
-BitmapIconEngine::BitmapIconEngine(const BuiltPicture& picture) : picture_(&picture) {
-  const QImage::Format format = picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-  for (int i = 0; i < picture.bitmapCount; ++i) {
-    const PictureBitmap& b = picture.bitmaps[i];
-    // The image reads the compiled-in pixels where they are; it never writes them.
-    bitmaps_.emplace_back(reinterpret_cast<const uchar*>(b.pixels), b.width, b.height, b.width * 4, format);
-  }
-  pixmaps_.resize(bitmaps_.size());
-}
+BitmapIconEngine::BitmapIconEngine(const BuiltPicture& picture)
+    : picture_(&picture), pixmaps_(std::size_t(picture.drawing->bitmapCount)) {}
 
 QSize BitmapIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
-  return QSize(picture_->width, picture_->height).scaled(size, Qt::KeepAspectRatio);
+  return QSize(picture_->drawing->width, picture_->drawing->height).scaled(size, Qt::KeepAspectRatio);
+}
+
+const QPixmap& BitmapIconEngine::bitmap(std::size_t index) {
+  QPixmap& made = pixmaps_[index];
+  if (made.isNull()) made = QPixmap::fromImage(preparedBitmap(*picture_, int(index)), Qt::NoOpaqueDetection);
+  return made;
 }
 
 QPixmap BitmapIconEngine::at(const QSize& size) {
   const QSize want = actualSize(size, QIcon::Normal, QIcon::Off);
-  if (want.isEmpty() || bitmaps_.empty()) return QPixmap();
+  const BuiltDrawing& drawing = *picture_->drawing;
+  if (want.isEmpty() || drawing.bitmapCount == 0) return QPixmap();
   // That size, or else the smallest bitmap that covers it, or else the largest.
-  std::size_t best = 0;
-  auto covers = [&](std::size_t i) {
-    return bitmaps_[i].width() >= want.width() && bitmaps_[i].height() >= want.height();
-  };
-  auto area = [&](std::size_t i) { return qint64(bitmaps_[i].width()) * bitmaps_[i].height(); };
+  auto sizeOf = [&](std::size_t i) { return QSize(drawing.bitmaps[i].width, drawing.bitmaps[i].height); };
+  auto covers = [&](std::size_t i) { return sizeOf(i).width() >= want.width() && sizeOf(i).height() >= want.height(); };
+  auto area = [&](std::size_t i) { return qint64(sizeOf(i).width()) * sizeOf(i).height(); };
   auto better = [&](std::size_t i, std::size_t than) {
     if (covers(i) != covers(than)) return covers(i);
     return covers(i) ? area(i) < area(than) : area(i) > area(than);
   };
-  for (std::size_t i = 0; i < bitmaps_.size(); ++i) {
-    if (bitmaps_[i].size() == want) {
-      best = i;
-      break;
-    }
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < std::size_t(drawing.bitmapCount); ++i) {
+    if (sizeOf(i) == want) return bitmap(i);
     if (better(i, best)) best = i;
   }
-  if (pixmaps_[best].isNull()) pixmaps_[best] = QPixmap::fromImage(bitmaps_[best], Qt::NoOpaqueDetection);
-  if (bitmaps_[best].size() == want) return pixmaps_[best];
-  return pixmaps_[best].scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPixmap& made = scaled_[{want.width(), want.height()}];
+  if (made.isNull()) made = bitmap(best).scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return made;
 }
 
 QPixmap BitmapIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) {
@@ -67,7 +63,8 @@ void BitmapIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode m
 
 QList<QSize> BitmapIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
   QList<QSize> sizes;
-  for (int i = 0; i < picture_->sizeCount; ++i) sizes.append(QSize(picture_->sizes[2 * i], picture_->sizes[2 * i + 1]));
+  const BuiltDrawing& drawing = *picture_->drawing;
+  for (int i = 0; i < drawing.sizeCount; ++i) sizes.append(QSize(drawing.sizes[2 * i], drawing.sizes[2 * i + 1]));
   return sizes;
 }
 

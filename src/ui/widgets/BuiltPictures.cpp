@@ -1,5 +1,13 @@
 #include "ui/widgets/BuiltPictures.h"
 
+#include <QByteArray>
+#include <QResource>
+#include <memory>
+
+// The pictures' pixels are a resource file of their own (the build's pictures.qrc), compiled into
+// this library; naming its registration here keeps the linker from leaving it out.
+static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
+
 namespace quillbee {
 
 namespace {
@@ -9,11 +17,27 @@ std::string& currentLanguage() {
   return language;
 }
 
+std::vector<std::string>& readSoFar() {
+  static std::vector<std::string> read;
+  return read;
+}
+
+// The whole of a resource, uncompressed; empty where there is none.
+QByteArray resourceBytes(const char* path) {
+  static const bool registered = (registerPictureResources(), true);
+  (void)registered;
+  readSoFar().emplace_back(path);
+  const QResource resource(QString::fromLatin1(path));
+  return resource.isValid() ? resource.uncompressedData() : QByteArray();
+}
+
+void freeBytes(void* bytes) { delete static_cast<QByteArray*>(bytes); }
+
 }  // namespace
 
 const BuiltPicture* builtPicture(std::string_view name, std::string_view language) {
   for (std::size_t i = 0; i < kBuiltPictureCount; ++i)
-    if (name == kBuiltPictures[i].name && language == kBuiltPictures[i].language) return &kBuiltPictures[i];
+    if (name == kBuiltPictures[i].drawing->name && language == kBuiltPictures[i].language) return &kBuiltPictures[i];
   return language.empty() ? nullptr : builtPicture(name, {});
 }
 
@@ -22,5 +46,34 @@ const BuiltPicture* builtPicture(std::string_view name) { return builtPicture(na
 void setPictureLanguage(std::string_view language) { currentLanguage() = std::string(language); }
 
 std::string_view pictureLanguage() { return currentLanguage(); }
+
+QImage preparedBitmap(const BuiltPicture& picture, int index) {
+  const BuiltDrawing& drawing = *picture.drawing;
+  if (index < 0 || index >= drawing.bitmapCount) return QImage();
+  const PictureBitmap& bitmap = drawing.bitmaps[index];
+  const qsizetype count = qsizetype(bitmap.width) * bitmap.height;
+  auto bytes = std::make_unique<QByteArray>(resourceBytes(bitmap.pixels));
+  if (bytes->size() != 4 * count) return QImage();
+  auto* pixels = reinterpret_cast<std::uint32_t*>(bytes->data());
+  if (picture.words) {
+    const PictureWordsBitmap& words = picture.words[index];
+    const WordsBox& box = words.box;
+    if (box.width > 0 && box.height > 0) {
+      const QByteArray layer = resourceBytes(words.pixels);
+      const qsizetype inBox = qsizetype(box.width) * box.height;
+      if (box.x < 0 || box.y < 0 || box.x + box.width > bitmap.width || box.y + box.height > bitmap.height ||
+          layer.size() != 8 * inBox)
+        return QImage();
+      const auto* ink = reinterpret_cast<const std::uint32_t*>(layer.constData());
+      layWords(pixels, std::size_t(bitmap.width), box, ink, ink + inBox);
+    }
+  }
+  // The image keeps the uncompressed bytes, and lets them go with its last copy.
+  QByteArray* kept = bytes.release();
+  return QImage(reinterpret_cast<uchar*>(kept->data()), bitmap.width, bitmap.height, bitmap.width * 4,
+                drawing.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, freeBytes, kept);
+}
+
+const std::vector<std::string>& pictureResourcesRead() { return readSoFar(); }
 
 }  // namespace quillbee

@@ -1,15 +1,30 @@
 #pragma once
 
+#include <QImage>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/drawing/WordsLayer.h"
 
 namespace quillbee {
 
-// One rendering of a picture: 32-bit pixels in the machine's order, row after row, no padding.
+// One rendering of a drawing without its words: its size in device pixels, the ratio of device
+// pixels to pixels it was rendered for, and the resource that holds its pixels (32-bit, in the
+// machine's order, row after row, no padding; compressed in the program's resources).
 struct PictureBitmap {
-  int width = 0;  // device pixels
+  int width = 0;
   int height = 0;
+  int ratio = 1;
+  const char* pixels = nullptr;
+};
+
+// A language's words in one rendering: their box, and the resource that holds the words' pixels
+// drawn alone and then the bits where laying them differs from the whole drawing (WordsLayer.h),
+// each the box's size. An empty box: no words there.
+struct PictureWordsBitmap {
+  WordsBox box;
   const char* pixels = nullptr;
 };
 
@@ -26,21 +41,26 @@ struct PictureLineSet {
   bool bold = false;
 };
 
-// A picture of resources/pictures, rendered from its drawing into bitmaps when the program is
-// built (tools/picturegen), at each size it is shown at, at one and at two device pixels per
-// pixel, and again for each language that draws other words in it. The bitmaps are compiled into the program: showing
-// one decodes nothing.
-struct BuiltPicture {
-  const char* name = nullptr;      // the drawing's file name without ".svg"
-  const char* language = nullptr;  // "" for the drawing's own English words, else the language of its words
-  int width = 0;                   // the drawing's own size
+// A drawing of resources/pictures as the build rendered it (tools/picturegen): at each size it is
+// shown at, at one, two and three device pixels per pixel, without its words.
+struct BuiltDrawing {
+  const char* name = nullptr;  // the drawing's file name without ".svg"
+  int width = 0;               // the drawing's own size
   int height = 0;
   bool opaque = false;         // drawn on white (RGB32); otherwise with its transparency (premultiplied ARGB32)
   const int* sizes = nullptr;  // the sizes it is shown at, in pixels: width, height, width, height...
   int sizeCount = 0;
   const PictureBitmap* bitmaps = nullptr;
   int bitmapCount = 0;
-  const PictureLineSet* lines = nullptr;  // the words drawn in it (PictureWords.h), in their order
+};
+
+// A picture: a drawing, and for a drawing with words the words of one language, a layer for
+// each of the drawing's bitmaps, in their order.
+struct BuiltPicture {
+  const BuiltDrawing* drawing = nullptr;
+  const char* language = nullptr;             // "" for the English words (and a drawing without words)
+  const PictureWordsBitmap* words = nullptr;  // one for each bitmap; nullptr: a drawing without words
+  const PictureLineSet* lines = nullptr;      // the words drawn in it (PictureWords.h), in their order
   int lineCount = 0;
 };
 
@@ -60,5 +80,13 @@ const BuiltPicture* builtPicture(std::string_view name, std::string_view languag
 // program's language (ui/desktop/Translations.cpp sets it).
 void setPictureLanguage(std::string_view language);
 std::string_view pictureLanguage();
+
+// The picture's bitmap `index` as it is shown: the drawing's pixels with the words laid on them,
+// read from the program's resources (this reads them, each time). A null image where the
+// resources do not hold it as the table says.
+QImage preparedBitmap(const BuiltPicture& picture, int index);
+
+// The resources preparedBitmap has read so far, in order (for the tests).
+const std::vector<std::string>& pictureResourcesRead();
 
 }  // namespace quillbee

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <set>
 
 #include "support/Pixels.h"
 #include "support/Windows.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/PictureWords.h"
 #include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/WindowLook.h"
 
@@ -37,15 +39,19 @@ QRect inkBox(const QImage& image, QRect within, QRgb background) {
   return box;
 }
 
-// A drawing of resources/pictures rendered straight onto `ground` (which may be transparent),
-// `size` pixels large.
-QImage drawn(const char* drawing, QSize size, QColor ground) {
-  QSvgRenderer renderer(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/pictures/") + QLatin1String(drawing));
+// A drawing rendered straight onto `ground` (which may be transparent), `size` pixels large.
+QImage drawnFrom(const QString& file, QSize size, QColor ground) {
+  QSvgRenderer renderer(file);
   QImage image(size, ground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
   image.fill(ground);
   QPainter p(&image);
   renderer.render(&p);
   return image;
+}
+
+// The same for a drawing of resources/pictures.
+QImage drawn(const char* drawing, QSize size, QColor ground) {
+  return drawnFrom(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/pictures/") + QLatin1String(drawing), size, ground);
 }
 
 // The largest difference of a channel between two pictures of the same size (-1 if the sizes
@@ -162,65 +168,137 @@ TEST(WidgetsTest, EachPictureShowsItsDrawing) {
   }
 }
 
-// Every picture, at every size it is shown at, on a screen of one and of two device pixels per
-// pixel, is its drawing as the SVG renderer draws it there, pixel for pixel; at a size it was not
-// built for, it is scaled to that size.
+// Every picture, at every size it is shown at, on a screen of one, two and three device pixels per
+// pixel, in English and in another language, is its drawing with that language's words as the SVG
+// renderer draws it there, pixel for pixel; at a ratio between two it was built for, it is the
+// larger bitmap scaled down; at a size it was not built for, it is scaled to that size.
 TEST(WidgetsTest, EveryPictureAtEverySizeAndRatioIsItsDrawing) {
   struct Case {
     const char* drawing;
-    QIcon picture;
+    QIcon (*picture)();
     QSize size;
     QColor ground;
   };
   const QColor none = Qt::transparent;
   const Case cases[] = {
-      {"icon.svg", look::programIcon(), {16, 16}, none},
-      {"icon.svg", look::programIcon(), {32, 32}, none},
-      {"icon.svg", look::programIcon(), {64, 64}, none},
-      {"icon.svg", look::programIcon(), {128, 128}, none},
-      {"go.svg", look::goPicture(), {32, 32}, none},
-      {"stop.svg", look::stopPicture(), {32, 32}, none},
-      {"printer.svg", look::printerPicture(), {16, 16}, none},
-      {"ribbon1.svg", look::rewardPicture(0), {162, 177}, none},
-      {"ribbon2.svg", look::rewardPicture(1), {162, 177}, none},
-      {"ribbon3.svg", look::rewardPicture(2), {162, 177}, none},
-      {"ribbon4.svg", look::rewardPicture(3), {162, 177}, none},
-      {"about.svg", look::aboutPicture(), {180, 200}, Qt::white},
+      {"icon", look::programIcon, {16, 16}, none},
+      {"icon", look::programIcon, {32, 32}, none},
+      {"icon", look::programIcon, {64, 64}, none},
+      {"icon", look::programIcon, {128, 128}, none},
+      {"go", look::goPicture, {32, 32}, none},
+      {"stop", look::stopPicture, {32, 32}, none},
+      {"printer", look::printerPicture, {16, 16}, none},
+      {"ribbon1", [] { return look::rewardPicture(0); }, {162, 177}, none},
+      {"ribbon2", [] { return look::rewardPicture(1); }, {162, 177}, none},
+      {"ribbon3", [] { return look::rewardPicture(2); }, {162, 177}, none},
+      {"ribbon4", [] { return look::rewardPicture(3); }, {162, 177}, none},
+      {"about", look::aboutPicture, {180, 200}, Qt::white},
   };
-  for (const Case& c : cases) {
-    for (const qreal ratio : {1.0, 2.0}) {
-      const QPixmap shown = c.picture.pixmap(c.size, ratio);
-      EXPECT_EQ(shown.devicePixelRatio(), ratio) << c.drawing;
-      const QImage expected = drawn(c.drawing, c.size * ratio, c.ground);
-      const QImage image = shown.toImage().convertToFormat(expected.format());
-      EXPECT_EQ(image.size(), expected.size()) << c.drawing << " at " << ratio;
-      EXPECT_TRUE(image == expected) << c.drawing << " at " << ratio << ": " << largestDifference(image, expected);
+  for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+    ScopedLanguage lang(language);
+    for (const Case& c : cases) {
+      // English: the drawing itself; another language: the drawing with its words as the build set them.
+      const QString german =
+          QStringLiteral(QUILLBEE_PICTURES_DIR "/drawings/de/") + QLatin1String(c.drawing) + QStringLiteral(".svg");
+      const QString drawing = language == u"de" && QFile::exists(german)
+                                  ? german
+                                  : QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/pictures/") +
+                                        QLatin1String(c.drawing) + QStringLiteral(".svg");
+      const QIcon picture = c.picture();
+      for (const qreal ratio : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << language.toStdString() << " " << c.drawing << " " << c.size.width() << " at "
+                                        << ratio);
+        const QPixmap shown = picture.pixmap(c.size, ratio);
+        EXPECT_EQ(shown.devicePixelRatio(), ratio);
+        const QImage expected = drawnFrom(drawing, c.size * ratio, c.ground);
+        const QImage image = shown.toImage().convertToFormat(expected.format());
+        EXPECT_EQ(image.size(), expected.size());
+        EXPECT_TRUE(image == expected) << largestDifference(image, expected);
+      }
+      // Between two ratios: the larger bitmap, scaled down.
+      const QImage between = picture.pixmap(c.size, 2.5).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      const QImage larger = picture.pixmap(c.size, 3.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      EXPECT_TRUE(between == larger.scaled(between.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+          << c.drawing;
     }
+    EXPECT_EQ(look::aboutPicture().pixmap(QSize(90, 100), 1.0).size(), QSize(90, 100));
+    EXPECT_EQ(look::goPicture().pixmap(QSize(24, 24), 1.5).size(), QSize(36, 36));
   }
-  EXPECT_EQ(look::aboutPicture().pixmap(QSize(90, 100), 1.0).size(), QSize(90, 100));
-  EXPECT_EQ(look::goPicture().pixmap(QSize(24, 24), 1.5).size(), QSize(36, 36));
 }
 
-// At every size a picture was built for, the engine gives that bitmap as it was compiled in, not
-// another one scaled, whether asked for a pixmap or to paint.
-TEST(WidgetsTest, AtEachBuiltSizeAPictureIsExactlyItsBitmap) {
+// At every size a picture was built for, the engine gives that bitmap as it was prepared, not
+// another one scaled, whether asked for a pixmap or to paint; and it prepares each bitmap once,
+// however often it is shown.
+TEST(WidgetsTest, AtEachBuiltSizeAPictureIsExactlyItsBitmapPreparedOnce) {
   for (std::size_t p = 0; p < kBuiltPictureCount; ++p) {
     const BuiltPicture& picture = kBuiltPictures[p];
+    const BuiltDrawing& drawing = *picture.drawing;
     const QIcon icon(new BitmapIconEngine(picture));
-    const QImage::Format format = picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    for (int b = 0; b < picture.bitmapCount; ++b) {
-      const PictureBitmap& bitmap = picture.bitmaps[b];
+    const QImage::Format format = drawing.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    for (int b = 0; b < drawing.bitmapCount; ++b) {
+      const PictureBitmap& bitmap = drawing.bitmaps[b];
       const QSize size(bitmap.width, bitmap.height);
-      SCOPED_TRACE(testing::Message() << picture.name << " at " << bitmap.width << " x " << bitmap.height);
-      const QImage compiled(reinterpret_cast<const uchar*>(bitmap.pixels), bitmap.width, bitmap.height,
-                            bitmap.width * 4, format);
-      EXPECT_TRUE(icon.pixmap(size, 1.0).toImage().convertToFormat(format) == compiled);
-      QImage painted(size, format);
-      painted.fill(Qt::transparent);
-      QPainter painter(&painted);
-      icon.paint(&painter, QRect(QPoint(0, 0), size));
-      painter.end();
-      EXPECT_TRUE(painted == compiled);
+      SCOPED_TRACE(testing::Message() << drawing.name << " " << picture.language << " at " << bitmap.width << " x "
+                                      << bitmap.height);
+      const QImage prepared = preparedBitmap(picture, b);
+      ASSERT_EQ(prepared.size(), size);
+      const std::size_t before = pictureResourcesRead().size();
+      for (int again = 0; again < 2; ++again) {
+        EXPECT_TRUE(icon.pixmap(size, 1.0).toImage().convertToFormat(format) == prepared);
+        QImage painted(size, format);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        icon.paint(&painter, QRect(QPoint(0, 0), size));
+        painter.end();
+        EXPECT_TRUE(painted == prepared);
+      }
+      EXPECT_EQ(pictureResourcesRead().size() - before, picture.words && picture.words[b].box.width > 0 ? 2u : 1u);
+    }
+  }
+}
+
+// A program in one language reads the words of no other: each picture shown at every size and
+// ratio, in the windows, reads the drawing's pixels and the words of the program's language (or
+// the English words, for a picture whose words that language keeps), each once.
+TEST(WidgetsTest, OnlyTheProgramsLanguagesWordsAreRead) {
+  if (anotherTestRanHere()) GTEST_SKIP() << "another test ran in this process first; runs on its own under CTest";
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
+    SCOPED_TRACE(language.toStdString());
+    ScopedLanguage lang(language);
+    const std::size_t before = pictureResourcesRead().size();
+    {
+      ProgramWindows windows;
+      windows.about().show();
+      windows.about().grab();
+      frmTable& w = windows.main();
+      w.show();
+      for (int ribbon = 0; ribbon < 4; ++ribbon) {
+        w.fraResults->show();
+        w.imgResults->setPicture(look::rewardPicture(ribbon));
+        w.grab();
+      }
+      w.cmdStart->setPicture(look::stopPicture());
+      w.grab();
+      for (const QIcon& picture : {look::programIcon(), look::goPicture(), look::stopPicture(), look::aboutPicture(),
+                                   look::rewardPicture(0), look::rewardPicture(3)})
+        for (const QSize& size : picture.availableSizes())
+          for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) (void)picture.pixmap(size, ratio);
+    }
+    const std::vector<std::string> read(pictureResourcesRead().begin() + std::ptrdiff_t(before),
+                                        pictureResourcesRead().end());
+    EXPECT_FALSE(read.empty());
+    std::set<std::string> once;
+    for (const std::string& resource : read) {
+      EXPECT_TRUE(once.insert(resource).second) << resource << " read twice";
+      const std::string words = resource.substr(std::string(":/pictures/").size());
+      const std::size_t slash = words.find('/');
+      if (slash == std::string::npos) continue;  // a drawing's own pixels, shared by every language
+      const std::string of = words.substr(0, slash);
+      const std::string name = words.substr(slash + 1, words.find('-') - slash - 1);
+      bool keepsEnglish = false;
+      for (const PictureWords& w : kPictureWords)
+        if (name == w.drawing) keepsEnglish = QCoreApplication::translate("Pictures", w.text) == QLatin1String(w.text);
+      EXPECT_TRUE(of == language.toStdString() || (of == "en" && keepsEnglish)) << resource;
     }
   }
 }
