@@ -10,7 +10,7 @@ PACKAGE_DIR := build/package
 FUZZ_DIR    := build/fuzz
 FUZZ_RUNS   ?= 1000000
 
-.PHONY: all deps build run test bench fuzz package installcheck translations format clean
+.PHONY: all deps build run test bench fuzz package installcheck translations new-language check-translations format clean
 
 all: build
 
@@ -78,6 +78,25 @@ fuzz: deps-fuzz
 translations: deps-build
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) --target update_translations
+
+# The language named on make's command line (LANGUAGE=sv); the desktop's own LANGUAGE variable,
+# the list of languages its programs speak, is not one.
+NAMED_LANGUAGE = $(if $(filter command line,$(origin LANGUAGE)),$(LANGUAGE))
+
+# Starts a new language for a translator: translations/quillbee_$(LANGUAGE).ts with every text and
+# its note, and resources/vordan.$(LANGUAGE).hlp, the English help marked to translate.
+new-language: deps-build
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF
+	bash scripts/new-language.sh "$(NAMED_LANGUAGE)" $(RELEASE_DIR)/translation-tools.sh
+
+# What each language still needs, language by language (or LANGUAGE's alone): untranslated texts,
+# texts that do not fit, the typography, the help against the program. Builds only the check and
+# what it needs (the program's windows in every language), in the release build; needs no root
+# once make build has run once.
+check-translations: deps-build
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLBEE_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target check-translations
+	$(RELEASE_DIR)/tools/translations/check-translations $(NAMED_LANGUAGE)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

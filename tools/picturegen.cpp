@@ -6,8 +6,10 @@
 // (src/ui/widgets/PictureWords.h) is rendered once without them, for every language, and its words
 // once for each language whose translation (translations/quillbee_<language>.ts) gives words of its
 // own, each line narrowed or set smaller where it is wider than its room; a line that cannot be
-// fitted stops the build. The words are kept as a small layer of their own (core/drawing/
-// WordsLayer.h), so that a language costs its words and not another copy of the drawing.
+// fitted, or that ends with a hyphen splitting a word, stops the build once every language's
+// words have been looked at, each one named. The words are kept as a small layer of their own
+// (core/drawing/WordsLayer.h), so that a language costs its words and not another copy of the
+// drawing.
 //
 // It writes into OUT_FOLDER:
 //   pictures.qrc, and the pixels it lists in pixels/: the resources the program is built with,
@@ -223,6 +225,22 @@ QString wordsAlone(const QString& drawing) {
   return out;
 }
 
+// Why a picture's words cannot be drawn as they are written, if they cannot: a line that ends with
+// a hyphen splits a word over two lines, which a child's reward never does.
+QString splitWord(const QString& words) {
+  const QStringList lines = words.split(u'|');
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (!line.isEmpty() && QStringLiteral("-\u00ad\u2010\u2011").contains(line.back()))
+      return QStringLiteral(
+                 "\"%1\" splits a word with a hyphen at the end of its line %2: each line holds whole "
+                 "words (choose words that fit, or set the words on one line)")
+          .arg(words)
+          .arg(i + 1);
+  }
+  return {};
+}
+
 QImage render(const QString& svg, QSize size, bool opaque) {
   QSvgRenderer drawing(svg.toUtf8());
   QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
@@ -296,6 +314,7 @@ int main(int argc, char* argv[]) {
   // The resources, each a file of pixels, listed in the order a program reads them: the drawings
   // at one device pixel per pixel, then at two and three; then each language's words, by ratio.
   std::vector<std::pair<int, QString>> resources;  // (order, name under pixels/)
+  QStringList problems;                            // the words that cannot be set
   std::string tables, table;
   for (std::size_t di = 0; di < std::size(kDrawings); ++di) {
     const Drawing& d = kDrawings[di];
@@ -365,10 +384,13 @@ int main(int argc, char* argv[]) {
       const QString translated = translations[li].value(english, english);
       if (li > 0 && translated == english) continue;  // the English picture
       std::vector<SetLine> lines;
-      QString error;
-      const QString svg = withWords(drawn, *words, translated.split(u'|'), lines, &error);
-      if (svg.isEmpty())
-        return fail(QStringLiteral("%1 in %2, language %3: %4").arg(file, QLatin1String(d.name), language, error));
+      QString error = splitWord(translated);
+      const QString svg = error.isEmpty() ? withWords(drawn, *words, translated.split(u'|'), lines, &error) : QString();
+      if (svg.isEmpty()) {
+        // Every language's words are looked at before the build stops.
+        problems << QStringLiteral("%1 in %2, language %3: %4").arg(file, QLatin1String(d.name), language, error);
+        continue;
+      }
       QDir().mkpath(out + QStringLiteral("/drawings/") + language);
       writeFile(out + QStringLiteral("/drawings/%1/%2.svg").arg(language, QLatin1String(d.name)), svg.toUtf8());
       const QString alone = wordsAlone(svg);
@@ -426,6 +448,11 @@ int main(int argc, char* argv[]) {
       table += "    {&kDrawing_" + id + ", " + literal(li == 0 ? QString() : language) + ", kWords_" + lid +
                ", kLines_" + lid + ", static_cast<int>(std::size(kLines_" + lid + "))},\n";
     }
+  }
+
+  if (!problems.isEmpty()) {
+    for (const QString& problem : problems) fail(problem);
+    return 1;
   }
 
   std::stable_sort(resources.begin(), resources.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The staged program speaks the desktop's language from its first window on: German, French,
-# Spanish, Italian, Dutch, Brazilian Portuguese or Polish when the desktop is set to it, English for
-# any other (Portuguese of Portugal among them).
+# The staged program speaks the desktop's language from its first window on: each language of
+# translations/ when the desktop is set to it (its About window's title is that translation's),
+# English for any other (Portuguese of Portugal among them, and codes kept for private use).
+#   language.sh STAGE LCONVERT
 source "$(dirname "$0")/lib.sh"
 need Xvfb xdotool
 stage=$1
+lconvert=${2:-lconvert}
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 copy_program "$stage" '0\r\n3,4\r\n0,0,1,0,7\r\n0,4,1000\r\n'
 start_screen
 
@@ -21,10 +24,21 @@ titled() {
   return 1
 }
 
-for case in "de_DE.UTF-8|Über Quillbee" "fr_FR.UTF-8|À propos de Quillbee" "es_ES.UTF-8|Acerca de Quillbee" \
-  "it_IT.UTF-8|Informazioni su Quillbee" "nl_NL.UTF-8|Over Quillbee" "pt_BR.UTF-8|Sobre o Quillbee" \
-  "pl_PL.UTF-8|O programie Quillbee" "pt_PT.UTF-8|About Quillbee" "sv_SE.UTF-8|About Quillbee" \
-  "C.UTF-8|About Quillbee"; do
+# The About window's title in each translation, as the translation file has it.
+cases=()
+for ts in "$source_dir"/translations/quillbee_*.ts; do
+  language=$(basename "$ts" .ts)
+  language=${language#quillbee_}
+  title=$("$lconvert" -of po "$ts" | awk '
+    /^msgctxt / { context = $0 } /^msgid / { id = $0 }
+    /^msgstr / && context == "msgctxt \"frmAbout|\"" && id == "msgid \"About Quillbee\"" {
+      sub(/^msgstr "/, ""); sub(/"$/, ""); print }')
+  [ -n "$title" ] || fail "no translation of the About window's title in $ts"
+  cases+=("$language.UTF-8|$title")
+done
+[ ${#cases[@]} -gt 0 ] || fail "no translation in $source_dir/translations"
+
+for case in "${cases[@]}" "pt_PT.UTF-8|About Quillbee" "qaa_QM.UTF-8|About Quillbee" "C.UTF-8|About Quillbee"; do
   locale=${case%%|*}
   title=${case#*|}
   LC_ALL=$locale start_program

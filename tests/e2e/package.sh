@@ -19,10 +19,15 @@ debs=("$work"/cpack/quillbee_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no package (or more than one): ${debs[*]}"
 deb=${debs[0]}
 
-# Every file in it, and nothing else: the program folder with the marker of an installed copy, the
-# command and its manual page, the changelog and copyright, the desktop entry, the icon and the
-# metainfo, all owned by root.
+# Every file in it, and nothing else: the program folder with the marker of an installed copy and
+# the help of every language of translations/, the command and its manual page, the changelog and
+# copyright, the desktop entry, the icon and the metainfo, all owned by root.
+help_files=$(for ts in "$source_dir"/translations/quillbee_*.ts; do
+  language=$(basename "$ts" .ts)
+  echo "./usr/lib/quillbee/vordan.${language#quillbee_}.hlp"
+done)
 expected_files=$(sort <<EOF
+$help_files
 ./usr/bin/quillbee -> ../lib/quillbee/quillbee
 ./usr/lib/quillbee/boing.wav
 ./usr/lib/quillbee/ding.wav
@@ -31,15 +36,8 @@ expected_files=$(sort <<EOF
 ./usr/lib/quillbee/single.wav
 ./usr/lib/quillbee/tada.wav
 ./usr/lib/quillbee/uhoh.wav
-./usr/lib/quillbee/vordan.de.hlp
-./usr/lib/quillbee/vordan.es.hlp
-./usr/lib/quillbee/vordan.fr.hlp
 ./usr/lib/quillbee/vordan.hlp
 ./usr/lib/quillbee/vordan.ini
-./usr/lib/quillbee/vordan.it.hlp
-./usr/lib/quillbee/vordan.nl.hlp
-./usr/lib/quillbee/vordan.pl.hlp
-./usr/lib/quillbee/vordan.pt_BR.hlp
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/quillbee/changelog.Debian.gz
 ./usr/share/doc/quillbee/copyright

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <tuple>
 
 #include "core/base/Format.h"
@@ -28,8 +29,9 @@
 #include "support/RecordingSurface.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
-#include "support/TextFit.h"
 #include "support/Windows.h"
+#include "translations/TextFit.h"
+#include "translations/TsFile.h"
 #include "ui/about/frmAbout.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Startup.h"
@@ -46,67 +48,23 @@
 
 using namespace quillbee;
 using namespace quillbee::test;
+using namespace quillbee::check;
 
-namespace {
-
-// What the child sees of each window and view: every text that does not fit, named by where it
-// was seen, and every access key two buttons of a window share. Each view is saved as a picture
-// for people to look at (build/.../screenshots/<language>-<view>.png).
-QStringList everyViewsProblems(const QString& language) {
-  QStringList out;
-  auto look = [&out, &language](QWidget& window, const QString& where) {
-    screenshot(window, language + u'-' + QString(where).replace(u' ', u'-'));
-    for (const QString& p : textsThatDoNotFit(window)) out << where + QStringLiteral(": ") + p;
-    for (const QString& p : sharedAccessKeys(window)) out << where + QStringLiteral(": the access key ") + p;
-  };
-  // Study mode, the timer counting up, no pause.
-  ProgramWindows windows("0\r\n3,7\r\n0,0,1,0,7\r\n1,4,0\r\n");
-  look(windows.about(), QStringLiteral("about"));
-  frmTable& w = windows.main();
-  look(w, QStringLiteral("study"));
-  w.optMode[1]->click();
-  look(w, QStringLiteral("practice"));
-  ScriptedRandom script(multiplicationDraws({8, 9, 6}));
-  w.cmdStart->click();
-  typeKeys(w, QStringLiteral("5655"));  // 8 x 7 right, 9 x 7 wrong
-  look(w, QStringLiteral("a run"));
-  w.cmdStart->click();
-  look(w, QStringLiteral("the results"));
-  w.cmdResults->click();
-  look(w, QStringLiteral("the review"));
-  // The fact picture once it is built, its column sum written in full.
-  gPicNumber = 9;
-  gPicFactor = 7;
-  frmHMath picture(&w);
-  picture.Form_Load();
-  picture.AnimatePicture();
-  look(picture, QStringLiteral("the fact picture"));
-  look(HelpViewer::instance(), QStringLiteral("the help viewer"));
-  return out;
+// The program holds a translation for every file of translations/, and no other.
+TEST(TranslationTest, TheProgramHoldsATranslationForEveryFileOfTheTranslationsFolder) {
+  QStringList files;
+  for (const QString& file : QDir(QStringLiteral(QUILLBEE_SOURCE_DIR "/translations")).entryList(QDir::Files))
+    if (const QString language = languageOfTsFile(file); !language.isEmpty()) files << language;
+  EXPECT_FALSE(files.isEmpty());
+  EXPECT_EQ(translatedLanguages(), files);
 }
 
-}  // namespace
-
-// Each language's texts fit their controls in every view, as the English ones do, and no two
-// buttons of a window share an access key.
-TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
-  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR"}));
+// Each picture with words shows them in the language (check-translations sees that each line fits
+// its room), and a language that keeps the English words shows the English picture.
+TEST(TranslationTest, EachLanguagesPicturesShowItsWords) {
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
-    EXPECT_EQ(lang.loaded(), language != QLatin1String("en"));
-    EXPECT_EQ(everyViewsProblems(language), QStringList());
-  }
-}
-
-// Each picture with words shows them in every language, from that language's translation, each
-// line inside its room and no line narrowed or shrunk beyond reading; a language that keeps the
-// English words shows the English picture.
-TEST(TranslationTest, EveryPicturesWordsFitItInEveryLanguage) {
-  for (const QString& language : QStringList{"en"} + translatedLanguages()) {
-    SCOPED_TRACE(language.toStdString());
-    ScopedLanguage lang(language);
-    EXPECT_EQ(pictureWordsThatDoNotFit(), QStringList());
     // Every picture with words, side by side, for people to look at.
     QWidget row;
     row.resize(180 * static_cast<int>(std::size(kPictureWords)), 200);
@@ -138,7 +96,7 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
   const Case cases[] = {
       {"en", "x", "Multiplication, Factor: 7"},
       {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
-      {"fr", "\u00d7", "Multiplications : table de 7"},
+      {"fr", "\u00d7", "Multiplications\u00a0: table de 7"},
       {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
   };
   TempFolder folder;
@@ -162,9 +120,11 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(30000));
-    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    // As the PDF's text reads: a no-break space comes out as a space.
+    const QString words = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0x00a0), u' ');
     EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
-    EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle))) << words.left(400).toStdString();
+    EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle).replace(QChar(0x00a0), u' ')))
+        << words.left(400).toStdString();
   }
 }
 
@@ -181,25 +141,6 @@ TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
     EXPECT_EQ(localNumber(7, u"#0"), QStringLiteral("7"));
     EXPECT_EQ(percentText(formatNumber(88, u"##0")), QString::fromUtf8(percent));
     EXPECT_EQ(resultsLines(4, 0, 1, 125)[2].right(4), QStringLiteral("2:05"));
-  }
-}
-
-// Each language's help writes its problems with that language's times sign, and no other.
-TEST(TranslationTest, EachHelpWritesTheTimesSignOfItsLanguage) {
-  const QRegularExpression anySign(QStringLiteral("[0-9](?:&nbsp;| )([x\u00d7\u00b7])(?:&nbsp;| )[0-9]"));
-  for (const QString& language : QStringList{"en"} + translatedLanguages()) {
-    SCOPED_TRACE(language.toStdString());
-    QFile help(QStringLiteral(QUILLBEE_SOURCE_DIR "/resources/vordan") +
-               (language == QLatin1String("en") ? QString() : u'.' + language) + QStringLiteral(".hlp"));
-    if (!help.exists()) continue;  // that language shows the English help
-    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(help.readAll());
-    ScopedLanguage lang(language);
-    const QString sign = operationSign(Operation::Multiplication);
-    QStringList signs;
-    for (QRegularExpressionMatchIterator it = anySign.globalMatch(text); it.hasNext();) signs << it.next().captured(1);
-    EXPECT_GE(signs.size(), 5);
-    EXPECT_EQ(signs.filter(sign).size(), signs.size()) << signs.join(u' ').toStdString();
   }
 }
 
@@ -235,8 +176,8 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
        "Cancel", "&Info?", "E&xit", "On-Count Down"},
       {"de", "Über Quillbee", "Lernen", "Üben mit Quillbee", "Aufgaben gerechnet: 2", "Zeit pro Aufgabe: 0,00 s",
        "Abbrechen", "&Info?", "&Beenden", "Zählt rückwärts"},
-      {"fr", "À propos de Quillbee", "Étudier", "S'exercer avec Quillbee", "Calculs faits : 2",
-       "Temps par calcul : 0,00 s", "Annuler", "&Infos ?", "&Quitter", "Décompte"},
+      {"fr", "À propos de Quillbee", "Étudier", "S'exercer avec Quillbee", "Calculs faits\u00a0: 2",
+       "Temps par calcul\u00a0: 0,00 s", "Annuler", "&Infos\u202f?", "&Quitter", "Décompte"},
       {"es", "Acerca de Quillbee", "Aprender", "Practicar con Quillbee", "Cuentas hechas: 2",
        "Tiempo por cuenta: 0,00 s", "Cancelar", "¿&Info?", "&Salir", "Cuenta atrás"},
       {"it", "Informazioni su Quillbee", "Studia", "Esercitati con Quillbee", "Calcoli fatti: 2",
@@ -244,9 +185,9 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
       {"nl", "Over Quillbee", "Leren", "Oefenen met Quillbee", "Sommen gemaakt: 2", "Tijd per som: 0,00 s", "Annuleren",
        "&Info?", "&Afsluiten", "Aftellen"},
       {"pt_BR", "Sobre o Quillbee", "Estudar", "Praticar com o Quillbee", "Contas feitas: 2", "Tempo por conta: 0,00 s",
-       "Cancelar", "&Info?", "&Sair", "Regressivo"},
-      {"pl", "O programie Quillbee", "Nauka", "Ćwiczenia z Quillbee", "Zrobione działania: 2",
-       "Czas na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
+       "Cancelar", "&Info?", "&Sair", "Timer"},
+      {"pl", "O\u00a0programie Quillbee", "Nauka", "Ćwiczenia z\u00a0Quillbee", "Zrobione działania: 2",
+       "Średnio na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -273,10 +214,10 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
   }
 }
 
-// A language with no translation (Portuguese of Portugal among them: the Portuguese translation
-// is Brazil's), or one written from right to left, leaves the program in English.
+// A language with no translation leaves the program in English: here codes kept for private use,
+// which no translation will ever take.
 TEST(TranslationTest, AnyOtherLanguageLeavesTheProgramInEnglish) {
-  for (const char* language : {"pt_PT", "sv", "ar", "he", "C"}) {
+  for (const char* language : {"qaa", "qaa_QM", "qtz", "C"}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_FALSE(lang.loaded());
@@ -306,15 +247,23 @@ TEST(TranslationTest, TheFitCheckSeesACaptionThatIsCut) {
   frame->setObjectName(QStringLiteral("frame"));
   frame->setGeometry(0, 120, 50, 60);
   frame->setCaption(QStringLiteral("A long caption"));
+  // A button's text that stays inside its frame but reaches it, as the fact picture's button
+  // showed "Aceptar".
+  auto* reaching = new QPushButton(QStringLiteral("Aceptar"), &window);
+  reaching->setObjectName(QStringLiteral("reaching"));
+  reaching->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+  const int ink = QFontMetrics(reaching->font()).boundingRect(QStringLiteral("Aceptar")).width();
+  reaching->setGeometry(0, 200, ink + 4, 33);
   const QStringList cut = textsThatDoNotFit(window);
-  ASSERT_EQ(cut.size(), 4) << cut.join(u'\n').toStdString();
-  for (const char* name : {"label", "option", "button", "frame"})
+  ASSERT_EQ(cut.size(), 5) << cut.join(u'\n').toStdString();
+  for (const char* name : {"label", "option", "button", "frame", "reaching"})
     EXPECT_TRUE(cut.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(name)))).size() == 1) << name;
   // Wide enough, nothing is cut.
   label->setGeometry(0, 0, 300, 20);
   option->setGeometry(0, 40, 300, 17);
   button->setGeometry(0, 80, 200, 30);
   frame->setGeometry(0, 120, 200, 60);
+  reaching->setGeometry(0, 200, ink + 16, 33);
   EXPECT_EQ(textsThatDoNotFit(window), QStringList());
   // Two buttons with the same access key.
   new QPushButton(QStringLiteral("&Fine"), &window);
@@ -359,7 +308,7 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
   const Writing table[] = {
       {"en", "Problems Correct: 1 (50%)", "0.25 sec", "x", "\"", "\""},
       {"de", "Aufgaben richtig: 1 (50\u00a0%)", "0,25 s", "\u00b7", "\u201e", "\u201c"},
-      {"fr", "Calculs justes : 1 (50\u202f%)", "0,25 s", "\u00d7", "\u00ab\u00a0", "\u00a0\u00bb"},
+      {"fr", "Calculs justes\u00a0: 1 (50\u202f%)", "0,25 s", "\u00d7", "\u00ab\u00a0", "\u00a0\u00bb"},
       {"es", "Cuentas correctas: 1 (50\u00a0%)", "0,25 s", "\u00d7", "\u00ab", "\u00bb"},
       {"it", "Calcoli giusti: 1 (50%)", "0,25 s", "\u00d7", "\u00ab", "\u00bb"},
       {"nl", "Sommen goed: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
@@ -369,7 +318,31 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
   const Writing* writing = nullptr;
   for (const Writing& w : table)
     if (expected == QLatin1String(w.language)) writing = &w;
-  ASSERT_NE(writing, nullptr) << "no row for " << expected.toStdString() << " in this test's table";
+  // A language this table does not know yet writes as its translation file says.
+  std::array<QByteArray, 5> fromFile;
+  Writing asFileSays{};
+  if (!writing) {
+    const TsFile ts = readTsFile(QStringLiteral(QUILLBEE_SOURCE_DIR "/translations/quillbee_%1.ts").arg(expected));
+    ASSERT_TRUE(ts.error.isEmpty()) << ts.error.toStdString();
+    auto text = [&ts](const char* context, const char* source) {
+      for (const TsMessage& m : ts.messages)
+        if (m.context == QLatin1String(context) && m.source == QString::fromUtf8(source))
+          return m.translation.isEmpty() || m.type == u"unfinished" ? m.source : m.translation;
+      return QString::fromUtf8(source);
+    };
+    const QStringList quotes = text("Writing", "\"%1\"").split(QStringLiteral("%1"));
+    ASSERT_EQ(quotes.size(), 2);
+    fromFile = {text("Practice", "Problems Correct: %1 (%2)").arg(1).arg(text("Writing", "%1%").arg(50)).toUtf8(),
+                text("Practice", "%1 sec").arg(QLatin1Char('0') + text("Writing", ".") + QStringLiteral("25")).toUtf8(),
+                text("Writing", "x").toUtf8(), quotes[0].toUtf8(), quotes[1].toUtf8()};
+    asFileSays = {nullptr,
+                  fromFile[0].constData(),
+                  fromFile[1].constData(),
+                  fromFile[2].constData(),
+                  fromFile[3].constData(),
+                  fromFile[4].constData()};
+    writing = &asFileSays;
+  }
   const QString sign = QString::fromUtf8(writing->sign);
 
   // Study mode, multiplication by 7, the timer counting up, a pause of 0.25 s.

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace quillbee::test {
+namespace quillbee::check {
 
 // Every caption of a window's visible labels, frames, option buttons, check boxes, push buttons,
 // 3-D buttons and panels and text box that does not fit its control as it is drawn: wider than
@@ -20,8 +20,13 @@ QStringList textsThatDoNotFit(QWidget& window);
 // with words of its own that was not drawn anew with them. Each entry names the picture and the line.
 QStringList pictureWordsThatDoNotFit();
 
+// Every caption of a window's visible controls that holds a character its control's face has no
+// letter for ("U+202F" in a text set in Comic Neue): each entry names the control, its text, the
+// face and the characters.
+QStringList charactersMissingFromTheirFace(QWidget& window);
+
 // The access keys (the letter after "&") of the window's buttons that two of them share, hidden
 // or not: "x: cmdExit, cmdRevStop".
 QStringList sharedAccessKeys(QWidget& window);
 
-}  // namespace quillbee::test
+}  // namespace quillbee::check

@@ -1,13 +1,15 @@
-#include "support/TextFit.h"
+#include "translations/TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMap>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,7 +22,7 @@
 #include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/ThreeDPanel.h"
 
-namespace quillbee::test {
+namespace quillbee::check {
 
 namespace {
 
@@ -67,6 +69,29 @@ void checkUncovered(QStringList& out, const Label& label, QWidget& window, const
   }
 }
 
+// The characters of `text` that `font`'s own face has no letter for, as "U+202F": the desktop
+// would draw them from another face, of another shape and width.
+QStringList missingCharacters(const QString& text, const QFont& font) {
+  const QRawFont face = QRawFont::fromFont(font);
+  QStringList out;
+  for (const char32_t c : text.toUcs4()) {
+    if (c < 0x20) continue;  // a line break
+    const QString name = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    if (!face.supportsCharacter(c) && !out.contains(name)) out << name;
+  }
+  return out;
+}
+
+// The text each captioned control shows, without its access key's "&".
+QString shownText(QWidget* w) {
+  if (auto* label = qobject_cast<Label*>(w)) return label->text();
+  if (auto* frame = qobject_cast<Frame*>(w)) return plain(frame->caption());
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return plain(button->text());
+  if (auto* panel = qobject_cast<ThreeDPanel*>(w)) return panel->caption();
+  if (auto* box = qobject_cast<TextBox*>(w)) return box->toPlainText();
+  return {};
+}
+
 }  // namespace
 
 QStringList textsThatDoNotFit(QWidget& window) {
@@ -97,10 +122,14 @@ QStringList textsThatDoNotFit(QWidget& window) {
       // Inside the bevel and its outline.
       check(out, *three, plain(three->text()), three->font(), three->rect().adjusted(4, 3, -4, -3), false);
     } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+      // Inside the frame, with the margin the style itself keeps between a button's text and its
+      // frame (its size hint's): a text that reaches the frame reads as cut.
       QStyleOptionButton opt;
       opt.initFrom(push);
       opt.text = push->text();
-      const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push);
+      const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, push) / 2;
+      const QRect room =
+          push->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, push).adjusted(margin, 0, -margin, 0);
       check(out, *push, plain(push->text()), push->font(), room, false);
     } else if (auto* panel = qobject_cast<ThreeDPanel*>(w)) {
       check(out, *panel, panel->caption(), panel->font(), panel->rect().adjusted(6, 4, -6, -4), true);
@@ -115,6 +144,19 @@ QStringList textsThatDoNotFit(QWidget& window) {
                    .arg(inside.height() / fm.lineSpacing());
       for (const QString& line : lines) check(out, *box, line, box->font(), QRect(0, 0, inside.width(), 1000), false);
     }
+  }
+  return out;
+}
+
+QStringList charactersMissingFromTheirFace(QWidget& window) {
+  QStringList out;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&window)) continue;
+    const QString text = shownText(w);
+    const QStringList missing = missingCharacters(text, w->font());
+    if (!missing.isEmpty())
+      out << QStringLiteral("%1 \"%2\": %3 has no %4")
+                 .arg(w->objectName(), text, QFontInfo(w->font()).family(), missing.join(QStringLiteral(", ")));
   }
   return out;
 }
@@ -165,6 +207,9 @@ QStringList pictureWordsThatDoNotFit() {
       path.addText(0, 0, font, text);
       const double ink = path.boundingRect().width() * line.size / 1000 * line.drawnScale * line.narrowed;
       if (ink > line.room) out << where + QStringLiteral("%1 wide, its room %2").arg(ink).arg(line.room);
+      const QStringList missing = missingCharacters(text, font);
+      if (!missing.isEmpty())
+        out << where + QStringLiteral("%1 has no %2").arg(QFontInfo(font).family(), missing.join(QStringLiteral(", ")));
       if (line.narrowed < kNarrowestScale) out << where + QStringLiteral("narrowed to %1").arg(line.narrowed);
       if (line.size < kSmallestSize * line.drawnSize - 1e-9)
         out << where + QStringLiteral("set at %1 of %2").arg(line.size).arg(line.drawnSize);
@@ -173,4 +218,4 @@ QStringList pictureWordsThatDoNotFit() {
   return out;
 }
 
-}  // namespace quillbee::test
+}  // namespace quillbee::check
