@@ -21,7 +21,7 @@
     <message>
         <source>times tables;multiplication;arithmetic;math;drill;</source>
         <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
-        <translation>tablas de multiplicar;multiplicación;cálculo;matemáticas;práctica;colegio;times tables;</translation>
+        <translation>tablas de multiplicar;multiplicación;cálculo;matemáticas;mates;práctica;colegio;times tables;</translation>
     </message>
     <message>
         <source>Study and practise the times tables</source>
@@ -68,22 +68,27 @@
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is larger than any help (the text that starts &quot;&lt;h2&gt;Help is not available&quot;): in lower case, without a full stop.</extracomment>
         <translation>es demasiado grande para ser un archivo de ayuda</translation>
     </message>
     <message>
         <source>is not a help file that this viewer can show</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file is not text: in lower case, without a full stop.</extracomment>
         <translation>no es un archivo de ayuda que esta ventana pueda mostrar</translation>
     </message>
     <message>
         <source>could not be found</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when there is no help file: in lower case, without a full stop.</extracomment>
         <translation>no se ha encontrado</translation>
     </message>
     <message>
         <source>is not a file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is a folder or a device: in lower case, without a full stop.</extracomment>
         <translation>no es un archivo</translation>
     </message>
     <message>
         <source>could not be opened: %1</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file cannot be read: %1 the system&apos;s own words for why; in lower case, without a full stop.</extracomment>
         <translation>no se ha podido abrir: %1</translation>
     </message>
 </context>
@@ -95,6 +100,7 @@
 No folder is known to keep them in: HOME is not set, and the account has no home folder.
 
 The options chosen since Quillbee started have not been saved.</source>
+        <extracomment>The message at Exit when the options cannot be saved because no folder is known to keep them in (the user&apos;s home folder is not set).</extracomment>
         <translation>Quillbee no ha podido guardar sus ajustes.
 
 No se conoce ninguna carpeta donde guardarlos: HOME no está definido y la cuenta no tiene carpeta personal.
@@ -103,18 +109,22 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado.</translat
     </message>
     <message>
         <source>The previous file is unchanged.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the file that held them is as it was.</extracomment>
         <translation>El archivo anterior no ha cambiado.</translation>
     </message>
     <message>
         <source>There was no previous file, and none has been made.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): there was no file, and none is left behind.</extracomment>
         <translation>No había ningún archivo anterior, y no se ha creado ninguno.</translation>
     </message>
     <message>
         <source>It has been left as it is.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;), their file being a folder or a device: it is left alone.</extracomment>
         <translation>Se ha dejado como estaba.</translation>
     </message>
     <message>
         <source>The previous file could not be put back and may now be incomplete.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the old file could not be put back.</extracomment>
         <translation>El archivo anterior no se ha podido restaurar y puede que ahora esté incompleto.</translation>
     </message>
     <message>
@@ -123,6 +133,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado.</translat
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
+        <extracomment>The message at Exit when the options cannot be saved: %1 the options file&apos;s name (write your quotation marks around it), %2 why (a sentence of this context, said of that file), %3 what became of the old file (another sentence of this context).</extracomment>
         <translation>Quillbee no ha podido guardar sus ajustes en el archivo «%1».
 
 %2
@@ -131,90 +142,112 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     </message>
     <message>
         <source>It is a link to a folder, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un enlace a una carpeta, no a un archivo.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>It is a link to a named pipe, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un enlace a una tubería con nombre, no a un archivo.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es una tubería con nombre, no un archivo.</translation>
     </message>
     <message>
         <source>It is a link to a device, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un enlace a un dispositivo, no a un archivo.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un dispositivo, no un archivo.</translation>
     </message>
     <message>
         <source>It is a link to a socket, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un enlace a un socket, no a un archivo.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un socket, no un archivo.</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un enlace a un archivo que no existe.</translation>
     </message>
     <message>
         <source>It is a link to something that is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Es un enlace a algo que no es un archivo.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>No es un archivo.</translation>
     </message>
     <message>
         <source>The disk it is on can only be read, not written.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>El disco en el que está solo se puede leer, no escribir.</translation>
     </message>
     <message>
         <source>There is no room left on the disk.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>No queda espacio en el disco.</translation>
     </message>
     <message>
         <source>The file would be larger than the system allows.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>El archivo sería más grande de lo que permite el sistema.</translation>
     </message>
     <message>
         <source>The disk reported an error while writing.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>El disco ha informado de un error al escribir.</translation>
     </message>
     <message>
         <source>The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>El sistema ha informado: %1.</translation>
     </message>
     <message>
         <source>The folder that should hold it does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>La carpeta que debería contenerlo no existe.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to change that file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee no tiene permiso para cambiar ese archivo.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee no tiene permiso para escribir en la carpeta que lo contiene.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>La carpeta que debería contenerlo no se puede crear: hay un archivo en su lugar.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee no tiene permiso para crear la carpeta que debería contenerlo.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>La carpeta que debería contenerlo no se puede crear. El sistema ha informado: %1.</translation>
     </message>
 </context>
@@ -233,7 +266,7 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <message>
         <source>1ST|PLACE</source>
         <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
-        <translation>1.º|PUESTO</translation>
+        <translation>1.er|PUESTO</translation>
     </message>
     <message>
         <source>2ND</source>
@@ -260,30 +293,37 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
+        <extracomment>The pause after each answer, over the bar of the box &quot;Delay&quot;: %1 the seconds, with two decimals (1.00).</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
+        <extracomment>At the top left of the practice picture during a run: how many problems have been answered.</extracomment>
         <translation>Hechas: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
+        <extracomment>At the top right of the practice picture during a run: how many answers were right.</extracomment>
         <translation>Bien: %1</translation>
     </message>
     <message>
         <source>Problems Tried: %1</source>
+        <extracomment>The first line of the results after a run: how many problems were answered.</extracomment>
         <translation>Cuentas hechas: %1</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The third line of the results after a run without the clock.</extracomment>
         <translation>Sin reloj</translation>
     </message>
     <message>
         <source>Elapsed Time: %1</source>
+        <extracomment>The third line of the results after a timed run: %1 the time the run took, as 2:05 (minutes and seconds).</extracomment>
         <translation>Tiempo: %1</translation>
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
+        <extracomment>The fourth line of the results after a timed run: the average time for a problem, %1 the seconds with two decimals (0.73).</extracomment>
         <translation>Tiempo por cuenta: %1 s</translation>
     </message>
     <message>
@@ -296,57 +336,70 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>Spoken</name>
     <message>
         <source>plus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 plus 8&quot;): the operation&apos;s word.</extracomment>
         <translation>más</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;8 minus 7&quot;): the operation&apos;s word.</extracomment>
         <translation>menos</translation>
     </message>
     <message>
         <source>times</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 times 8&quot;): the operation&apos;s word.</extracomment>
         <translation>por</translation>
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;56 divided by 8&quot;): the operation&apos;s word.</extracomment>
         <translation>dividido entre</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>first number, operation, second number</comment>
+        <extracomment>A problem as a screen reader reads it: %1 the first number, %2 the operation&apos;s word (&quot;times&quot;), %3 the second number.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Problem %1: %2</source>
+        <extracomment>Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the problem in words.</extracomment>
         <translation>Cuenta %1: %2</translation>
     </message>
     <message>
         <source>%1 equals %2</source>
+        <extracomment>Heard as the answer is typed, and as a fact of the study table is chosen: %1 the problem in words, %2 the answer.</extracomment>
         <translation>%1 es igual a %2</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>Heard first when the results show after a run; the results&apos; lines follow.</extracomment>
         <translation>Resultados</translation>
     </message>
     <message>
         <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
+        <extracomment>Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in words, %4 the child&apos;s answer, %5 the right one.</extracomment>
         <translation>%1 de %2: %3. Tu respuesta: %4. Solución: %5</translation>
     </message>
     <message>
         <source>%1, %2 row of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (one), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 fila de %3</translation>
     </message>
     <message>
         <source>%1, %2 rows of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (two or more), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 filas de %3</translation>
     </message>
     <message>
         <source>%1, right</source>
         <comment>a whole answer, judged right</comment>
+        <extracomment>Heard when an answer is judged right: %1 the problem with its answer in words (&quot;7 times 8 equals 56&quot;).</extracomment>
         <translation>%1, bien</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <comment>a whole answer, judged wrong</comment>
+        <extracomment>Heard when an answer is judged wrong: %1 the problem with its answer in words (&quot;7 times 8 equals 54&quot;).</extracomment>
         <translation>%1, mal</translation>
     </message>
 </context>
@@ -354,38 +407,47 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>Worksheet</name>
     <message>
         <source>Addition-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Sumas-</translation>
     </message>
     <message>
         <source>Subtraction-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Restas-</translation>
     </message>
     <message>
         <source>Multiplication-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Multiplicaciones-</translation>
     </message>
     <message>
         <source>Division-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Divisiones-</translation>
     </message>
     <message>
         <source>Factor: Random</source>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations, when the practice factor is Random.</extracomment>
         <translation>Tabla: al azar</translation>
     </message>
     <message>
         <source>Factor:%1</source>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations: the practice factor, %1 the factor after a space (&quot; 7&quot;).</extracomment>
         <translation>Tabla:%1</translation>
     </message>
     <message>
         <source>Problems on Worksheet:</source>
+        <extracomment>The first line of the box that asks before printing a worksheet; the ticked operations follow, one a line.</extracomment>
         <translation>Cuentas en la hoja:</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
+        <extracomment>The last line of the box that asks before printing a worksheet.</extracomment>
         <translation>Comprueba que la impresora está encendida y lista.</translation>
     </message>
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
+        <extracomment>The heading at the top of the printed worksheet, in Courier New: %1 the publisher&apos;s name and telephone number. Keep the underscores, on which the child writes the score and the time; the whole heading is at most 75 letters.</extracomment>
         <translation>Numblossom, %1  Nota_________  Tiempo_________</translation>
     </message>
     <message>
@@ -403,130 +465,162 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>WorksheetPrinter</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>The title of the boxes of the printing: the box that says why the worksheet was not printed, and those that follow it.</extracomment>
         <translation>Imprimir hoja</translation>
     </message>
     <message>
         <source>Quillbee worksheet</source>
+        <extracomment>The worksheet&apos;s name as a job in the printer&apos;s queue, and the name offered for the PDF file.</extracomment>
         <translation>Hoja de Quillbee</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
+        <extracomment>The title of the dialog that saves the worksheet as a PDF file.</extracomment>
         <translation>Guardar la hoja como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <extracomment>The kind of file in the dialog that saves the worksheet as a PDF file: keep &quot;(*.pdf)&quot;.</extracomment>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer...</source>
+        <extracomment>Shown in a small box while the worksheet goes to the printer.</extracomment>
         <translation>Enviando la hoja a la impresora...</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>No hay ninguna impresora instalada en este ordenador, así que la hoja no se puede imprimir.</translation>
     </message>
     <message>
         <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>El servicio de impresión no responde, así que la hoja no se ha impreso.</translation>
     </message>
     <message>
         <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La impresora %1 no acepta trabajos en este momento, así que la hoja no se ha impreso.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La impresora %1 no ha aceptado la hoja, así que no se ha impreso.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>No se ha podido imprimir la hoja.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>No se ha podido imprimir la hoja en %1.</translation>
     </message>
     <message>
         <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <extracomment>Under the reason, in the box that offers to save the worksheet as a PDF file.</extracomment>
         <translation>¿Quieres guardar la hoja como archivo PDF? Podrás imprimir ese archivo más tarde.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
+        <extracomment>The button of that box that saves the PDF file (the other is Qt&apos;s own Cancel); the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Guardar como PDF...</translation>
     </message>
     <message>
         <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <extracomment>The box when the worksheet has gone to a printer that is paused: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La impresora %1 está en pausa. La hoja espera en su cola.</translation>
     </message>
     <message>
         <source>It will print when the printer is started again.</source>
+        <extracomment>Under it, in the same box.</extracomment>
         <translation>Se imprimirá cuando la impresora vuelva a funcionar.</translation>
     </message>
     <message>
         <source>there is no room left on the disk.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>no queda espacio en el disco.</translation>
     </message>
     <message>
         <source>that disk can only be read.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>ese disco solo se puede leer.</translation>
     </message>
     <message>
         <source>you may not write in that folder.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>no tienes permiso para escribir en esa carpeta.</translation>
     </message>
     <message>
         <source>that folder does not exist.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>esa carpeta no existe.</translation>
     </message>
     <message>
         <source>something that is not a file already has that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>algo que no es un archivo ya tiene ese nombre.</translation>
     </message>
     <message>
         <source>the PDF file could not be made.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>no se ha podido crear el archivo PDF.</translation>
     </message>
     <message>
         <source>the system reported: %1.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>el sistema ha informado: %1.</translation>
     </message>
     <message>
         <source>Make some room on the disk, or choose another place, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Haz sitio en el disco o elige otro lugar, y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Choose another name and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Elige otro nombre y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Choose a folder you can write to and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Elige una carpeta en la que puedas escribir y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
+        <extracomment>The box when the PDF file could not be saved: %1 the file&apos;s name, in the quotes of the context Writing, %2 why (a text of this context that starts in lower case).</extracomment>
         <translation>No se ha podido guardar la hoja como %1: %2</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
+        <extracomment>The box after the PDF file is saved: %1 the file&apos;s name, %2 its folder, each in the quotes of the context Writing.</extracomment>
         <translation>La hoja se ha guardado como %1 en la carpeta %2.</translation>
     </message>
     <message>
         <source>you may not change the file of that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>no tienes permiso para cambiar el archivo con ese nombre.</translation>
     </message>
     <message>
         <source>the file would be larger than the system allows.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>el archivo sería más grande de lo que permite el sistema.</translation>
     </message>
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Pide a la persona que cuida de este ordenador que permita archivos más grandes, y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Este ordenador está configurado para imprimir en %1, pero no hay ninguna impresora con ese nombre, así que la hoja no se puede imprimir.</translation>
     </message>
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>El servicio de impresión no ha respondido a tiempo. Puede que la hoja se imprima todavía cuando responda.</translation>
     </message>
 </context>
@@ -552,31 +646,42 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>/</source>
+        <extracomment>The division sign of the practice problems, the review and the worksheet when they divide (12 / 3), and of the option &quot;Division (/)&quot;: &quot;/&quot; in English. Write the sign your schools write: &quot;:&quot; or &quot;÷&quot; (U+00F7).</extracomment>
+        <translation>:</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
-        <translation>Quillbee te lo regalan tus amigos de Brightleaf.  Disfrútalo y compártelo con tus amigos.  ¡Visita nuestra web para ver nuestros otros programas para niños!</translation>
+        <extracomment>The About window&apos;s red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the English two are the original&apos;s).</extracomment>
+        <translation>Quillbee te lo regalan tus amigos de Brightleaf. Disfrútalo y compártelo con tus amigos. ¡Visita nuestra web para ver nuestros otros programas para niños!</translation>
     </message>
     <message>
         <source>About Quillbee</source>
+        <extracomment>The title of the About window, the window that opens first.</extracomment>
         <translation>Acerca de Quillbee</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <extracomment>The About window&apos;s button that closes it; the same word as the fact picture&apos;s OK and the results&apos; OK. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
+        <translation>&amp;Vale</translation>
     </message>
     <message>
         <source>Contact</source>
+        <extracomment>What a screen reader calls the About window&apos;s contact block.</extracomment>
         <translation>Contacto</translation>
     </message>
     <message>
         <source>Phone %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the telephone number.</extracomment>
         <translation>Teléfono %1</translation>
     </message>
     <message>
         <source>FAX %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the fax number.</extracomment>
         <translation>FAX %1</translation>
     </message>
 </context>
@@ -584,34 +689,42 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>frmHMath</name>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <extracomment>The fact picture window&apos;s button that closes it: a small button (about 40 pixels wide), with the same word as the About window&apos;s OK.</extracomment>
+        <translation>Vale</translation>
     </message>
     <message>
         <source>Fact picture</source>
+        <extracomment>What a screen reader calls the fact picture window.</extracomment>
         <translation>Dibujo de la cuenta</translation>
     </message>
     <message>
         <source>The fact</source>
+        <extracomment>What a screen reader calls the fact written as a column sum on the left of the fact picture.</extracomment>
         <translation>La cuenta</translation>
     </message>
     <message>
         <source>Top number</source>
+        <extracomment>What a screen reader calls the upper number of the column sum on the left of the fact picture.</extracomment>
         <translation>Número de arriba</translation>
     </message>
     <message>
         <source>Second number</source>
+        <extracomment>What a screen reader calls the lower number of the column sum (the table&apos;s number).</extracomment>
         <translation>Segundo número</translation>
     </message>
     <message>
         <source>Product</source>
+        <extracomment>What a screen reader calls the answer under the column sum&apos;s line.</extracomment>
         <translation>Resultado</translation>
     </message>
     <message>
         <source>Rule</source>
+        <extracomment>What a screen reader calls the line under the column sum.</extracomment>
         <translation>Raya</translation>
     </message>
     <message>
         <source>Grid line</source>
+        <extracomment>What a screen reader calls each line of the fact picture&apos;s grid.</extracomment>
         <translation>Línea de la cuadrícula</translation>
     </message>
 </context>
@@ -619,210 +732,262 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>frmTable</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>Beside the printer button (two lines at most), what a screen reader calls it, and the title of the box that asks before printing.</extracomment>
         <translation>Imprimir hoja</translation>
     </message>
     <message>
         <source>&amp;Review</source>
+        <extracomment>The results&apos; button that starts the review of the wrong answers, when there are any; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Repasar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
+        <extracomment>The results&apos; button when every answer was right: it closes the results. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
+        <translation>&amp;Vale</translation>
     </message>
     <message>
         <source>Type</source>
+        <extracomment>The box of the operations (hidden while the program does multiplication only): one is chosen in Study mode.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
         <source>Type(s)</source>
+        <extracomment>The box of the operations in Practice mode, where several may be ticked (hidden while the program does multiplication only).</extracomment>
         <translation>Tipos</translation>
     </message>
     <message>
         <source>Your Answer:</source>
+        <extracomment>The review&apos;s heading over the child&apos;s wrong answer, in red, on the left of the practice picture (half its width).</extracomment>
         <translation>Tu respuesta:</translation>
     </message>
     <message>
         <source>Correct:</source>
+        <extracomment>The review&apos;s heading over the right answer, on the right of the practice picture (half its width).</extracomment>
         <translation>Solución:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
+        <extracomment>Beside the red stop button during a run (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Parar práctica</translation>
     </message>
     <message>
         <source>Start Practice</source>
+        <extracomment>Beside the green start button (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Empezar práctica</translation>
     </message>
     <message>
         <source>Study Quillbee</source>
+        <extracomment>The main window&apos;s title line in Study mode, in large letters.</extracomment>
         <translation>Aprender con Quillbee</translation>
     </message>
     <message>
         <source>Study Numblossom (%1)</source>
+        <extracomment>The title line in Study mode for another operation than multiplication, %1 its sign (not seen while the program does multiplication only).</extracomment>
         <translation>Aprender con Numblossom (%1)</translation>
     </message>
     <message>
         <source>Practice Quillbee</source>
+        <extracomment>The main window&apos;s title line in Practice mode, in large letters.</extracomment>
         <translation>Practicar con Quillbee</translation>
     </message>
     <message>
         <source>Click Problem to See Picture</source>
+        <extracomment>In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at most, in bold).</extracomment>
         <translation>Pulsa una cuenta y verás el dibujo</translation>
     </message>
     <message>
         <source>Delay</source>
+        <extracomment>The box with the bar that sets the pause after each answer, and what a screen reader calls that bar.</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Timer Options</source>
+        <extracomment>The box of the clock&apos;s three options.</extracomment>
         <translation>Reloj</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The clock&apos;s option: no clock.</extracomment>
         <translation>Sin reloj</translation>
     </message>
     <message>
         <source>On-Count Up</source>
+        <extracomment>The clock&apos;s option: the clock counts up from 0:00, and a run stops at 30:00.</extracomment>
         <translation>Cronómetro</translation>
     </message>
     <message>
         <source>On-Count Down</source>
+        <extracomment>The clock&apos;s option: the clock counts down from a time set with the arrows beside it.</extracomment>
         <translation>Cuenta atrás</translation>
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>The box of the start button and the printer button, in Practice mode.</extracomment>
         <translation>Elige</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <extracomment>The review&apos;s button that ends the review; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;Next</source>
+        <extracomment>The review&apos;s button that shows the next wrong answer; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>Si&amp;guiente</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>The title of the results&apos; box after a run.</extracomment>
         <translation>Resultados</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>The box of the two modes.</extracomment>
         <translation>Modo</translation>
     </message>
     <message>
         <source>Study</source>
+        <extracomment>The mode that shows a whole table and its facts&apos; pictures, and what a screen reader calls the box under the modes in that mode.</extracomment>
         <translation>Aprender</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>The mode that asks one problem at a time.</extracomment>
         <translation>Practicar</translation>
     </message>
     <message>
         <source>Factor Value</source>
+        <extracomment>The box of the table to study or practise: the numbers 0 to 9, and Random in Practice mode.</extracomment>
         <translation>Tabla</translation>
     </message>
     <message>
         <source>Random</source>
+        <extracomment>The choice in the box &quot;Factor Value&quot; that takes a new table for every problem (Practice mode only).</extracomment>
         <translation>Al azar</translation>
     </message>
     <message>
         <source>Addition (+)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Suma (+)</translation>
     </message>
     <message>
         <source>Subtraction (-)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Resta (-)</translation>
     </message>
     <message>
         <source>Multiplication (x)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot;, listed in the box that asks before printing: write the times sign of the context Writing in the brackets.</extracomment>
         <translation>Multiplicación (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
-        <translation>División (/)</translation>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; listed in the box that asks before printing when it is ticked): write the division sign of the context Writing in the brackets.</extracomment>
+        <translation>División (:)</translation>
     </message>
     <message>
         <source>&amp;Info?</source>
+        <extracomment>The main window&apos;s button under the picture that shows the About window again; the letter after &quot;&amp;&quot; is its key with Alt, which no other button of the window may have.</extracomment>
         <translation>¿&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The main window&apos;s button that opens the help; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The main window&apos;s button that saves the options and ends the program; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Practice Numblossom</source>
+        <extracomment>The main window&apos;s title line as it is made; the mode&apos;s title replaces it before the window shows.</extracomment>
         <translation>Practicar con Numblossom</translation>
     </message>
     <message>
         <source>Commands</source>
+        <extracomment>What a screen reader calls the box of the buttons Info?, Help and Exit.</extracomment>
         <translation>Botones</translation>
     </message>
     <message>
         <source>Keypad</source>
+        <extracomment>What a screen reader calls the on-screen number keys.</extracomment>
         <translation>Teclado</translation>
     </message>
     <message>
         <source>Review</source>
+        <extracomment>What a screen reader calls the review&apos;s box of buttons.</extracomment>
         <translation>Repaso</translation>
     </message>
     <message>
         <source>Count-down length in minutes</source>
+        <extracomment>What a screen reader calls the arrows that set the count-down&apos;s length.</extracomment>
         <translation>Duración de la cuenta atrás en minutos</translation>
     </message>
     <message>
         <source>Study table</source>
+        <extracomment>What a screen reader calls the table of the Study mode.</extracomment>
         <translation>Tabla para aprender</translation>
     </message>
     <message>
         <source>Practice problem</source>
+        <extracomment>What a screen reader calls the picture where the problems come up.</extracomment>
         <translation>Cuenta para hacer</translation>
     </message>
     <message>
         <source>Problems tried</source>
+        <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
         <translation>Cuentas hechas</translation>
     </message>
     <message>
         <source>Problems correct</source>
+        <extracomment>What a screen reader calls the count of right answers at the top right of a run.</extracomment>
         <translation>Cuentas correctas</translation>
     </message>
     <message>
         <source>Type %1</source>
+        <extracomment>What a screen reader calls an on-screen number key: %1 its digit.</extracomment>
         <translation>Tecla %1</translation>
     </message>
     <message>
         <source>Start picture</source>
+        <extracomment>What a screen reader calls the green start picture.</extracomment>
         <translation>Dibujo de inicio</translation>
     </message>
     <message>
         <source>Stop picture</source>
+        <extracomment>What a screen reader calls the red stop picture.</extracomment>
         <translation>Dibujo de parada</translation>
     </message>
     <message>
         <source>First place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 90 % right or more, and says of it with the results.</extracomment>
         <translation>Cinta del primer puesto</translation>
     </message>
     <message>
         <source>Second place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 80 % right or more, and says of it with the results.</extracomment>
         <translation>Cinta del segundo puesto</translation>
     </message>
     <message>
         <source>Third place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 70 % right or more, and says of it with the results.</extracomment>
         <translation>Cinta del tercer puesto</translation>
     </message>
     <message>
         <source>Honorable mention ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for a run below 70 %, and says of it with the results: the words of its picture (context Pictures).</extracomment>
         <translation>Cinta de mención honorífica</translation>
     </message>
     <message>
         <source>Reward</source>
+        <extracomment>What a screen reader calls the ribbon shown with the results.</extracomment>
         <translation>Premio</translation>
     </message>
     <message>
         <source>Enter starts a practice run</source>
+        <extracomment>What a screen reader says of the practice picture while no run is on.</extracomment>
         <translation>Intro empieza una práctica</translation>
     </message>
 </context>
@@ -830,22 +995,27 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <name>quillbee::HelpViewer</name>
     <message>
         <source>Quillbee Help</source>
+        <extracomment>The help window&apos;s title; the &lt;title&gt; of the language&apos;s help file (resources/vordan.&lt;language&gt;.hlp) is the same.</extracomment>
         <translation>Ayuda de Quillbee</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
+        <extracomment>The help window&apos;s button that goes back to the help&apos;s contents; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
+        <extracomment>The help window&apos;s button that closes it; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <extracomment>Shown in the help window in place of the help when its file cannot be shown: %1 the file&apos;s name, %2 why (a text of the context HelpViewer, such as &quot;could not be found&quot;). Keep the markup.</extracomment>
         <translation>&lt;h2&gt;La ayuda no está disponible&lt;/h2&gt;&lt;p&gt;El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>Texto de la ayuda</translation>
     </message>
 </context>

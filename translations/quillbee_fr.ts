@@ -31,17 +31,17 @@
     <message>
         <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
         <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
-        <translation>Quillbee est un petit logiciel d&apos;entraînement pour les enfants, qui fait apprendre et réviser les tables de multiplication, de 0 × 0 à 9 × 9, avec des images, des sons et une récompense pour une bonne série.</translation>
+        <translation>Quillbee est un petit logiciel d&apos;entraînement pour les enfants, qui fait apprendre et réviser les tables de multiplication, de 0 × 0 à 9 × 9, avec des images, des sons et une récompense pour un exercice réussi.</translation>
     </message>
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Étudier une table à la fois, écrite comme sur papier ; cliquer sur un calcul pour le voir construit en rangées de formes, avec des sons.</translation>
+        <translation>Étudier une table à la fois, écrite comme sur papier&#x202f;; cliquer sur un calcul pour le voir construit en rangées de formes, avec des sons.</translation>
     </message>
     <message>
         <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>S&apos;exercer un calcul à la fois, en tapant la réponse ou en la cliquant sur le pavé numérique à l&apos;écran.</translation>
+        <translation>S&apos;exercer un calcul à la fois, en tapant la réponse ou en cliquant sur les chiffres à l&apos;écran.</translation>
     </message>
     <message>
         <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
@@ -51,7 +51,7 @@
     <message>
         <source>Time a run counting up or down, and choose the pause after each answer.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Chronométrer une série ou lancer un décompte, et choisir la pause après chaque réponse.</translation>
+        <translation>Chronométrer un exercice ou lancer un décompte, et choisir la pause après chaque réponse.</translation>
     </message>
     <message>
         <source>Print a worksheet of 100 problems.</source>
@@ -68,23 +68,28 @@
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is larger than any help (the text that starts &quot;&lt;h2&gt;Help is not available&quot;): in lower case, without a full stop.</extracomment>
         <translation>est trop grand pour un fichier d&apos;aide</translation>
     </message>
     <message>
         <source>is not a help file that this viewer can show</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file is not text: in lower case, without a full stop.</extracomment>
         <translation>n&apos;est pas un fichier d&apos;aide que cette fenêtre peut afficher</translation>
     </message>
     <message>
         <source>could not be found</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when there is no help file: in lower case, without a full stop.</extracomment>
         <translation>est introuvable</translation>
     </message>
     <message>
         <source>is not a file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is a folder or a device: in lower case, without a full stop.</extracomment>
         <translation>n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>could not be opened: %1</source>
-        <translation>n&apos;a pas pu être ouvert : %1</translation>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file cannot be read: %1 the system&apos;s own words for why; in lower case, without a full stop.</extracomment>
+        <translation>n&apos;a pas pu être ouvert&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -95,6 +100,7 @@
 No folder is known to keep them in: HOME is not set, and the account has no home folder.
 
 The options chosen since Quillbee started have not been saved.</source>
+        <extracomment>The message at Exit when the options cannot be saved because no folder is known to keep them in (the user&apos;s home folder is not set).</extracomment>
         <translation>Quillbee n&apos;a pas pu enregistrer ses réglages.
 
 Aucun dossier n&apos;est connu pour les garder&#xa0;: HOME n&apos;est pas défini, et le compte n&apos;a pas de dossier personnel.
@@ -103,18 +109,22 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>The previous file is unchanged.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the file that held them is as it was.</extracomment>
         <translation>Le fichier précédent n&apos;a pas changé.</translation>
     </message>
     <message>
         <source>There was no previous file, and none has been made.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): there was no file, and none is left behind.</extracomment>
         <translation>Il n&apos;y avait pas de fichier précédent, et aucun n&apos;a été créé.</translation>
     </message>
     <message>
         <source>It has been left as it is.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;), their file being a folder or a device: it is left alone.</extracomment>
         <translation>Il a été laissé tel quel.</translation>
     </message>
     <message>
         <source>The previous file could not be put back and may now be incomplete.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the old file could not be put back.</extracomment>
         <translation>Le fichier précédent n&apos;a pas pu être remis en place et est peut-être incomplet.</translation>
     </message>
     <message>
@@ -123,6 +133,7 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
+        <extracomment>The message at Exit when the options cannot be saved: %1 the options file&apos;s name (write your quotation marks around it), %2 why (a sentence of this context, said of that file), %3 what became of the old file (another sentence of this context).</extracomment>
         <translation>Quillbee n&apos;a pas pu enregistrer ses réglages dans le fichier «&#xa0;%1&#xa0;».
 
 %2
@@ -131,90 +142,112 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     </message>
     <message>
         <source>It is a link to a folder, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un lien vers un dossier, pas vers un fichier.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>It is a link to a named pipe, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un lien vers un tube nommé, pas vers un fichier.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un tube nommé, pas un fichier.</translation>
     </message>
     <message>
         <source>It is a link to a device, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un lien vers un périphérique, pas vers un fichier.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un périphérique, pas un fichier.</translation>
     </message>
     <message>
         <source>It is a link to a socket, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un lien vers un socket, pas vers un fichier.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un socket, pas un fichier.</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un lien vers un fichier qui n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is a link to something that is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>C&apos;est un lien vers quelque chose qui n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>The disk it is on can only be read, not written.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Le disque sur lequel il se trouve peut seulement être lu, pas écrit.</translation>
     </message>
     <message>
         <source>There is no room left on the disk.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Il n&apos;y a plus de place sur le disque.</translation>
     </message>
     <message>
         <source>The file would be larger than the system allows.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Le fichier serait plus grand que ce que le système permet.</translation>
     </message>
     <message>
         <source>The disk reported an error while writing.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Le disque a signalé une erreur pendant l&apos;écriture.</translation>
     </message>
     <message>
         <source>The system reported: %1.</source>
-        <translation>Le système a signalé : %1.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
+        <translation>Le système a signalé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The folder that should hold it does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Le dossier qui doit le contenir n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to change that file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee n&apos;a pas le droit de modifier ce fichier.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee n&apos;a pas le droit d&apos;écrire dans le dossier qui le contient.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Le dossier qui doit le contenir ne peut pas être créé&#xa0;: un fichier est à sa place.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee n&apos;a pas le droit de créer le dossier qui doit le contenir.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>Le dossier qui doit le contenir ne peut pas être créé. Le système a signalé&#xa0;: %1.</translation>
     </message>
 </context>
@@ -233,22 +266,22 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>1ST|PLACE</source>
         <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
-        <translation>1RE|PLACE</translation>
+        <translation>1re|PLACE</translation>
     </message>
     <message>
         <source>2ND</source>
         <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
-        <translation>2E</translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>3RD</source>
         <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
-        <translation>3E</translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>HONORABLE|MENTION</source>
         <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
-        <translation>ENCOURA-|GEMENTS</translation>
+        <translation>BON|EFFORT</translation>
     </message>
     <message>
         <source>Learning software|for curious kids</source>
@@ -260,93 +293,113 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
+        <extracomment>The pause after each answer, over the bar of the box &quot;Delay&quot;: %1 the seconds, with two decimals (1.00).</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
-        <translation>Faits : %1</translation>
+        <extracomment>At the top left of the practice picture during a run: how many problems have been answered.</extracomment>
+        <translation>Faits&#xa0;: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
-        <translation>Justes : %1</translation>
+        <extracomment>At the top right of the practice picture during a run: how many answers were right.</extracomment>
+        <translation>Justes&#xa0;: %1</translation>
     </message>
     <message>
         <source>Problems Tried: %1</source>
-        <translation>Calculs faits : %1</translation>
+        <extracomment>The first line of the results after a run: how many problems were answered.</extracomment>
+        <translation>Calculs faits&#xa0;: %1</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The third line of the results after a run without the clock.</extracomment>
         <translation>Sans chrono</translation>
     </message>
     <message>
         <source>Elapsed Time: %1</source>
-        <translation>Temps passé : %1</translation>
+        <extracomment>The third line of the results after a timed run: %1 the time the run took, as 2:05 (minutes and seconds).</extracomment>
+        <translation>Temps passé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
-        <translation>Temps par calcul : %1 s</translation>
+        <extracomment>The fourth line of the results after a timed run: the average time for a problem, %1 the seconds with two decimals (0.73).</extracomment>
+        <translation>Temps par calcul&#xa0;: %1 s</translation>
     </message>
     <message>
         <source>Problems Correct: %1 (%2)</source>
         <extracomment>%1 is the number of right answers, %2 their percentage, written as the context Writing&apos;s &quot;%1%&quot; says.</extracomment>
-        <translation>Calculs justes : %1 (%2)</translation>
+        <translation>Calculs justes&#xa0;: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>Spoken</name>
     <message>
         <source>plus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 plus 8&quot;): the operation&apos;s word.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;8 minus 7&quot;): the operation&apos;s word.</extracomment>
         <translation>moins</translation>
     </message>
     <message>
         <source>times</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 times 8&quot;): the operation&apos;s word.</extracomment>
         <translation>fois</translation>
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;56 divided by 8&quot;): the operation&apos;s word.</extracomment>
         <translation>divisé par</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>first number, operation, second number</comment>
+        <extracomment>A problem as a screen reader reads it: %1 the first number, %2 the operation&apos;s word (&quot;times&quot;), %3 the second number.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Problem %1: %2</source>
-        <translation>Calcul %1 : %2</translation>
+        <extracomment>Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the problem in words.</extracomment>
+        <translation>Calcul %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 equals %2</source>
+        <extracomment>Heard as the answer is typed, and as a fact of the study table is chosen: %1 the problem in words, %2 the answer.</extracomment>
         <translation>%1 égale %2</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>Heard first when the results show after a run; the results&apos; lines follow.</extracomment>
         <translation>Résultats</translation>
     </message>
     <message>
         <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
-        <translation>%1 sur %2 : %3. Ta réponse : %4. La bonne réponse : %5</translation>
+        <extracomment>Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in words, %4 the child&apos;s answer, %5 the right one.</extracomment>
+        <translation>%1 sur %2&#xa0;: %3. Ta réponse&#xa0;: %4. La bonne réponse&#xa0;: %5</translation>
     </message>
     <message>
         <source>%1, %2 row of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (one), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 rangée de %3</translation>
     </message>
     <message>
         <source>%1, %2 rows of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (two or more), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 rangées de %3</translation>
     </message>
     <message>
         <source>%1, right</source>
         <comment>a whole answer, judged right</comment>
+        <extracomment>Heard when an answer is judged right: %1 the problem with its answer in words (&quot;7 times 8 equals 56&quot;).</extracomment>
         <translation>%1, juste</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <comment>a whole answer, judged wrong</comment>
+        <extracomment>Heard when an answer is judged wrong: %1 the problem with its answer in words (&quot;7 times 8 equals 54&quot;).</extracomment>
         <translation>%1, faux</translation>
     </message>
 </context>
@@ -354,179 +407,220 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <name>Worksheet</name>
     <message>
         <source>Addition-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Additions-</translation>
     </message>
     <message>
         <source>Subtraction-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Soustractions-</translation>
     </message>
     <message>
         <source>Multiplication-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Multiplications-</translation>
     </message>
     <message>
         <source>Division-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Divisions-</translation>
     </message>
     <message>
         <source>Factor: Random</source>
-        <translation>Table : au hasard</translation>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations, when the practice factor is Random.</extracomment>
+        <translation>Table&#xa0;: mélange</translation>
     </message>
     <message>
         <source>Factor:%1</source>
-        <translation>Table :%1</translation>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations: the practice factor, %1 the factor after a space (&quot; 7&quot;).</extracomment>
+        <translation>Table&#xa0;:%1</translation>
     </message>
     <message>
         <source>Problems on Worksheet:</source>
-        <translation>Calculs sur la fiche :</translation>
+        <extracomment>The first line of the box that asks before printing a worksheet; the ticked operations follow, one a line.</extracomment>
+        <translation>Calculs sur la fiche&#xa0;:</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
+        <extracomment>The last line of the box that asks before printing a worksheet.</extracomment>
         <translation>Vérifie que l&apos;imprimante est allumée et prête.</translation>
     </message>
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
+        <extracomment>The heading at the top of the printed worksheet, in Courier New: %1 the publisher&apos;s name and telephone number. Keep the underscores, on which the child writes the score and the time; the whole heading is at most 75 letters.</extracomment>
         <translation>Numblossom, %1  Note_________  Temps_________</translation>
     </message>
     <message>
         <source>%1, Factor: Random</source>
         <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
-        <translation>%1 : tables au hasard</translation>
+        <translation>%1&#xa0;: tables mélangées</translation>
     </message>
     <message>
         <source>%1, Factor: %2</source>
         <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
-        <translation>%1 : table de %2</translation>
+        <translation>%1&#xa0;: table de %2</translation>
     </message>
 </context>
 <context>
     <name>WorksheetPrinter</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>The title of the boxes of the printing: the box that says why the worksheet was not printed, and those that follow it.</extracomment>
         <translation>Imprimer une fiche</translation>
     </message>
     <message>
         <source>Quillbee worksheet</source>
+        <extracomment>The worksheet&apos;s name as a job in the printer&apos;s queue, and the name offered for the PDF file.</extracomment>
         <translation>Fiche Quillbee</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
+        <extracomment>The title of the dialog that saves the worksheet as a PDF file.</extracomment>
         <translation>Enregistrer la fiche en PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <extracomment>The kind of file in the dialog that saves the worksheet as a PDF file: keep &quot;(*.pdf)&quot;.</extracomment>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer...</source>
+        <extracomment>Shown in a small box while the worksheet goes to the printer.</extracomment>
         <translation>Envoi de la fiche à l&apos;imprimante...</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur, la fiche ne peut donc pas être imprimée.</translation>
     </message>
     <message>
         <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Le service d&apos;impression ne répond pas, la fiche n&apos;a donc pas été imprimée.</translation>
     </message>
     <message>
         <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>L&apos;imprimante %1 n&apos;accepte aucun travail pour le moment, la fiche n&apos;a donc pas été imprimée.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>L&apos;imprimante %1 n&apos;a pas accepté la fiche, elle n&apos;a donc pas été imprimée.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>La fiche n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La fiche n&apos;a pas pu être imprimée sur %1.</translation>
     </message>
     <message>
         <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
-        <translation>Veux-tu plutôt enregistrer la fiche dans un fichier PDF&#xa0;? Tu pourras imprimer ce fichier plus tard.</translation>
+        <extracomment>Under the reason, in the box that offers to save the worksheet as a PDF file.</extracomment>
+        <translation>Veux-tu plutôt enregistrer la fiche dans un fichier PDF&#x202f;? Tu pourras imprimer ce fichier plus tard.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
+        <extracomment>The button of that box that saves the PDF file (the other is Qt&apos;s own Cancel); the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <extracomment>The box when the worksheet has gone to a printer that is paused: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>L&apos;imprimante %1 est en pause. La fiche attend dans sa file d&apos;attente.</translation>
     </message>
     <message>
         <source>It will print when the printer is started again.</source>
+        <extracomment>Under it, in the same box.</extracomment>
         <translation>Elle sera imprimée quand l&apos;imprimante repartira.</translation>
     </message>
     <message>
         <source>there is no room left on the disk.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>il n&apos;y a plus de place sur le disque.</translation>
     </message>
     <message>
         <source>that disk can only be read.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>ce disque peut seulement être lu.</translation>
     </message>
     <message>
         <source>you may not write in that folder.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>tu n&apos;as pas le droit d&apos;écrire dans ce dossier.</translation>
     </message>
     <message>
         <source>that folder does not exist.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>ce dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>something that is not a file already has that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>quelque chose qui n&apos;est pas un fichier porte déjà ce nom.</translation>
     </message>
     <message>
         <source>the PDF file could not be made.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>le fichier PDF n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>the system reported: %1.</source>
-        <translation>le système a signalé : %1.</translation>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;), %1 the system&apos;s own words for why.</extracomment>
+        <translation>le système a signalé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Make some room on the disk, or choose another place, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Libère de la place sur le disque, ou choisis un autre endroit, puis réessaie.</translation>
     </message>
     <message>
         <source>Choose another name and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Choisis un autre nom, puis réessaie.</translation>
     </message>
     <message>
         <source>Choose a folder you can write to and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Choisis un dossier où tu peux écrire, puis réessaie.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
+        <extracomment>The box when the PDF file could not be saved: %1 the file&apos;s name, in the quotes of the context Writing, %2 why (a text of this context that starts in lower case).</extracomment>
         <translation>La fiche n&apos;a pas pu être enregistrée sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
+        <extracomment>The box after the PDF file is saved: %1 the file&apos;s name, %2 its folder, each in the quotes of the context Writing.</extracomment>
         <translation>La fiche a été enregistrée sous %1 dans le dossier %2.</translation>
     </message>
     <message>
         <source>you may not change the file of that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>tu n&apos;as pas le droit de modifier le fichier qui porte ce nom.</translation>
     </message>
     <message>
         <source>the file would be larger than the system allows.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>le fichier serait plus grand que ce que le système permet.</translation>
     </message>
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Demande à la personne qui s&apos;occupe de cet ordinateur d&apos;autoriser des fichiers plus grands, puis réessaie.</translation>
     </message>
     <message>
         <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Cet ordinateur doit imprimer sur %1, mais aucune imprimante ne porte ce nom, la fiche ne peut donc pas être imprimée.</translation>
     </message>
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Le service d&apos;impression n&apos;a pas répondu à temps. La page sera peut-être encore imprimée quand il répondra.</translation>
     </message>
 </context>
@@ -552,31 +646,42 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>/</source>
+        <extracomment>The division sign of the practice problems, the review and the worksheet when they divide (12 / 3), and of the option &quot;Division (/)&quot;: &quot;/&quot; in English. Write the sign your schools write: &quot;:&quot; or &quot;÷&quot; (U+00F7).</extracomment>
+        <translation>:</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
-        <translation>Quillbee t&apos;est offert par tes amis de Brightleaf.  Profite-en et partage-le avec tes amis.  Visite notre site web pour découvrir nos autres programmes pour les enfants&#xa0;!</translation>
+        <extracomment>The About window&apos;s red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the English two are the original&apos;s).</extracomment>
+        <translation>Quillbee t&apos;est offert par tes amis de Brightleaf. Profite-en et partage-le avec tes amis. Visite notre site web pour découvrir nos autres programmes pour les enfants&#xa0;!</translation>
     </message>
     <message>
         <source>About Quillbee</source>
+        <extracomment>The title of the About window, the window that opens first.</extracomment>
         <translation>À propos de Quillbee</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s button that closes it; the same word as the fact picture&apos;s OK and the results&apos; OK. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Contact</source>
+        <extracomment>What a screen reader calls the About window&apos;s contact block.</extracomment>
         <translation>Contact</translation>
     </message>
     <message>
         <source>Phone %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the telephone number.</extracomment>
         <translation>Téléphone %1</translation>
     </message>
     <message>
         <source>FAX %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the fax number.</extracomment>
         <translation>FAX %1</translation>
     </message>
 </context>
@@ -584,34 +689,42 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <name>frmHMath</name>
     <message>
         <source>OK</source>
+        <extracomment>The fact picture window&apos;s button that closes it: a small button (about 40 pixels wide), with the same word as the About window&apos;s OK.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Fact picture</source>
+        <extracomment>What a screen reader calls the fact picture window.</extracomment>
         <translation>Image du calcul</translation>
     </message>
     <message>
         <source>The fact</source>
+        <extracomment>What a screen reader calls the fact written as a column sum on the left of the fact picture.</extracomment>
         <translation>Le calcul</translation>
     </message>
     <message>
         <source>Top number</source>
+        <extracomment>What a screen reader calls the upper number of the column sum on the left of the fact picture.</extracomment>
         <translation>Nombre du haut</translation>
     </message>
     <message>
         <source>Second number</source>
+        <extracomment>What a screen reader calls the lower number of the column sum (the table&apos;s number).</extracomment>
         <translation>Deuxième nombre</translation>
     </message>
     <message>
         <source>Product</source>
+        <extracomment>What a screen reader calls the answer under the column sum&apos;s line.</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
         <source>Rule</source>
+        <extracomment>What a screen reader calls the line under the column sum.</extracomment>
         <translation>Trait</translation>
     </message>
     <message>
         <source>Grid line</source>
+        <extracomment>What a screen reader calls each line of the fact picture&apos;s grid.</extracomment>
         <translation>Ligne de la grille</translation>
     </message>
 </context>
@@ -619,210 +732,262 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <name>frmTable</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>Beside the printer button (two lines at most), what a screen reader calls it, and the title of the box that asks before printing.</extracomment>
         <translation>Imprimer une fiche</translation>
     </message>
     <message>
         <source>&amp;Review</source>
+        <extracomment>The results&apos; button that starts the review of the wrong answers, when there are any; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Revoir</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The results&apos; button when every answer was right: it closes the results. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Type</source>
+        <extracomment>The box of the operations (hidden while the program does multiplication only): one is chosen in Study mode.</extracomment>
         <translation>Opération</translation>
     </message>
     <message>
         <source>Type(s)</source>
+        <extracomment>The box of the operations in Practice mode, where several may be ticked (hidden while the program does multiplication only).</extracomment>
         <translation>Opérations</translation>
     </message>
     <message>
         <source>Your Answer:</source>
-        <translation>Ta réponse :</translation>
+        <extracomment>The review&apos;s heading over the child&apos;s wrong answer, in red, on the left of the practice picture (half its width).</extracomment>
+        <translation>Ta réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Bonne réponse :</translation>
+        <extracomment>The review&apos;s heading over the right answer, on the right of the practice picture (half its width).</extracomment>
+        <translation>Bonne réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
+        <extracomment>Beside the red stop button during a run (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Arrêter l&apos;exercice</translation>
     </message>
     <message>
         <source>Start Practice</source>
+        <extracomment>Beside the green start button (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Commencer l&apos;exercice</translation>
     </message>
     <message>
         <source>Study Quillbee</source>
+        <extracomment>The main window&apos;s title line in Study mode, in large letters.</extracomment>
         <translation>Étudier avec Quillbee</translation>
     </message>
     <message>
         <source>Study Numblossom (%1)</source>
+        <extracomment>The title line in Study mode for another operation than multiplication, %1 its sign (not seen while the program does multiplication only).</extracomment>
         <translation>Étudier avec Numblossom (%1)</translation>
     </message>
     <message>
         <source>Practice Quillbee</source>
+        <extracomment>The main window&apos;s title line in Practice mode, in large letters.</extracomment>
         <translation>S&apos;exercer avec Quillbee</translation>
     </message>
     <message>
         <source>Click Problem to See Picture</source>
-        <translation>Clique sur un calcul : son image</translation>
+        <extracomment>In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at most, in bold).</extracomment>
+        <translation>Clique sur un calcul pour le voir</translation>
     </message>
     <message>
         <source>Delay</source>
+        <extracomment>The box with the bar that sets the pause after each answer, and what a screen reader calls that bar.</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
         <source>Timer Options</source>
+        <extracomment>The box of the clock&apos;s three options.</extracomment>
         <translation>Temps</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The clock&apos;s option: no clock.</extracomment>
         <translation>Sans chrono</translation>
     </message>
     <message>
         <source>On-Count Up</source>
+        <extracomment>The clock&apos;s option: the clock counts up from 0:00, and a run stops at 30:00.</extracomment>
         <translation>Chronomètre</translation>
     </message>
     <message>
         <source>On-Count Down</source>
+        <extracomment>The clock&apos;s option: the clock counts down from a time set with the arrows beside it.</extracomment>
         <translation>Décompte</translation>
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>The box of the start button and the printer button, in Practice mode.</extracomment>
         <translation>Choisis</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <extracomment>The review&apos;s button that ends the review; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>Arrê&amp;ter</translation>
     </message>
     <message>
         <source>&amp;Next</source>
+        <extracomment>The review&apos;s button that shows the next wrong answer; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>The title of the results&apos; box after a run.</extracomment>
         <translation>Résultats</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>The box of the two modes.</extracomment>
         <translation>Mode</translation>
     </message>
     <message>
         <source>Study</source>
+        <extracomment>The mode that shows a whole table and its facts&apos; pictures, and what a screen reader calls the box under the modes in that mode.</extracomment>
         <translation>Étudier</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>The mode that asks one problem at a time.</extracomment>
         <translation>S&apos;exercer</translation>
     </message>
     <message>
         <source>Factor Value</source>
+        <extracomment>The box of the table to study or practise: the numbers 0 to 9, and Random in Practice mode.</extracomment>
         <translation>Table</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Hasard</translation>
+        <extracomment>The choice in the box &quot;Factor Value&quot; that takes a new table for every problem (Practice mode only).</extracomment>
+        <translation>Mélange</translation>
     </message>
     <message>
         <source>Addition (+)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Addition (+)</translation>
     </message>
     <message>
         <source>Subtraction (-)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Soustraction (-)</translation>
     </message>
     <message>
         <source>Multiplication (x)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot;, listed in the box that asks before printing: write the times sign of the context Writing in the brackets.</extracomment>
         <translation>Multiplication (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
-        <translation>Division (/)</translation>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; listed in the box that asks before printing when it is ticked): write the division sign of the context Writing in the brackets.</extracomment>
+        <translation>Division (:)</translation>
     </message>
     <message>
         <source>&amp;Info?</source>
-        <translation>&amp;Infos ?</translation>
+        <extracomment>The main window&apos;s button under the picture that shows the About window again; the letter after &quot;&amp;&quot; is its key with Alt, which no other button of the window may have.</extracomment>
+        <translation>&amp;Infos&#x202f;?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The main window&apos;s button that opens the help; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The main window&apos;s button that saves the options and ends the program; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Practice Numblossom</source>
+        <extracomment>The main window&apos;s title line as it is made; the mode&apos;s title replaces it before the window shows.</extracomment>
         <translation>S&apos;exercer avec Numblossom</translation>
     </message>
     <message>
         <source>Commands</source>
+        <extracomment>What a screen reader calls the box of the buttons Info?, Help and Exit.</extracomment>
         <translation>Commandes</translation>
     </message>
     <message>
         <source>Keypad</source>
+        <extracomment>What a screen reader calls the on-screen number keys.</extracomment>
         <translation>Pavé numérique</translation>
     </message>
     <message>
         <source>Review</source>
+        <extracomment>What a screen reader calls the review&apos;s box of buttons.</extracomment>
         <translation>Revoir les erreurs</translation>
     </message>
     <message>
         <source>Count-down length in minutes</source>
+        <extracomment>What a screen reader calls the arrows that set the count-down&apos;s length.</extracomment>
         <translation>Durée du décompte en minutes</translation>
     </message>
     <message>
         <source>Study table</source>
+        <extracomment>What a screen reader calls the table of the Study mode.</extracomment>
         <translation>Table à étudier</translation>
     </message>
     <message>
         <source>Practice problem</source>
+        <extracomment>What a screen reader calls the picture where the problems come up.</extracomment>
         <translation>Calcul à faire</translation>
     </message>
     <message>
         <source>Problems tried</source>
+        <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
         <translation>Calculs faits</translation>
     </message>
     <message>
         <source>Problems correct</source>
+        <extracomment>What a screen reader calls the count of right answers at the top right of a run.</extracomment>
         <translation>Calculs justes</translation>
     </message>
     <message>
         <source>Type %1</source>
+        <extracomment>What a screen reader calls an on-screen number key: %1 its digit.</extracomment>
         <translation>Touche %1</translation>
     </message>
     <message>
         <source>Start picture</source>
+        <extracomment>What a screen reader calls the green start picture.</extracomment>
         <translation>Image de départ</translation>
     </message>
     <message>
         <source>Stop picture</source>
+        <extracomment>What a screen reader calls the red stop picture.</extracomment>
         <translation>Image d&apos;arrêt</translation>
     </message>
     <message>
         <source>First place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 90 % right or more, and says of it with the results.</extracomment>
         <translation>Ruban de la première place</translation>
     </message>
     <message>
         <source>Second place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 80 % right or more, and says of it with the results.</extracomment>
         <translation>Ruban de la deuxième place</translation>
     </message>
     <message>
         <source>Third place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 70 % right or more, and says of it with the results.</extracomment>
         <translation>Ruban de la troisième place</translation>
     </message>
     <message>
         <source>Honorable mention ribbon</source>
-        <translation>Ruban d&apos;encouragement</translation>
+        <extracomment>What a screen reader calls the ribbon for a run below 70 %, and says of it with the results: the words of its picture (context Pictures).</extracomment>
+        <translation>Ruban «&#xa0;bon effort&#xa0;»</translation>
     </message>
     <message>
         <source>Reward</source>
+        <extracomment>What a screen reader calls the ribbon shown with the results.</extracomment>
         <translation>Récompense</translation>
     </message>
     <message>
         <source>Enter starts a practice run</source>
+        <extracomment>What a screen reader says of the practice picture while no run is on.</extracomment>
         <translation>Entrée commence un exercice</translation>
     </message>
 </context>
@@ -830,22 +995,27 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <name>quillbee::HelpViewer</name>
     <message>
         <source>Quillbee Help</source>
+        <extracomment>The help window&apos;s title; the &lt;title&gt; of the language&apos;s help file (resources/vordan.&lt;language&gt;.hlp) is the same.</extracomment>
         <translation>Aide de Quillbee</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
+        <extracomment>The help window&apos;s button that goes back to the help&apos;s contents; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
+        <extracomment>The help window&apos;s button that closes it; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <extracomment>Shown in the help window in place of the help when its file cannot be shown: %1 the file&apos;s name, %2 why (a text of the context HelpViewer, such as &quot;could not be found&quot;). Keep the markup.</extracomment>
         <translation>&lt;h2&gt;L&apos;aide n&apos;est pas disponible&lt;/h2&gt;&lt;p&gt;Le fichier d&apos;aide &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>Texte de l&apos;aide</translation>
     </message>
 </context>

@@ -36,7 +36,7 @@
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Studia una tabellina alla volta, scritta come sul quaderno; fai clic su un calcolo per vederlo costruire a file di forme, con i suoni.</translation>
+        <translation>Studia una tabellina alla volta, scritta come sul quaderno; fai clic su un calcolo e guardalo comporsi a file di forme, con i suoni.</translation>
     </message>
     <message>
         <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
@@ -68,22 +68,27 @@
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is larger than any help (the text that starts &quot;&lt;h2&gt;Help is not available&quot;): in lower case, without a full stop.</extracomment>
         <translation>è troppo grande per essere un file di aiuto</translation>
     </message>
     <message>
         <source>is not a help file that this viewer can show</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file is not text: in lower case, without a full stop.</extracomment>
         <translation>non è un file di aiuto che questa finestra sa mostrare</translation>
     </message>
     <message>
         <source>could not be found</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when there is no help file: in lower case, without a full stop.</extracomment>
         <translation>non è stato trovato</translation>
     </message>
     <message>
         <source>is not a file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is a folder or a device: in lower case, without a full stop.</extracomment>
         <translation>non è un file</translation>
     </message>
     <message>
         <source>could not be opened: %1</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file cannot be read: %1 the system&apos;s own words for why; in lower case, without a full stop.</extracomment>
         <translation>non si è potuto aprire: %1</translation>
     </message>
 </context>
@@ -95,6 +100,7 @@
 No folder is known to keep them in: HOME is not set, and the account has no home folder.
 
 The options chosen since Quillbee started have not been saved.</source>
+        <extracomment>The message at Exit when the options cannot be saved because no folder is known to keep them in (the user&apos;s home folder is not set).</extracomment>
         <translation>Quillbee non ha potuto salvare le sue impostazioni.
 
 Non si conosce nessuna cartella dove tenerle: HOME non è impostata e l&apos;account non ha una cartella personale.
@@ -103,18 +109,22 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate.</tr
     </message>
     <message>
         <source>The previous file is unchanged.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the file that held them is as it was.</extracomment>
         <translation>Il file di prima non è cambiato.</translation>
     </message>
     <message>
         <source>There was no previous file, and none has been made.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): there was no file, and none is left behind.</extracomment>
         <translation>Non c&apos;era un file di prima, e non ne è stato creato nessuno.</translation>
     </message>
     <message>
         <source>It has been left as it is.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;), their file being a folder or a device: it is left alone.</extracomment>
         <translation>È stato lasciato com&apos;era.</translation>
     </message>
     <message>
         <source>The previous file could not be put back and may now be incomplete.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the old file could not be put back.</extracomment>
         <translation>Il file di prima non si è potuto rimettere a posto e ora potrebbe essere incompleto.</translation>
     </message>
     <message>
@@ -123,6 +133,7 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate.</tr
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
+        <extracomment>The message at Exit when the options cannot be saved: %1 the options file&apos;s name (write your quotation marks around it), %2 why (a sentence of this context, said of that file), %3 what became of the old file (another sentence of this context).</extracomment>
         <translation>Quillbee non ha potuto salvare le sue impostazioni nel file «%1».
 
 %2
@@ -131,90 +142,112 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     </message>
     <message>
         <source>It is a link to a folder, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un collegamento a una cartella, non a un file.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È una cartella, non un file.</translation>
     </message>
     <message>
         <source>It is a link to a named pipe, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un collegamento a una pipe con nome, non a un file.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È una pipe con nome, non un file.</translation>
     </message>
     <message>
         <source>It is a link to a device, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un collegamento a un dispositivo, non a un file.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un dispositivo, non un file.</translation>
     </message>
     <message>
         <source>It is a link to a socket, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un collegamento a un socket, non a un file.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un socket, non un file.</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un collegamento a un file che non esiste.</translation>
     </message>
     <message>
         <source>It is a link to something that is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>È un collegamento a qualcosa che non è un file.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Non è un file.</translation>
     </message>
     <message>
         <source>The disk it is on can only be read, not written.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Il disco su cui si trova si può solo leggere, non scrivere.</translation>
     </message>
     <message>
         <source>There is no room left on the disk.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Sul disco non c&apos;è più spazio.</translation>
     </message>
     <message>
         <source>The file would be larger than the system allows.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Il file sarebbe più grande di quanto il sistema permette.</translation>
     </message>
     <message>
         <source>The disk reported an error while writing.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Il disco ha segnalato un errore durante la scrittura.</translation>
     </message>
     <message>
         <source>The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>Il sistema ha segnalato: %1.</translation>
     </message>
     <message>
         <source>The folder that should hold it does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>La cartella che dovrebbe contenerlo non esiste.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to change that file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee non ha il permesso di cambiare quel file.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee non ha il permesso di scrivere nella cartella che lo contiene.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>La cartella che dovrebbe contenerlo non si può creare: c&apos;è un file al suo posto.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee non ha il permesso di creare la cartella che dovrebbe contenerlo.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>La cartella che dovrebbe contenerlo non si può creare. Il sistema ha segnalato: %1.</translation>
     </message>
 </context>
@@ -233,17 +266,17 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <message>
         <source>1ST|PLACE</source>
         <extracomment>The first-place ribbon, in capitals, in two lines: &quot;|&quot; starts the second line. The first line (the place, large) and the second (smaller).</extracomment>
-        <translation>1°|POSTO</translation>
+        <translation>1º|POSTO</translation>
     </message>
     <message>
         <source>2ND</source>
         <extracomment>The second-place ribbon, in capitals, large: the place alone.</extracomment>
-        <translation>2°</translation>
+        <translation>2º</translation>
     </message>
     <message>
         <source>3RD</source>
         <extracomment>The third-place ribbon, in capitals, large: the place alone.</extracomment>
-        <translation>3°</translation>
+        <translation>3º</translation>
     </message>
     <message>
         <source>HONORABLE|MENTION</source>
@@ -260,30 +293,37 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
+        <extracomment>The pause after each answer, over the bar of the box &quot;Delay&quot;: %1 the seconds, with two decimals (1.00).</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
+        <extracomment>At the top left of the practice picture during a run: how many problems have been answered.</extracomment>
         <translation>Fatti: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
+        <extracomment>At the top right of the practice picture during a run: how many answers were right.</extracomment>
         <translation>Giusti: %1</translation>
     </message>
     <message>
         <source>Problems Tried: %1</source>
+        <extracomment>The first line of the results after a run: how many problems were answered.</extracomment>
         <translation>Calcoli fatti: %1</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The third line of the results after a run without the clock.</extracomment>
         <translation>Senza tempo</translation>
     </message>
     <message>
         <source>Elapsed Time: %1</source>
+        <extracomment>The third line of the results after a timed run: %1 the time the run took, as 2:05 (minutes and seconds).</extracomment>
         <translation>Tempo impiegato: %1</translation>
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
+        <extracomment>The fourth line of the results after a timed run: the average time for a problem, %1 the seconds with two decimals (0.73).</extracomment>
         <translation>Tempo per calcolo: %1 s</translation>
     </message>
     <message>
@@ -296,57 +336,70 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>Spoken</name>
     <message>
         <source>plus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 plus 8&quot;): the operation&apos;s word.</extracomment>
         <translation>più</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;8 minus 7&quot;): the operation&apos;s word.</extracomment>
         <translation>meno</translation>
     </message>
     <message>
         <source>times</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 times 8&quot;): the operation&apos;s word.</extracomment>
         <translation>per</translation>
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;56 divided by 8&quot;): the operation&apos;s word.</extracomment>
         <translation>diviso</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>first number, operation, second number</comment>
+        <extracomment>A problem as a screen reader reads it: %1 the first number, %2 the operation&apos;s word (&quot;times&quot;), %3 the second number.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Problem %1: %2</source>
+        <extracomment>Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the problem in words.</extracomment>
         <translation>Calcolo %1: %2</translation>
     </message>
     <message>
         <source>%1 equals %2</source>
+        <extracomment>Heard as the answer is typed, and as a fact of the study table is chosen: %1 the problem in words, %2 the answer.</extracomment>
         <translation>%1 fa %2</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>Heard first when the results show after a run; the results&apos; lines follow.</extracomment>
         <translation>Risultati</translation>
     </message>
     <message>
         <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
+        <extracomment>Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in words, %4 the child&apos;s answer, %5 the right one.</extracomment>
         <translation>%1 di %2: %3. La tua risposta: %4. Risposta giusta: %5</translation>
     </message>
     <message>
         <source>%1, %2 row of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (one), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 fila da %3</translation>
     </message>
     <message>
         <source>%1, %2 rows of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (two or more), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 file da %3</translation>
     </message>
     <message>
         <source>%1, right</source>
         <comment>a whole answer, judged right</comment>
+        <extracomment>Heard when an answer is judged right: %1 the problem with its answer in words (&quot;7 times 8 equals 56&quot;).</extracomment>
         <translation>%1, giusto</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <comment>a whole answer, judged wrong</comment>
+        <extracomment>Heard when an answer is judged wrong: %1 the problem with its answer in words (&quot;7 times 8 equals 54&quot;).</extracomment>
         <translation>%1, sbagliato</translation>
     </message>
 </context>
@@ -354,38 +407,47 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>Worksheet</name>
     <message>
         <source>Addition-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Addizioni-</translation>
     </message>
     <message>
         <source>Subtraction-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Sottrazioni-</translation>
     </message>
     <message>
         <source>Multiplication-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Moltiplicazioni-</translation>
     </message>
     <message>
         <source>Division-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Divisioni-</translation>
     </message>
     <message>
         <source>Factor: Random</source>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations, when the practice factor is Random.</extracomment>
         <translation>Tabellina: a caso</translation>
     </message>
     <message>
         <source>Factor:%1</source>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations: the practice factor, %1 the factor after a space (&quot; 7&quot;).</extracomment>
         <translation>Tabellina:%1</translation>
     </message>
     <message>
         <source>Problems on Worksheet:</source>
+        <extracomment>The first line of the box that asks before printing a worksheet; the ticked operations follow, one a line.</extracomment>
         <translation>Calcoli sulla scheda:</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
+        <extracomment>The last line of the box that asks before printing a worksheet.</extracomment>
         <translation>Controlla che la stampante sia accesa e pronta.</translation>
     </message>
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
+        <extracomment>The heading at the top of the printed worksheet, in Courier New: %1 the publisher&apos;s name and telephone number. Keep the underscores, on which the child writes the score and the time; the whole heading is at most 75 letters.</extracomment>
         <translation>Numblossom, %1  Punti_________  Tempo_________</translation>
     </message>
     <message>
@@ -403,130 +465,162 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>WorksheetPrinter</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>The title of the boxes of the printing: the box that says why the worksheet was not printed, and those that follow it.</extracomment>
         <translation>Stampa la scheda</translation>
     </message>
     <message>
         <source>Quillbee worksheet</source>
+        <extracomment>The worksheet&apos;s name as a job in the printer&apos;s queue, and the name offered for the PDF file.</extracomment>
         <translation>Scheda di Quillbee</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
+        <extracomment>The title of the dialog that saves the worksheet as a PDF file.</extracomment>
         <translation>Salva la scheda come PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <extracomment>The kind of file in the dialog that saves the worksheet as a PDF file: keep &quot;(*.pdf)&quot;.</extracomment>
         <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer...</source>
+        <extracomment>Shown in a small box while the worksheet goes to the printer.</extracomment>
         <translation>Invio della scheda alla stampante...</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Su questo computer non c&apos;è nessuna stampante, quindi la scheda non si può stampare.</translation>
     </message>
     <message>
         <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Il servizio di stampa non risponde, quindi la scheda non è stata stampata.</translation>
     </message>
     <message>
         <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>In questo momento la stampante %1 non accetta lavori, quindi la scheda non è stata stampata.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La stampante %1 non ha accettato la scheda, quindi non è stata stampata.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>La scheda non si è potuta stampare.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La scheda non si è potuta stampare su %1.</translation>
     </message>
     <message>
         <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <extracomment>Under the reason, in the box that offers to save the worksheet as a PDF file.</extracomment>
         <translation>Vuoi invece salvare la scheda in un file PDF? Potrai stampare quel file più tardi.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
+        <extracomment>The button of that box that saves the PDF file (the other is Qt&apos;s own Cancel); the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Salva come PDF...</translation>
     </message>
     <message>
         <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <extracomment>The box when the worksheet has gone to a printer that is paused: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>La stampante %1 è in pausa. La scheda aspetta nella sua coda.</translation>
     </message>
     <message>
         <source>It will print when the printer is started again.</source>
+        <extracomment>Under it, in the same box.</extracomment>
         <translation>Sarà stampata quando la stampante ripartirà.</translation>
     </message>
     <message>
         <source>there is no room left on the disk.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>sul disco non c&apos;è più spazio.</translation>
     </message>
     <message>
         <source>that disk can only be read.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>quel disco si può solo leggere.</translation>
     </message>
     <message>
         <source>you may not write in that folder.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>non puoi scrivere in quella cartella.</translation>
     </message>
     <message>
         <source>that folder does not exist.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>quella cartella non esiste.</translation>
     </message>
     <message>
         <source>something that is not a file already has that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>qualcosa che non è un file ha già quel nome.</translation>
     </message>
     <message>
         <source>the PDF file could not be made.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>non si è potuto creare il file PDF.</translation>
     </message>
     <message>
         <source>the system reported: %1.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>il sistema ha segnalato: %1.</translation>
     </message>
     <message>
         <source>Make some room on the disk, or choose another place, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Fai un po&apos; di spazio sul disco, o scegli un altro posto, e riprova.</translation>
     </message>
     <message>
         <source>Choose another name and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Scegli un altro nome e riprova.</translation>
     </message>
     <message>
         <source>Choose a folder you can write to and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Scegli una cartella in cui puoi scrivere e riprova.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
+        <extracomment>The box when the PDF file could not be saved: %1 the file&apos;s name, in the quotes of the context Writing, %2 why (a text of this context that starts in lower case).</extracomment>
         <translation>La scheda non si è potuta salvare come %1: %2</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
+        <extracomment>The box after the PDF file is saved: %1 the file&apos;s name, %2 its folder, each in the quotes of the context Writing.</extracomment>
         <translation>La scheda è stata salvata come %1 nella cartella %2.</translation>
     </message>
     <message>
         <source>you may not change the file of that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>non puoi cambiare il file con quel nome.</translation>
     </message>
     <message>
         <source>the file would be larger than the system allows.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>il file sarebbe più grande di quanto il sistema permette.</translation>
     </message>
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Chiedi alla persona che si occupa di questo computer di permettere file più grandi, e riprova.</translation>
     </message>
     <message>
         <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Questo computer deve stampare su %1, ma non c&apos;è nessuna stampante con questo nome, quindi la scheda non si può stampare.</translation>
     </message>
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Il servizio di stampa non ha risposto in tempo. La scheda potrebbe essere stampata ancora quando risponderà.</translation>
     </message>
 </context>
@@ -552,31 +646,42 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
         <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>/</source>
+        <extracomment>The division sign of the practice problems, the review and the worksheet when they divide (12 / 3), and of the option &quot;Division (/)&quot;: &quot;/&quot; in English. Write the sign your schools write: &quot;:&quot; or &quot;÷&quot; (U+00F7).</extracomment>
+        <translation>:</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
-        <translation>Quillbee te lo regalano i tuoi amici di Brightleaf.  Divertiti e condividilo con i tuoi amici.  Visita il nostro sito per scoprire gli altri nostri programmi per bambini!</translation>
+        <extracomment>The About window&apos;s red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the English two are the original&apos;s).</extracomment>
+        <translation>Quillbee te lo regalano i tuoi amici di Brightleaf. Divertiti e condividilo con i tuoi amici. Visita il nostro sito per scoprire gli altri nostri programmi per bambini!</translation>
     </message>
     <message>
         <source>About Quillbee</source>
+        <extracomment>The title of the About window, the window that opens first.</extracomment>
         <translation>Informazioni su Quillbee</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s button that closes it; the same word as the fact picture&apos;s OK and the results&apos; OK. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Contact</source>
+        <extracomment>What a screen reader calls the About window&apos;s contact block.</extracomment>
         <translation>Contatti</translation>
     </message>
     <message>
         <source>Phone %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the telephone number.</extracomment>
         <translation>Telefono %1</translation>
     </message>
     <message>
         <source>FAX %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the fax number.</extracomment>
         <translation>FAX %1</translation>
     </message>
 </context>
@@ -584,34 +689,42 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>frmHMath</name>
     <message>
         <source>OK</source>
+        <extracomment>The fact picture window&apos;s button that closes it: a small button (about 40 pixels wide), with the same word as the About window&apos;s OK.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Fact picture</source>
+        <extracomment>What a screen reader calls the fact picture window.</extracomment>
         <translation>Disegno del calcolo</translation>
     </message>
     <message>
         <source>The fact</source>
+        <extracomment>What a screen reader calls the fact written as a column sum on the left of the fact picture.</extracomment>
         <translation>Il calcolo</translation>
     </message>
     <message>
         <source>Top number</source>
+        <extracomment>What a screen reader calls the upper number of the column sum on the left of the fact picture.</extracomment>
         <translation>Numero in alto</translation>
     </message>
     <message>
         <source>Second number</source>
+        <extracomment>What a screen reader calls the lower number of the column sum (the table&apos;s number).</extracomment>
         <translation>Secondo numero</translation>
     </message>
     <message>
         <source>Product</source>
+        <extracomment>What a screen reader calls the answer under the column sum&apos;s line.</extracomment>
         <translation>Risultato</translation>
     </message>
     <message>
         <source>Rule</source>
+        <extracomment>What a screen reader calls the line under the column sum.</extracomment>
         <translation>Linea</translation>
     </message>
     <message>
         <source>Grid line</source>
+        <extracomment>What a screen reader calls each line of the fact picture&apos;s grid.</extracomment>
         <translation>Linea della griglia</translation>
     </message>
 </context>
@@ -619,210 +732,262 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>frmTable</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>Beside the printer button (two lines at most), what a screen reader calls it, and the title of the box that asks before printing.</extracomment>
         <translation>Stampa la scheda</translation>
     </message>
     <message>
         <source>&amp;Review</source>
+        <extracomment>The results&apos; button that starts the review of the wrong answers, when there are any; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Rivedi</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The results&apos; button when every answer was right: it closes the results. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Type</source>
+        <extracomment>The box of the operations (hidden while the program does multiplication only): one is chosen in Study mode.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
         <source>Type(s)</source>
+        <extracomment>The box of the operations in Practice mode, where several may be ticked (hidden while the program does multiplication only).</extracomment>
         <translation>Tipi</translation>
     </message>
     <message>
         <source>Your Answer:</source>
+        <extracomment>The review&apos;s heading over the child&apos;s wrong answer, in red, on the left of the practice picture (half its width).</extracomment>
         <translation>La tua risposta:</translation>
     </message>
     <message>
         <source>Correct:</source>
+        <extracomment>The review&apos;s heading over the right answer, on the right of the practice picture (half its width).</extracomment>
         <translation>Risposta giusta:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
+        <extracomment>Beside the red stop button during a run (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Ferma l&apos;esercizio</translation>
     </message>
     <message>
         <source>Start Practice</source>
+        <extracomment>Beside the green start button (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Inizia l&apos;esercizio</translation>
     </message>
     <message>
         <source>Study Quillbee</source>
+        <extracomment>The main window&apos;s title line in Study mode, in large letters.</extracomment>
         <translation>Studia con Quillbee</translation>
     </message>
     <message>
         <source>Study Numblossom (%1)</source>
+        <extracomment>The title line in Study mode for another operation than multiplication, %1 its sign (not seen while the program does multiplication only).</extracomment>
         <translation>Studia con Numblossom (%1)</translation>
     </message>
     <message>
         <source>Practice Quillbee</source>
+        <extracomment>The main window&apos;s title line in Practice mode, in large letters.</extracomment>
         <translation>Esercitati con Quillbee</translation>
     </message>
     <message>
         <source>Click Problem to See Picture</source>
+        <extracomment>In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at most, in bold).</extracomment>
         <translation>Clicca un calcolo e vedi il disegno</translation>
     </message>
     <message>
         <source>Delay</source>
+        <extracomment>The box with the bar that sets the pause after each answer, and what a screen reader calls that bar.</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Timer Options</source>
+        <extracomment>The box of the clock&apos;s three options.</extracomment>
         <translation>Tempo</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The clock&apos;s option: no clock.</extracomment>
         <translation>Senza tempo</translation>
     </message>
     <message>
         <source>On-Count Up</source>
+        <extracomment>The clock&apos;s option: the clock counts up from 0:00, and a run stops at 30:00.</extracomment>
         <translation>Cronometro</translation>
     </message>
     <message>
         <source>On-Count Down</source>
+        <extracomment>The clock&apos;s option: the clock counts down from a time set with the arrows beside it.</extracomment>
         <translation>Alla rovescia</translation>
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>The box of the start button and the printer button, in Practice mode.</extracomment>
         <translation>Scegli</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <extracomment>The review&apos;s button that ends the review; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Fine</translation>
     </message>
     <message>
         <source>&amp;Next</source>
+        <extracomment>The review&apos;s button that shows the next wrong answer; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>A&amp;vanti</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>The title of the results&apos; box after a run.</extracomment>
         <translation>Risultati</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>The box of the two modes.</extracomment>
         <translation>Modalità</translation>
     </message>
     <message>
         <source>Study</source>
+        <extracomment>The mode that shows a whole table and its facts&apos; pictures, and what a screen reader calls the box under the modes in that mode.</extracomment>
         <translation>Studia</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>The mode that asks one problem at a time.</extracomment>
         <translation>Esercitati</translation>
     </message>
     <message>
         <source>Factor Value</source>
+        <extracomment>The box of the table to study or practise: the numbers 0 to 9, and Random in Practice mode.</extracomment>
         <translation>Tabellina</translation>
     </message>
     <message>
         <source>Random</source>
+        <extracomment>The choice in the box &quot;Factor Value&quot; that takes a new table for every problem (Practice mode only).</extracomment>
         <translation>A caso</translation>
     </message>
     <message>
         <source>Addition (+)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Addizione (+)</translation>
     </message>
     <message>
         <source>Subtraction (-)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Sottrazione (-)</translation>
     </message>
     <message>
         <source>Multiplication (x)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot;, listed in the box that asks before printing: write the times sign of the context Writing in the brackets.</extracomment>
         <translation>Moltiplicazione (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; listed in the box that asks before printing when it is ticked): write the division sign of the context Writing in the brackets.</extracomment>
         <translation>Divisione (:)</translation>
     </message>
     <message>
         <source>&amp;Info?</source>
+        <extracomment>The main window&apos;s button under the picture that shows the About window again; the letter after &quot;&amp;&quot; is its key with Alt, which no other button of the window may have.</extracomment>
         <translation>&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The main window&apos;s button that opens the help; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The main window&apos;s button that saves the options and ends the program; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Practice Numblossom</source>
+        <extracomment>The main window&apos;s title line as it is made; the mode&apos;s title replaces it before the window shows.</extracomment>
         <translation>Esercitati con Numblossom</translation>
     </message>
     <message>
         <source>Commands</source>
+        <extracomment>What a screen reader calls the box of the buttons Info?, Help and Exit.</extracomment>
         <translation>Comandi</translation>
     </message>
     <message>
         <source>Keypad</source>
+        <extracomment>What a screen reader calls the on-screen number keys.</extracomment>
         <translation>Tastierino</translation>
     </message>
     <message>
         <source>Review</source>
+        <extracomment>What a screen reader calls the review&apos;s box of buttons.</extracomment>
         <translation>Ripasso degli errori</translation>
     </message>
     <message>
         <source>Count-down length in minutes</source>
+        <extracomment>What a screen reader calls the arrows that set the count-down&apos;s length.</extracomment>
         <translation>Durata del conto alla rovescia in minuti</translation>
     </message>
     <message>
         <source>Study table</source>
+        <extracomment>What a screen reader calls the table of the Study mode.</extracomment>
         <translation>Tabellina da studiare</translation>
     </message>
     <message>
         <source>Practice problem</source>
+        <extracomment>What a screen reader calls the picture where the problems come up.</extracomment>
         <translation>Calcolo da fare</translation>
     </message>
     <message>
         <source>Problems tried</source>
+        <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
         <translation>Calcoli fatti</translation>
     </message>
     <message>
         <source>Problems correct</source>
+        <extracomment>What a screen reader calls the count of right answers at the top right of a run.</extracomment>
         <translation>Calcoli giusti</translation>
     </message>
     <message>
         <source>Type %1</source>
+        <extracomment>What a screen reader calls an on-screen number key: %1 its digit.</extracomment>
         <translation>Tasto %1</translation>
     </message>
     <message>
         <source>Start picture</source>
+        <extracomment>What a screen reader calls the green start picture.</extracomment>
         <translation>Disegno del via</translation>
     </message>
     <message>
         <source>Stop picture</source>
+        <extracomment>What a screen reader calls the red stop picture.</extracomment>
         <translation>Disegno dello stop</translation>
     </message>
     <message>
         <source>First place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 90 % right or more, and says of it with the results.</extracomment>
         <translation>Coccarda del primo posto</translation>
     </message>
     <message>
         <source>Second place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 80 % right or more, and says of it with the results.</extracomment>
         <translation>Coccarda del secondo posto</translation>
     </message>
     <message>
         <source>Third place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 70 % right or more, and says of it with the results.</extracomment>
         <translation>Coccarda del terzo posto</translation>
     </message>
     <message>
         <source>Honorable mention ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for a run below 70 %, and says of it with the results: the words of its picture (context Pictures).</extracomment>
         <translation>Coccarda della menzione d&apos;onore</translation>
     </message>
     <message>
         <source>Reward</source>
+        <extracomment>What a screen reader calls the ribbon shown with the results.</extracomment>
         <translation>Premio</translation>
     </message>
     <message>
         <source>Enter starts a practice run</source>
+        <extracomment>What a screen reader says of the practice picture while no run is on.</extracomment>
         <translation>Invio inizia un esercizio</translation>
     </message>
 </context>
@@ -830,22 +995,27 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <name>quillbee::HelpViewer</name>
     <message>
         <source>Quillbee Help</source>
+        <extracomment>The help window&apos;s title; the &lt;title&gt; of the language&apos;s help file (resources/vordan.&lt;language&gt;.hlp) is the same.</extracomment>
         <translation>Aiuto di Quillbee</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
+        <extracomment>The help window&apos;s button that goes back to the help&apos;s contents; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
+        <extracomment>The help window&apos;s button that closes it; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <extracomment>Shown in the help window in place of the help when its file cannot be shown: %1 the file&apos;s name, %2 why (a text of the context HelpViewer, such as &quot;could not be found&quot;). Keep the markup.</extracomment>
         <translation>&lt;h2&gt;L&apos;aiuto non è disponibile&lt;/h2&gt;&lt;p&gt;Il file di aiuto &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>Testo della guida</translation>
     </message>
 </context>

@@ -11,47 +11,47 @@
     <message>
         <source>Times Tables Drill</source>
         <extracomment>The menu entry&apos;s kind of program, shown under or beside its name.</extracomment>
-        <translation>Ćwiczenia z tabliczki mnożenia</translation>
+        <translation>Ćwiczenia z&#xa0;tabliczki mnożenia</translation>
     </message>
     <message>
         <source>Study and practise the times tables from 0 x 0 to 9 x 9</source>
         <extracomment>The menu entry&apos;s tooltip; write the times sign your schools write.</extracomment>
-        <translation>Ucz się i ćwicz tabliczkę mnożenia od 0 · 0 do 9 · 9</translation>
+        <translation>Ucz się i&#xa0;ćwicz tabliczkę mnożenia od 0 · 0 do 9 · 9</translation>
     </message>
     <message>
         <source>times tables;multiplication;arithmetic;math;drill;</source>
         <extracomment>Words a parent may type to find the program in the menu, each ended by &quot;;&quot; (no spaces around it); keep the English words too where people search with them.</extracomment>
-        <translation>tabliczka mnożenia;mnożenie;arytmetyka;matematyka;liczenie;ćwiczenia;szkoła podstawowa;times tables;</translation>
+        <translation>tabliczka mnożenia;mnożenie;arytmetyka;matematyka;matma;liczenie;ćwiczenia;szkoła podstawowa;times tables;</translation>
     </message>
     <message>
         <source>Study and practise the times tables</source>
         <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
-        <translation>Ucz się i ćwicz tabliczkę mnożenia</translation>
+        <translation>Ucz się i&#xa0;ćwicz tabliczkę mnożenia</translation>
     </message>
     <message>
         <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
         <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
-        <translation>Quillbee to mały program do ćwiczeń dla dzieci, który uczy i sprawdza tabliczkę mnożenia, wszystkie działania od 0 · 0 do 9 · 9, z obrazkami, dźwiękami i nagrodą za udane ćwiczenia.</translation>
+        <translation>Quillbee to mały program do ćwiczeń dla dzieci, który uczy i&#xa0;sprawdza tabliczkę mnożenia, wszystkie działania od 0 · 0 do 9 · 9, z&#xa0;obrazkami, dźwiękami i&#xa0;nagrodą za udane ćwiczenia.</translation>
     </message>
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Ucz się mnożenia przez jedną liczbę naraz, z działaniami zapisanymi jak w zeszycie; kliknij działanie, a zobaczysz, jak układa się z rzędów kształtów, z dźwiękami.</translation>
+        <translation>Ucz się mnożenia przez jedną liczbę naraz, z&#xa0;działaniami zapisanymi jak w&#xa0;zeszycie; kliknij działanie, a&#xa0;zobaczysz, jak układa się z&#xa0;rzędów kształtów, z&#xa0;dźwiękami.</translation>
     </message>
     <message>
         <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Ćwicz jedno działanie po drugim, wpisując wynik albo klikając go na klawiszach z cyframi na ekranie.</translation>
+        <translation>Ćwicz jedno działanie po drugim, wpisując wynik albo klikając go na klawiszach z&#xa0;cyframi na ekranie.</translation>
     </message>
     <message>
         <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Zobacz, ile działań jest dobrze, jaki to procent, czasy i wstęgę w nagrodę, i obejrzyj błędne odpowiedzi obok dobrych.</translation>
+        <translation>Zobacz liczbę dobrych odpowiedzi, procent, czasy i&#xa0;wstęgę w&#xa0;nagrodę, a&#xa0;potem obejrzyj błędne odpowiedzi obok poprawnych.</translation>
     </message>
     <message>
         <source>Time a run counting up or down, and choose the pause after each answer.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Mierz czas ćwiczenia, licząc w górę albo w dół, i wybierz przerwę po każdej odpowiedzi.</translation>
+        <translation>Mierz czas ćwiczenia, licząc w&#xa0;górę albo w&#xa0;dół, i&#xa0;wybierz przerwę po każdej odpowiedzi.</translation>
     </message>
     <message>
         <source>Print a worksheet of 100 problems.</source>
@@ -68,22 +68,27 @@
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is larger than any help (the text that starts &quot;&lt;h2&gt;Help is not available&quot;): in lower case, without a full stop.</extracomment>
         <translation>jest za duży, aby mógł być plikiem pomocy</translation>
     </message>
     <message>
         <source>is not a help file that this viewer can show</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file is not text: in lower case, without a full stop.</extracomment>
         <translation>nie jest plikiem pomocy, który to okno umie pokazać</translation>
     </message>
     <message>
         <source>could not be found</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when there is no help file: in lower case, without a full stop.</extracomment>
         <translation>nie został znaleziony</translation>
     </message>
     <message>
         <source>is not a file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is a folder or a device: in lower case, without a full stop.</extracomment>
         <translation>nie jest plikiem</translation>
     </message>
     <message>
         <source>could not be opened: %1</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file cannot be read: %1 the system&apos;s own words for why; in lower case, without a full stop.</extracomment>
         <translation>nie dał się otworzyć: %1</translation>
     </message>
 </context>
@@ -95,27 +100,32 @@
 No folder is known to keep them in: HOME is not set, and the account has no home folder.
 
 The options chosen since Quillbee started have not been saved.</source>
+        <extracomment>The message at Exit when the options cannot be saved because no folder is known to keep them in (the user&apos;s home folder is not set).</extracomment>
         <translation>Quillbee nie mógł zapisać swoich ustawień.
 
-Nie wiadomo, w jakim folderze je trzymać: zmienna HOME nie jest ustawiona, a konto nie ma folderu domowego.
+Nie wiadomo, w&#xa0;jakim folderze je trzymać: zmienna HOME nie jest ustawiona, a&#xa0;konto nie ma folderu domowego.
 
 Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane.</translation>
     </message>
     <message>
         <source>The previous file is unchanged.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the file that held them is as it was.</extracomment>
         <translation>Poprzedni plik się nie zmienił.</translation>
     </message>
     <message>
         <source>There was no previous file, and none has been made.</source>
-        <translation>Nie było poprzedniego pliku i żaden nie został utworzony.</translation>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): there was no file, and none is left behind.</extracomment>
+        <translation>Nie było poprzedniego pliku i&#xa0;żaden nie został utworzony.</translation>
     </message>
     <message>
         <source>It has been left as it is.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;), their file being a folder or a device: it is left alone.</extracomment>
         <translation>Został pozostawiony bez zmian.</translation>
     </message>
     <message>
         <source>The previous file could not be put back and may now be incomplete.</source>
-        <translation>Poprzedniego pliku nie udało się przywrócić i może być teraz niekompletny.</translation>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the old file could not be put back.</extracomment>
+        <translation>Poprzedniego pliku nie udało się przywrócić i&#xa0;może być teraz niekompletny.</translation>
     </message>
     <message>
         <source>Quillbee could not save its options to the file &quot;%1&quot;.
@@ -123,7 +133,8 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane.</translation>
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
-        <translation>Quillbee nie mógł zapisać swoich ustawień w pliku „%1”.
+        <extracomment>The message at Exit when the options cannot be saved: %1 the options file&apos;s name (write your quotation marks around it), %2 why (a sentence of this context, said of that file), %3 what became of the old file (another sentence of this context).</extracomment>
+        <translation>Quillbee nie mógł zapisać swoich ustawień w&#xa0;pliku „%1”.
 
 %2
 
@@ -131,91 +142,113 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     </message>
     <message>
         <source>It is a link to a folder, not to a file.</source>
-        <translation>To jest dowiązanie do folderu, a nie do pliku.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest dowiązanie do folderu, a&#xa0;nie do pliku.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
-        <translation>To jest folder, a nie plik.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest folder, a&#xa0;nie plik.</translation>
     </message>
     <message>
         <source>It is a link to a named pipe, not to a file.</source>
-        <translation>To jest dowiązanie do potoku nazwanego, a nie do pliku.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest dowiązanie do potoku nazwanego, a&#xa0;nie do pliku.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
-        <translation>To jest potok nazwany, a nie plik.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest potok nazwany, a&#xa0;nie plik.</translation>
     </message>
     <message>
         <source>It is a link to a device, not to a file.</source>
-        <translation>To jest dowiązanie do urządzenia, a nie do pliku.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest dowiązanie do urządzenia, a&#xa0;nie do pliku.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>
-        <translation>To jest urządzenie, a nie plik.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest urządzenie, a&#xa0;nie plik.</translation>
     </message>
     <message>
         <source>It is a link to a socket, not to a file.</source>
-        <translation>To jest dowiązanie do gniazda, a nie do pliku.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest dowiązanie do gniazda, a&#xa0;nie do pliku.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
-        <translation>To jest gniazdo, a nie plik.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest gniazdo, a&#xa0;nie plik.</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>To jest dowiązanie do pliku, który nie istnieje.</translation>
     </message>
     <message>
         <source>It is a link to something that is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>To jest dowiązanie do czegoś, co nie jest plikiem.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>To nie jest plik.</translation>
     </message>
     <message>
         <source>The disk it is on can only be read, not written.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Dysk, na którym się znajduje, można tylko czytać, nie można na nim zapisywać.</translation>
     </message>
     <message>
         <source>There is no room left on the disk.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Na dysku nie ma już miejsca.</translation>
     </message>
     <message>
         <source>The file would be larger than the system allows.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Plik byłby większy, niż pozwala system.</translation>
     </message>
     <message>
         <source>The disk reported an error while writing.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Dysk zgłosił błąd podczas zapisywania.</translation>
     </message>
     <message>
         <source>The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>System zgłosił: %1.</translation>
     </message>
     <message>
         <source>The folder that should hold it does not exist.</source>
-        <translation>Folder, w którym powinien się znajdować, nie istnieje.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Folder, w&#xa0;którym powinien się znajdować, nie istnieje.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to change that file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Quillbee nie ma pozwolenia, żeby zmienić ten plik.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to write in the folder that holds it.</source>
-        <translation>Quillbee nie ma pozwolenia, żeby zapisywać w folderze, w którym się znajduje.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Quillbee nie ma pozwolenia, żeby zapisywać w&#xa0;folderze, w&#xa0;którym się znajduje.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made: a file is in its way.</source>
-        <translation>Nie można utworzyć folderu, w którym powinien się znajdować: na jego miejscu jest plik.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Nie można utworzyć folderu, w&#xa0;którym powinien się znajdować: na jego miejscu jest plik.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to make the folder that should hold it.</source>
-        <translation>Quillbee nie ma pozwolenia, żeby utworzyć folder, w którym powinien się znajdować.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Quillbee nie ma pozwolenia, żeby utworzyć folder, w&#xa0;którym powinien się znajdować.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
-        <translation>Nie można utworzyć folderu, w którym powinien się znajdować. System zgłosił: %1.</translation>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
+        <translation>Nie można utworzyć folderu, w&#xa0;którym powinien się znajdować. System zgłosił: %1.</translation>
     </message>
 </context>
 <context>
@@ -248,7 +281,7 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>HONORABLE|MENTION</source>
         <extracomment>The ribbon for a run below 70 %, in small capitals, in two lines: &quot;|&quot; starts the second line; each line is about ten letters at most.</extracomment>
-        <translation>WYRÓŻ-|NIENIE</translation>
+        <translation>ĆWICZ|DALEJ</translation>
     </message>
     <message>
         <source>Learning software|for curious kids</source>
@@ -260,31 +293,38 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
+        <extracomment>The pause after each answer, over the bar of the box &quot;Delay&quot;: %1 the seconds, with two decimals (1.00).</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
+        <extracomment>At the top left of the practice picture during a run: how many problems have been answered.</extracomment>
         <translation>Zrobione: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
+        <extracomment>At the top right of the practice picture during a run: how many answers were right.</extracomment>
         <translation>Dobrze: %1</translation>
     </message>
     <message>
         <source>Problems Tried: %1</source>
+        <extracomment>The first line of the results after a run: how many problems were answered.</extracomment>
         <translation>Zrobione działania: %1</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The third line of the results after a run without the clock.</extracomment>
         <translation>Bez zegara</translation>
     </message>
     <message>
         <source>Elapsed Time: %1</source>
+        <extracomment>The third line of the results after a timed run: %1 the time the run took, as 2:05 (minutes and seconds).</extracomment>
         <translation>Czas pracy: %1</translation>
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
-        <translation>Czas na działanie: %1 s</translation>
+        <extracomment>The fourth line of the results after a timed run: the average time for a problem, %1 the seconds with two decimals (0.73).</extracomment>
+        <translation>Średnio na działanie: %1 s</translation>
     </message>
     <message>
         <source>Problems Correct: %1 (%2)</source>
@@ -296,57 +336,70 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <name>Spoken</name>
     <message>
         <source>plus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 plus 8&quot;): the operation&apos;s word.</extracomment>
         <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;8 minus 7&quot;): the operation&apos;s word.</extracomment>
         <translation>minus</translation>
     </message>
     <message>
         <source>times</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 times 8&quot;): the operation&apos;s word.</extracomment>
         <translation>razy</translation>
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;56 divided by 8&quot;): the operation&apos;s word.</extracomment>
         <translation>podzielić przez</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>first number, operation, second number</comment>
+        <extracomment>A problem as a screen reader reads it: %1 the first number, %2 the operation&apos;s word (&quot;times&quot;), %3 the second number.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Problem %1: %2</source>
+        <extracomment>Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the problem in words.</extracomment>
         <translation>Działanie %1: %2</translation>
     </message>
     <message>
         <source>%1 equals %2</source>
+        <extracomment>Heard as the answer is typed, and as a fact of the study table is chosen: %1 the problem in words, %2 the answer.</extracomment>
         <translation>%1 równa się %2</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>Heard first when the results show after a run; the results&apos; lines follow.</extracomment>
         <translation>Wyniki</translation>
     </message>
     <message>
         <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
-        <translation>%1 z %2: %3. Twoja odpowiedź: %4. Dobra odpowiedź: %5</translation>
+        <extracomment>Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in words, %4 the child&apos;s answer, %5 the right one.</extracomment>
+        <translation>%1 z&#xa0;%2: %3. Twoja odpowiedź: %4. Dobra odpowiedź: %5</translation>
     </message>
     <message>
         <source>%1, %2 row of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (one), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 rząd po %3</translation>
     </message>
     <message>
         <source>%1, %2 rows of %3</source>
-        <translation>%1, rzędów: %2, po %3 w każdym</translation>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (two or more), %3 the shapes in each row.</extracomment>
+        <translation>%1, rzędów: %2, po %3 w&#xa0;każdym</translation>
     </message>
     <message>
         <source>%1, right</source>
         <comment>a whole answer, judged right</comment>
+        <extracomment>Heard when an answer is judged right: %1 the problem with its answer in words (&quot;7 times 8 equals 56&quot;).</extracomment>
         <translation>%1, dobrze</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <comment>a whole answer, judged wrong</comment>
+        <extracomment>Heard when an answer is judged wrong: %1 the problem with its answer in words (&quot;7 times 8 equals 54&quot;).</extracomment>
         <translation>%1, źle</translation>
     </message>
 </context>
@@ -354,179 +407,220 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <name>Worksheet</name>
     <message>
         <source>Addition-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Dodawanie-</translation>
     </message>
     <message>
         <source>Subtraction-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Odejmowanie-</translation>
     </message>
     <message>
         <source>Multiplication-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Mnożenie-</translation>
     </message>
     <message>
         <source>Division-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Dzielenie-</translation>
     </message>
     <message>
         <source>Factor: Random</source>
-        <translation>Liczba: losowo</translation>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations, when the practice factor is Random.</extracomment>
+        <translation>Przez: losowo</translation>
     </message>
     <message>
         <source>Factor:%1</source>
-        <translation>Liczba:%1</translation>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations: the practice factor, %1 the factor after a space (&quot; 7&quot;).</extracomment>
+        <translation>Przez:%1</translation>
     </message>
     <message>
         <source>Problems on Worksheet:</source>
+        <extracomment>The first line of the box that asks before printing a worksheet; the ticked operations follow, one a line.</extracomment>
         <translation>Działania na karcie:</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
-        <translation>Sprawdź, czy drukarka jest włączona i gotowa.</translation>
+        <extracomment>The last line of the box that asks before printing a worksheet.</extracomment>
+        <translation>Sprawdź, czy drukarka jest włączona i&#xa0;gotowa.</translation>
     </message>
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
+        <extracomment>The heading at the top of the printed worksheet, in Courier New: %1 the publisher&apos;s name and telephone number. Keep the underscores, on which the child writes the score and the time; the whole heading is at most 75 letters.</extracomment>
         <translation>Numblossom, %1  Punkty_________  Czas_________</translation>
     </message>
     <message>
         <source>%1, Factor: Random</source>
         <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
-        <translation>%1, liczba: losowo</translation>
+        <translation>%1 przez różne liczby</translation>
     </message>
     <message>
         <source>%1, Factor: %2</source>
         <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Multiplication&quot;, %2 the factor.</extracomment>
-        <translation>%1, liczba: %2</translation>
+        <translation>%1 przez %2</translation>
     </message>
 </context>
 <context>
     <name>WorksheetPrinter</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>The title of the boxes of the printing: the box that says why the worksheet was not printed, and those that follow it.</extracomment>
         <translation>Drukuj kartę pracy</translation>
     </message>
     <message>
         <source>Quillbee worksheet</source>
+        <extracomment>The worksheet&apos;s name as a job in the printer&apos;s queue, and the name offered for the PDF file.</extracomment>
         <translation>Karta pracy Quillbee</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
+        <extracomment>The title of the dialog that saves the worksheet as a PDF file.</extracomment>
         <translation>Zapisz kartę pracy jako PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <extracomment>The kind of file in the dialog that saves the worksheet as a PDF file: keep &quot;(*.pdf)&quot;.</extracomment>
         <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer...</source>
+        <extracomment>Shown in a small box while the worksheet goes to the printer.</extracomment>
         <translation>Karta pracy jest wysyłana do drukarki...</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Na tym komputerze nie ma ustawionej drukarki, więc nie można wydrukować karty pracy.</translation>
     </message>
     <message>
         <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Usługa drukowania nie odpowiada, więc karta pracy nie została wydrukowana.</translation>
     </message>
     <message>
         <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Drukarka %1 nie przyjmuje teraz żadnych zadań, więc karta pracy nie została wydrukowana.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Drukarka %1 nie przyjęła karty pracy, więc nie została ona wydrukowana.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Nie udało się wydrukować karty pracy.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Nie udało się wydrukować karty pracy na drukarce %1.</translation>
     </message>
     <message>
         <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <extracomment>Under the reason, in the box that offers to save the worksheet as a PDF file.</extracomment>
         <translation>Czy chcesz zamiast tego zapisać kartę pracy jako plik PDF? Ten plik możesz wydrukować później.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
+        <extracomment>The button of that box that saves the PDF file (the other is Qt&apos;s own Cancel); the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Zapisz jako PDF...</translation>
     </message>
     <message>
         <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
-        <translation>Drukarka %1 jest wstrzymana. Karta pracy czeka w jej kolejce.</translation>
+        <extracomment>The box when the worksheet has gone to a printer that is paused: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>Drukarka %1 jest wstrzymana. Karta pracy czeka w&#xa0;jej kolejce.</translation>
     </message>
     <message>
         <source>It will print when the printer is started again.</source>
+        <extracomment>Under it, in the same box.</extracomment>
         <translation>Zostanie wydrukowana, gdy drukarka znowu ruszy.</translation>
     </message>
     <message>
         <source>there is no room left on the disk.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>na dysku nie ma już miejsca.</translation>
     </message>
     <message>
         <source>that disk can only be read.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>ten dysk można tylko czytać.</translation>
     </message>
     <message>
         <source>you may not write in that folder.</source>
-        <translation>nie możesz zapisywać w tym folderze.</translation>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>nie możesz zapisywać w&#xa0;tym folderze.</translation>
     </message>
     <message>
         <source>that folder does not exist.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>ten folder nie istnieje.</translation>
     </message>
     <message>
         <source>something that is not a file already has that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>coś, co nie jest plikiem, ma już tę nazwę.</translation>
     </message>
     <message>
         <source>the PDF file could not be made.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>nie udało się utworzyć pliku PDF.</translation>
     </message>
     <message>
         <source>the system reported: %1.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>system zgłosił: %1.</translation>
     </message>
     <message>
         <source>Make some room on the disk, or choose another place, and try again.</source>
-        <translation>Zrób trochę miejsca na dysku albo wybierz inne miejsce i spróbuj jeszcze raz.</translation>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
+        <translation>Zrób trochę miejsca na dysku albo wybierz inne miejsce i&#xa0;spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Choose another name and try again.</source>
-        <translation>Wybierz inną nazwę i spróbuj jeszcze raz.</translation>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
+        <translation>Wybierz inną nazwę i&#xa0;spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>Choose a folder you can write to and try again.</source>
-        <translation>Wybierz folder, w którym możesz zapisywać, i spróbuj jeszcze raz.</translation>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
+        <translation>Wybierz folder, w&#xa0;którym możesz zapisywać, i&#xa0;spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
+        <extracomment>The box when the PDF file could not be saved: %1 the file&apos;s name, in the quotes of the context Writing, %2 why (a text of this context that starts in lower case).</extracomment>
         <translation>Nie udało się zapisać karty pracy jako %1: %2</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
-        <translation>Karta pracy została zapisana jako %1 w folderze %2.</translation>
+        <extracomment>The box after the PDF file is saved: %1 the file&apos;s name, %2 its folder, each in the quotes of the context Writing.</extracomment>
+        <translation>Karta pracy została zapisana jako %1 w&#xa0;folderze %2.</translation>
     </message>
     <message>
         <source>you may not change the file of that name.</source>
-        <translation>nie możesz zmieniać pliku o tej nazwie.</translation>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>nie możesz zmieniać pliku o&#xa0;tej nazwie.</translation>
     </message>
     <message>
         <source>the file would be larger than the system allows.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>plik byłby większy, niż pozwala system.</translation>
     </message>
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
-        <translation>Poproś osobę, która opiekuje się tym komputerem, żeby pozwoliła na większe pliki, i spróbuj jeszcze raz.</translation>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
+        <translation>Poproś osobę, która opiekuje się tym komputerem, żeby pozwoliła na większe pliki, i&#xa0;spróbuj jeszcze raz.</translation>
     </message>
     <message>
         <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
-        <translation>Ten komputer ma drukować na %1, ale nie ma drukarki o tej nazwie, więc nie można wydrukować karty pracy.</translation>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>Ten komputer ma drukować na %1, ale nie ma drukarki o&#xa0;tej nazwie, więc nie można wydrukować karty pracy.</translation>
     </message>
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Usługa drukowania nie odpowiedziała na czas. Karta pracy może się jeszcze wydrukować, gdy usługa odpowie.</translation>
     </message>
 </context>
@@ -552,31 +646,42 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
         <translation>·</translation>
     </message>
+    <message>
+        <source>/</source>
+        <extracomment>The division sign of the practice problems, the review and the worksheet when they divide (12 / 3), and of the option &quot;Division (/)&quot;: &quot;/&quot; in English. Write the sign your schools write: &quot;:&quot; or &quot;÷&quot; (U+00F7).</extracomment>
+        <translation>:</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
-        <translation>Quillbee dostajesz za darmo od swoich przyjaciół z Brightleaf.  Baw się dobrze i podziel się nim z przyjaciółmi.  Odwiedź naszą stronę internetową i poznaj nasze inne programy dla dzieci!</translation>
+        <extracomment>The About window&apos;s red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the English two are the original&apos;s).</extracomment>
+        <translation>Quillbee dostajesz za darmo od swoich przyjaciół z&#xa0;Brightleaf. Baw się dobrze i&#xa0;podziel się nim z&#xa0;przyjaciółmi. Odwiedź naszą stronę internetową i&#xa0;poznaj nasze inne programy dla dzieci!</translation>
     </message>
     <message>
         <source>About Quillbee</source>
-        <translation>O programie Quillbee</translation>
+        <extracomment>The title of the About window, the window that opens first.</extracomment>
+        <translation>O&#xa0;programie Quillbee</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s button that closes it; the same word as the fact picture&apos;s OK and the results&apos; OK. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Contact</source>
+        <extracomment>What a screen reader calls the About window&apos;s contact block.</extracomment>
         <translation>Kontakt</translation>
     </message>
     <message>
         <source>Phone %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the telephone number.</extracomment>
         <translation>Telefon %1</translation>
     </message>
     <message>
         <source>FAX %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the fax number.</extracomment>
         <translation>Faks %1</translation>
     </message>
 </context>
@@ -584,34 +689,42 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <name>frmHMath</name>
     <message>
         <source>OK</source>
+        <extracomment>The fact picture window&apos;s button that closes it: a small button (about 40 pixels wide), with the same word as the About window&apos;s OK.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Fact picture</source>
+        <extracomment>What a screen reader calls the fact picture window.</extracomment>
         <translation>Obrazek działania</translation>
     </message>
     <message>
         <source>The fact</source>
+        <extracomment>What a screen reader calls the fact written as a column sum on the left of the fact picture.</extracomment>
         <translation>Działanie</translation>
     </message>
     <message>
         <source>Top number</source>
+        <extracomment>What a screen reader calls the upper number of the column sum on the left of the fact picture.</extracomment>
         <translation>Górna liczba</translation>
     </message>
     <message>
         <source>Second number</source>
+        <extracomment>What a screen reader calls the lower number of the column sum (the table&apos;s number).</extracomment>
         <translation>Druga liczba</translation>
     </message>
     <message>
         <source>Product</source>
+        <extracomment>What a screen reader calls the answer under the column sum&apos;s line.</extracomment>
         <translation>Wynik</translation>
     </message>
     <message>
         <source>Rule</source>
+        <extracomment>What a screen reader calls the line under the column sum.</extracomment>
         <translation>Kreska</translation>
     </message>
     <message>
         <source>Grid line</source>
+        <extracomment>What a screen reader calls each line of the fact picture&apos;s grid.</extracomment>
         <translation>Linia siatki</translation>
     </message>
 </context>
@@ -619,210 +732,262 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <name>frmTable</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>Beside the printer button (two lines at most), what a screen reader calls it, and the title of the box that asks before printing.</extracomment>
         <translation>Drukuj kartę pracy</translation>
     </message>
     <message>
         <source>&amp;Review</source>
+        <extracomment>The results&apos; button that starts the review of the wrong answers, when there are any; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Błędy</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The results&apos; button when every answer was right: it closes the results. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Type</source>
+        <extracomment>The box of the operations (hidden while the program does multiplication only): one is chosen in Study mode.</extracomment>
         <translation>Rodzaj</translation>
     </message>
     <message>
         <source>Type(s)</source>
+        <extracomment>The box of the operations in Practice mode, where several may be ticked (hidden while the program does multiplication only).</extracomment>
         <translation>Rodzaje</translation>
     </message>
     <message>
         <source>Your Answer:</source>
+        <extracomment>The review&apos;s heading over the child&apos;s wrong answer, in red, on the left of the practice picture (half its width).</extracomment>
         <translation>Twoja odpowiedź:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Dobrze:</translation>
+        <extracomment>The review&apos;s heading over the right answer, on the right of the practice picture (half its width).</extracomment>
+        <translation>Poprawny wynik:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
+        <extracomment>Beside the red stop button during a run (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Zakończ ćwiczenia</translation>
     </message>
     <message>
         <source>Start Practice</source>
+        <extracomment>Beside the green start button (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Zacznij ćwiczenia</translation>
     </message>
     <message>
         <source>Study Quillbee</source>
-        <translation>Nauka z Quillbee</translation>
+        <extracomment>The main window&apos;s title line in Study mode, in large letters.</extracomment>
+        <translation>Nauka z&#xa0;Quillbee</translation>
     </message>
     <message>
         <source>Study Numblossom (%1)</source>
-        <translation>Nauka z Numblossom (%1)</translation>
+        <extracomment>The title line in Study mode for another operation than multiplication, %1 its sign (not seen while the program does multiplication only).</extracomment>
+        <translation>Nauka z&#xa0;Numblossom (%1)</translation>
     </message>
     <message>
         <source>Practice Quillbee</source>
-        <translation>Ćwiczenia z Quillbee</translation>
+        <extracomment>The main window&apos;s title line in Practice mode, in large letters.</extracomment>
+        <translation>Ćwiczenia z&#xa0;Quillbee</translation>
     </message>
     <message>
         <source>Click Problem to See Picture</source>
-        <translation>Kliknij działanie i zobacz obrazek</translation>
+        <extracomment>In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at most, in bold).</extracomment>
+        <translation>Kliknij działanie i&#xa0;zobacz obrazek</translation>
     </message>
     <message>
         <source>Delay</source>
+        <extracomment>The box with the bar that sets the pause after each answer, and what a screen reader calls that bar.</extracomment>
         <translation>Przerwa</translation>
     </message>
     <message>
         <source>Timer Options</source>
+        <extracomment>The box of the clock&apos;s three options.</extracomment>
         <translation>Zegar</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The clock&apos;s option: no clock.</extracomment>
         <translation>Bez zegara</translation>
     </message>
     <message>
         <source>On-Count Up</source>
+        <extracomment>The clock&apos;s option: the clock counts up from 0:00, and a run stops at 30:00.</extracomment>
         <translation>Stoper</translation>
     </message>
     <message>
         <source>On-Count Down</source>
+        <extracomment>The clock&apos;s option: the clock counts down from a time set with the arrows beside it.</extracomment>
         <translation>Odliczanie</translation>
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>The box of the start button and the printer button, in Practice mode.</extracomment>
         <translation>Wybierz</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <extracomment>The review&apos;s button that ends the review; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Koniec</translation>
     </message>
     <message>
         <source>&amp;Next</source>
+        <extracomment>The review&apos;s button that shows the next wrong answer; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Dalej</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>The title of the results&apos; box after a run.</extracomment>
         <translation>Wyniki</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>The box of the two modes.</extracomment>
         <translation>Tryb</translation>
     </message>
     <message>
         <source>Study</source>
+        <extracomment>The mode that shows a whole table and its facts&apos; pictures, and what a screen reader calls the box under the modes in that mode.</extracomment>
         <translation>Nauka</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>The mode that asks one problem at a time.</extracomment>
         <translation>Ćwiczenia</translation>
     </message>
     <message>
         <source>Factor Value</source>
-        <translation>Liczba</translation>
+        <extracomment>The box of the table to study or practise: the numbers 0 to 9, and Random in Practice mode.</extracomment>
+        <translation>Mnożenie przez</translation>
     </message>
     <message>
         <source>Random</source>
+        <extracomment>The choice in the box &quot;Factor Value&quot; that takes a new table for every problem (Practice mode only).</extracomment>
         <translation>Losowo</translation>
     </message>
     <message>
         <source>Addition (+)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Dodawanie (+)</translation>
     </message>
     <message>
         <source>Subtraction (-)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Odejmowanie (-)</translation>
     </message>
     <message>
         <source>Multiplication (x)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot;, listed in the box that asks before printing: write the times sign of the context Writing in the brackets.</extracomment>
         <translation>Mnożenie (·)</translation>
     </message>
     <message>
         <source>Division (/)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; listed in the box that asks before printing when it is ticked): write the division sign of the context Writing in the brackets.</extracomment>
         <translation>Dzielenie (:)</translation>
     </message>
     <message>
         <source>&amp;Info?</source>
+        <extracomment>The main window&apos;s button under the picture that shows the About window again; the letter after &quot;&amp;&quot; is its key with Alt, which no other button of the window may have.</extracomment>
         <translation>&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The main window&apos;s button that opens the help; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The main window&apos;s button that saves the options and ends the program; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Wyjdź</translation>
     </message>
     <message>
         <source>Practice Numblossom</source>
-        <translation>Ćwiczenia z Numblossom</translation>
+        <extracomment>The main window&apos;s title line as it is made; the mode&apos;s title replaces it before the window shows.</extracomment>
+        <translation>Ćwiczenia z&#xa0;Numblossom</translation>
     </message>
     <message>
         <source>Commands</source>
+        <extracomment>What a screen reader calls the box of the buttons Info?, Help and Exit.</extracomment>
         <translation>Przyciski</translation>
     </message>
     <message>
         <source>Keypad</source>
+        <extracomment>What a screen reader calls the on-screen number keys.</extracomment>
         <translation>Klawisze cyfr</translation>
     </message>
     <message>
         <source>Review</source>
+        <extracomment>What a screen reader calls the review&apos;s box of buttons.</extracomment>
         <translation>Przegląd błędów</translation>
     </message>
     <message>
         <source>Count-down length in minutes</source>
-        <translation>Czas odliczania w minutach</translation>
+        <extracomment>What a screen reader calls the arrows that set the count-down&apos;s length.</extracomment>
+        <translation>Czas odliczania w&#xa0;minutach</translation>
     </message>
     <message>
         <source>Study table</source>
+        <extracomment>What a screen reader calls the table of the Study mode.</extracomment>
         <translation>Tabliczka do nauki</translation>
     </message>
     <message>
         <source>Practice problem</source>
+        <extracomment>What a screen reader calls the picture where the problems come up.</extracomment>
         <translation>Działanie do rozwiązania</translation>
     </message>
     <message>
         <source>Problems tried</source>
+        <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
         <translation>Zrobione działania</translation>
     </message>
     <message>
         <source>Problems correct</source>
+        <extracomment>What a screen reader calls the count of right answers at the top right of a run.</extracomment>
         <translation>Dobrze rozwiązane działania</translation>
     </message>
     <message>
         <source>Type %1</source>
+        <extracomment>What a screen reader calls an on-screen number key: %1 its digit.</extracomment>
         <translation>Klawisz %1</translation>
     </message>
     <message>
         <source>Start picture</source>
+        <extracomment>What a screen reader calls the green start picture.</extracomment>
         <translation>Obrazek startu</translation>
     </message>
     <message>
         <source>Stop picture</source>
+        <extracomment>What a screen reader calls the red stop picture.</extracomment>
         <translation>Obrazek stopu</translation>
     </message>
     <message>
         <source>First place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 90 % right or more, and says of it with the results.</extracomment>
         <translation>Wstęga za pierwsze miejsce</translation>
     </message>
     <message>
         <source>Second place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 80 % right or more, and says of it with the results.</extracomment>
         <translation>Wstęga za drugie miejsce</translation>
     </message>
     <message>
         <source>Third place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 70 % right or more, and says of it with the results.</extracomment>
         <translation>Wstęga za trzecie miejsce</translation>
     </message>
     <message>
         <source>Honorable mention ribbon</source>
-        <translation>Wstęga za wyróżnienie</translation>
+        <extracomment>What a screen reader calls the ribbon for a run below 70 %, and says of it with the results: the words of its picture (context Pictures).</extracomment>
+        <translation>Wstęga „Ćwicz dalej”</translation>
     </message>
     <message>
         <source>Reward</source>
+        <extracomment>What a screen reader calls the ribbon shown with the results.</extracomment>
         <translation>Nagroda</translation>
     </message>
     <message>
         <source>Enter starts a practice run</source>
+        <extracomment>What a screen reader says of the practice picture while no run is on.</extracomment>
         <translation>Enter zaczyna ćwiczenia</translation>
     </message>
 </context>
@@ -830,22 +995,27 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <name>quillbee::HelpViewer</name>
     <message>
         <source>Quillbee Help</source>
+        <extracomment>The help window&apos;s title; the &lt;title&gt; of the language&apos;s help file (resources/vordan.&lt;language&gt;.hlp) is the same.</extracomment>
         <translation>Pomoc programu Quillbee</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
+        <extracomment>The help window&apos;s button that goes back to the help&apos;s contents; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Spis treści</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
+        <extracomment>The help window&apos;s button that closes it; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <extracomment>Shown in the help window in place of the help when its file cannot be shown: %1 the file&apos;s name, %2 why (a text of the context HelpViewer, such as &quot;could not be found&quot;). Keep the markup.</extracomment>
         <translation>&lt;h2&gt;Pomoc nie jest dostępna&lt;/h2&gt;&lt;p&gt;Plik pomocy &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>Tekst pomocy</translation>
     </message>
 </context>

@@ -31,7 +31,7 @@
     <message>
         <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
         <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
-        <translation>O Quillbee é um pequeno programa de exercícios para crianças que ensina e testa a tabuada, todas as contas de 0 × 0 a 9 × 9, com desenhos, sons e um prêmio para uma boa rodada.</translation>
+        <translation>O Quillbee é um pequeno programa de exercícios para crianças que ensina e toma a tabuada, todas as contas de 0 × 0 a 9 × 9, com desenhos, sons e um prêmio para uma boa rodada.</translation>
     </message>
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
@@ -41,7 +41,7 @@
     <message>
         <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Pratique uma conta de cada vez, digitando a resposta ou clicando nela no teclado da tela.</translation>
+        <translation>Pratique uma conta de cada vez, digitando a resposta ou clicando nos números do teclado na tela.</translation>
     </message>
     <message>
         <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
@@ -68,22 +68,27 @@
     <name>HelpViewer</name>
     <message>
         <source>is too large to be a help file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is larger than any help (the text that starts &quot;&lt;h2&gt;Help is not available&quot;): in lower case, without a full stop.</extracomment>
         <translation>é grande demais para ser um arquivo de ajuda</translation>
     </message>
     <message>
         <source>is not a help file that this viewer can show</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file is not text: in lower case, without a full stop.</extracomment>
         <translation>não é um arquivo de ajuda que esta janela consiga mostrar</translation>
     </message>
     <message>
         <source>could not be found</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when there is no help file: in lower case, without a full stop.</extracomment>
         <translation>não foi encontrado</translation>
     </message>
     <message>
         <source>is not a file</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the help file is a folder or a device: in lower case, without a full stop.</extracomment>
         <translation>não é um arquivo</translation>
     </message>
     <message>
         <source>could not be opened: %1</source>
+        <extracomment>The end of the sentence &quot;The help file NAME ...&quot; in the help window, when the file cannot be read: %1 the system&apos;s own words for why; in lower case, without a full stop.</extracomment>
         <translation>não pôde ser aberto: %1</translation>
     </message>
 </context>
@@ -95,6 +100,7 @@
 No folder is known to keep them in: HOME is not set, and the account has no home folder.
 
 The options chosen since Quillbee started have not been saved.</source>
+        <extracomment>The message at Exit when the options cannot be saved because no folder is known to keep them in (the user&apos;s home folder is not set).</extracomment>
         <translation>O Quillbee não conseguiu salvar suas configurações.
 
 Não se conhece nenhuma pasta para guardá-las: HOME não está definido, e a conta não tem pasta pessoal.
@@ -103,18 +109,22 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     </message>
     <message>
         <source>The previous file is unchanged.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the file that held them is as it was.</extracomment>
         <translation>O arquivo anterior não mudou.</translation>
     </message>
     <message>
         <source>There was no previous file, and none has been made.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): there was no file, and none is left behind.</extracomment>
         <translation>Não havia arquivo anterior, e nenhum foi criado.</translation>
     </message>
     <message>
         <source>It has been left as it is.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;), their file being a folder or a device: it is left alone.</extracomment>
         <translation>Ele foi deixado como estava.</translation>
     </message>
     <message>
         <source>The previous file could not be put back and may now be incomplete.</source>
+        <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the old file could not be put back.</extracomment>
         <translation>O arquivo anterior não pôde ser restaurado e agora pode estar incompleto.</translation>
     </message>
     <message>
@@ -123,6 +133,7 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
+        <extracomment>The message at Exit when the options cannot be saved: %1 the options file&apos;s name (write your quotation marks around it), %2 why (a sentence of this context, said of that file), %3 what became of the old file (another sentence of this context).</extracomment>
         <translation>O Quillbee não conseguiu salvar suas configurações no arquivo “%1”.
 
 %2
@@ -131,90 +142,112 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     </message>
     <message>
         <source>It is a link to a folder, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um link para uma pasta, não para um arquivo.</translation>
     </message>
     <message>
         <source>It is a folder, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É uma pasta, não um arquivo.</translation>
     </message>
     <message>
         <source>It is a link to a named pipe, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um link para um pipe nomeado, não para um arquivo.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um pipe nomeado, não um arquivo.</translation>
     </message>
     <message>
         <source>It is a link to a device, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um link para um dispositivo, não para um arquivo.</translation>
     </message>
     <message>
         <source>It is a device, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um dispositivo, não um arquivo.</translation>
     </message>
     <message>
         <source>It is a link to a socket, not to a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um link para um socket, não para um arquivo.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um socket, não um arquivo.</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um link para um arquivo que não existe.</translation>
     </message>
     <message>
         <source>It is a link to something that is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>É um link para algo que não é um arquivo.</translation>
     </message>
     <message>
         <source>It is not a file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Não é um arquivo.</translation>
     </message>
     <message>
         <source>The disk it is on can only be read, not written.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>O disco em que ele está só pode ser lido, não gravado.</translation>
     </message>
     <message>
         <source>There is no room left on the disk.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>Não há mais espaço no disco.</translation>
     </message>
     <message>
         <source>The file would be larger than the system allows.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>O arquivo ficaria maior do que o sistema permite.</translation>
     </message>
     <message>
         <source>The disk reported an error while writing.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>O disco informou um erro durante a gravação.</translation>
     </message>
     <message>
         <source>The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>O sistema informou: %1.</translation>
     </message>
     <message>
         <source>The folder that should hold it does not exist.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>A pasta que deveria contê-lo não existe.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to change that file.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>O Quillbee não tem permissão para mudar esse arquivo.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to write in the folder that holds it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>O Quillbee não tem permissão para gravar na pasta que o contém.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made: a file is in its way.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>A pasta que deveria contê-lo não pode ser criada: há um arquivo no lugar dela.</translation>
     </message>
     <message>
         <source>Quillbee is not allowed to make the folder that should hold it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
         <translation>O Quillbee não tem permissão para criar a pasta que deveria contê-lo.</translation>
     </message>
     <message>
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>A pasta que deveria contê-lo não pode ser criada. O sistema informou: %1.</translation>
     </message>
 </context>
@@ -260,30 +293,37 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>Practice</name>
     <message>
         <source>%1 sec</source>
+        <extracomment>The pause after each answer, over the bar of the box &quot;Delay&quot;: %1 the seconds, with two decimals (1.00).</extracomment>
         <translation>%1 s</translation>
     </message>
     <message>
         <source>Tried: %1</source>
+        <extracomment>At the top left of the practice picture during a run: how many problems have been answered.</extracomment>
         <translation>Feitas: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
+        <extracomment>At the top right of the practice picture during a run: how many answers were right.</extracomment>
         <translation>Certas: %1</translation>
     </message>
     <message>
         <source>Problems Tried: %1</source>
+        <extracomment>The first line of the results after a run: how many problems were answered.</extracomment>
         <translation>Contas feitas: %1</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The third line of the results after a run without the clock.</extracomment>
         <translation>Sem relógio</translation>
     </message>
     <message>
         <source>Elapsed Time: %1</source>
+        <extracomment>The third line of the results after a timed run: %1 the time the run took, as 2:05 (minutes and seconds).</extracomment>
         <translation>Tempo gasto: %1</translation>
     </message>
     <message>
         <source>Time Per Problem: %1 sec</source>
+        <extracomment>The fourth line of the results after a timed run: the average time for a problem, %1 the seconds with two decimals (0.73).</extracomment>
         <translation>Tempo por conta: %1 s</translation>
     </message>
     <message>
@@ -296,57 +336,70 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>Spoken</name>
     <message>
         <source>plus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 plus 8&quot;): the operation&apos;s word.</extracomment>
         <translation>mais</translation>
     </message>
     <message>
         <source>minus</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;8 minus 7&quot;): the operation&apos;s word.</extracomment>
         <translation>menos</translation>
     </message>
     <message>
         <source>times</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;7 times 8&quot;): the operation&apos;s word.</extracomment>
         <translation>vezes</translation>
     </message>
     <message>
         <source>divided by</source>
+        <extracomment>Heard from a screen reader in a problem read aloud (&quot;56 divided by 8&quot;): the operation&apos;s word.</extracomment>
         <translation>dividido por</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <comment>first number, operation, second number</comment>
+        <extracomment>A problem as a screen reader reads it: %1 the first number, %2 the operation&apos;s word (&quot;times&quot;), %3 the second number.</extracomment>
         <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>Problem %1: %2</source>
+        <extracomment>Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the problem in words.</extracomment>
         <translation>Conta %1: %2</translation>
     </message>
     <message>
         <source>%1 equals %2</source>
+        <extracomment>Heard as the answer is typed, and as a fact of the study table is chosen: %1 the problem in words, %2 the answer.</extracomment>
         <translation>%1 é igual a %2</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>Heard first when the results show after a run; the results&apos; lines follow.</extracomment>
         <translation>Resultados</translation>
     </message>
     <message>
         <source>%1 of %2: %3. Your Answer: %4. Correct: %5</source>
+        <extracomment>Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in words, %4 the child&apos;s answer, %5 the right one.</extracomment>
         <translation>%1 de %2: %3. Sua resposta: %4. Resposta certa: %5</translation>
     </message>
     <message>
         <source>%1, %2 row of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (one), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 fileira de %3</translation>
     </message>
     <message>
         <source>%1, %2 rows of %3</source>
+        <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (two or more), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 fileiras de %3</translation>
     </message>
     <message>
         <source>%1, right</source>
         <comment>a whole answer, judged right</comment>
+        <extracomment>Heard when an answer is judged right: %1 the problem with its answer in words (&quot;7 times 8 equals 56&quot;).</extracomment>
         <translation>%1, certo</translation>
     </message>
     <message>
         <source>%1, wrong</source>
         <comment>a whole answer, judged wrong</comment>
+        <extracomment>Heard when an answer is judged wrong: %1 the problem with its answer in words (&quot;7 times 8 equals 54&quot;).</extracomment>
         <translation>%1, errado</translation>
     </message>
 </context>
@@ -354,38 +407,47 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>Worksheet</name>
     <message>
         <source>Addition-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Adições-</translation>
     </message>
     <message>
         <source>Subtraction-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Addition-Subtraction&quot;): keep the hyphen.</extracomment>
         <translation>Subtrações-</translation>
     </message>
     <message>
         <source>Multiplication-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Multiplicações-</translation>
     </message>
     <message>
         <source>Division-</source>
+        <extracomment>An operation&apos;s name in the worksheet&apos;s subtitle, ended by the hyphen that joins it to the next one (&quot;Multiplication-Division&quot;): keep the hyphen.</extracomment>
         <translation>Divisões-</translation>
     </message>
     <message>
         <source>Factor: Random</source>
-        <translation>Tabuada: sorteio</translation>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations, when the practice factor is Random.</extracomment>
+        <translation>Tabuada: mistura</translation>
     </message>
     <message>
         <source>Factor:%1</source>
+        <extracomment>In the box that asks before printing a worksheet, under the ticked operations: the practice factor, %1 the factor after a space (&quot; 7&quot;).</extracomment>
         <translation>Tabuada:%1</translation>
     </message>
     <message>
         <source>Problems on Worksheet:</source>
+        <extracomment>The first line of the box that asks before printing a worksheet; the ticked operations follow, one a line.</extracomment>
         <translation>Contas na folha:</translation>
     </message>
     <message>
         <source>Make sure printer is on-line and ready.</source>
+        <extracomment>The last line of the box that asks before printing a worksheet.</extracomment>
         <translation>Verifique se a impressora está ligada e pronta.</translation>
     </message>
     <message>
         <source>Numblossom, %1  Score_________  Time_________</source>
+        <extracomment>The heading at the top of the printed worksheet, in Courier New: %1 the publisher&apos;s name and telephone number. Keep the underscores, on which the child writes the score and the time; the whole heading is at most 75 letters.</extracomment>
         <translation>Numblossom, %1  Pontos_________  Tempo_________</translation>
     </message>
     <message>
@@ -403,130 +465,162 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>WorksheetPrinter</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>The title of the boxes of the printing: the box that says why the worksheet was not printed, and those that follow it.</extracomment>
         <translation>Imprimir folha</translation>
     </message>
     <message>
         <source>Quillbee worksheet</source>
+        <extracomment>The worksheet&apos;s name as a job in the printer&apos;s queue, and the name offered for the PDF file.</extracomment>
         <translation>Folha do Quillbee</translation>
     </message>
     <message>
         <source>Save Worksheet as PDF</source>
+        <extracomment>The title of the dialog that saves the worksheet as a PDF file.</extracomment>
         <translation>Salvar a folha como PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
+        <extracomment>The kind of file in the dialog that saves the worksheet as a PDF file: keep &quot;(*.pdf)&quot;.</extracomment>
         <translation>Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Sending the worksheet to the printer...</source>
+        <extracomment>Shown in a small box while the worksheet goes to the printer.</extracomment>
         <translation>Enviando a folha para a impressora...</translation>
     </message>
     <message>
         <source>No printer is set up on this computer, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Não há nenhuma impressora configurada neste computador, então a folha não pode ser impressa.</translation>
     </message>
     <message>
         <source>The printing service does not answer, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>O serviço de impressão não responde, então a folha não foi impressa.</translation>
     </message>
     <message>
         <source>The printer %1 is not taking any work just now, so the worksheet was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>A impressora %1 não está aceitando trabalhos agora, então a folha não foi impressa.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the worksheet, so it was not printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>A impressora %1 não aceitou a folha, então ela não foi impressa.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>A folha não pôde ser impressa.</translation>
     </message>
     <message>
         <source>The worksheet could not be printed on %1.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>A folha não pôde ser impressa em %1.</translation>
     </message>
     <message>
         <source>Do you want to save the worksheet as a PDF file instead? You can print that file later.</source>
+        <extracomment>Under the reason, in the box that offers to save the worksheet as a PDF file.</extracomment>
         <translation>Você quer salvar a folha como arquivo PDF? Você pode imprimir esse arquivo depois.</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
+        <extracomment>The button of that box that saves the PDF file (the other is Qt&apos;s own Cancel); the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Salvar como PDF...</translation>
     </message>
     <message>
         <source>The printer %1 is paused. The worksheet is waiting in its queue.</source>
+        <extracomment>The box when the worksheet has gone to a printer that is paused: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>A impressora %1 está pausada. A folha está esperando na fila.</translation>
     </message>
     <message>
         <source>It will print when the printer is started again.</source>
+        <extracomment>Under it, in the same box.</extracomment>
         <translation>Ela será impressa quando a impressora voltar a funcionar.</translation>
     </message>
     <message>
         <source>there is no room left on the disk.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>não há mais espaço no disco.</translation>
     </message>
     <message>
         <source>that disk can only be read.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>esse disco só pode ser lido.</translation>
     </message>
     <message>
         <source>you may not write in that folder.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>você não pode gravar nessa pasta.</translation>
     </message>
     <message>
         <source>that folder does not exist.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>essa pasta não existe.</translation>
     </message>
     <message>
         <source>something that is not a file already has that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>algo que não é um arquivo já tem esse nome.</translation>
     </message>
     <message>
         <source>the PDF file could not be made.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>o arquivo PDF não pôde ser criado.</translation>
     </message>
     <message>
         <source>the system reported: %1.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>o sistema informou: %1.</translation>
     </message>
     <message>
         <source>Make some room on the disk, or choose another place, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Libere espaço no disco, ou escolha outro lugar, e tente de novo.</translation>
     </message>
     <message>
         <source>Choose another name and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Escolha outro nome e tente de novo.</translation>
     </message>
     <message>
         <source>Choose a folder you can write to and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Escolha uma pasta em que você possa gravar e tente de novo.</translation>
     </message>
     <message>
         <source>The worksheet could not be saved as %1: %2</source>
+        <extracomment>The box when the PDF file could not be saved: %1 the file&apos;s name, in the quotes of the context Writing, %2 why (a text of this context that starts in lower case).</extracomment>
         <translation>A folha não pôde ser salva como %1: %2</translation>
     </message>
     <message>
         <source>The worksheet was saved as %1 in the folder %2.</source>
+        <extracomment>The box after the PDF file is saved: %1 the file&apos;s name, %2 its folder, each in the quotes of the context Writing.</extracomment>
         <translation>A folha foi salva como %1 na pasta %2.</translation>
     </message>
     <message>
         <source>you may not change the file of that name.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>você não pode alterar o arquivo com esse nome.</translation>
     </message>
     <message>
         <source>the file would be larger than the system allows.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
         <translation>o arquivo ficaria maior do que o sistema permite.</translation>
     </message>
     <message>
         <source>Ask the person who looks after this computer to allow larger files, and try again.</source>
+        <extracomment>What to do, under the message that the PDF file could not be saved.</extracomment>
         <translation>Peça à pessoa que cuida deste computador para permitir arquivos maiores e tente de novo.</translation>
     </message>
     <message>
         <source>This computer is set to print on %1, but there is no printer of that name, so the worksheet cannot be printed.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
         <translation>Este computador está configurado para imprimir em %1, mas não há nenhuma impressora com esse nome, então a folha não pode ser impressa.</translation>
     </message>
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
+        <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>O serviço de impressão não respondeu a tempo. A folha ainda pode ser impressa quando ele responder.</translation>
     </message>
 </context>
@@ -552,31 +646,42 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <extracomment>The times sign of the study table, the practice problems, the review, the fact picture and the worksheet (7 x 8): &quot;x&quot; in English. Write the sign your schools write: &quot;·&quot; (U+00B7) or &quot;×&quot; (U+00D7).</extracomment>
         <translation>×</translation>
     </message>
+    <message>
+        <source>/</source>
+        <extracomment>The division sign of the practice problems, the review and the worksheet when they divide (12 / 3), and of the option &quot;Division (/)&quot;: &quot;/&quot; in English. Write the sign your schools write: &quot;:&quot; or &quot;÷&quot; (U+00F7).</extracomment>
+        <translation>÷</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
-        <translation>O Quillbee é um presente dos seus amigos da Brightleaf.  Divirta-se e compartilhe com seus amigos.  Visite nosso site para conhecer nossos outros programas para crianças!</translation>
+        <extracomment>The About window&apos;s red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the English two are the original&apos;s).</extracomment>
+        <translation>O Quillbee é um presente dos seus amigos da Brightleaf. Divirta-se e compartilhe com seus amigos. Visite nosso site para conhecer nossos outros programas para crianças!</translation>
     </message>
     <message>
         <source>About Quillbee</source>
+        <extracomment>The title of the About window, the window that opens first.</extracomment>
         <translation>Sobre o Quillbee</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The About window&apos;s button that closes it; the same word as the fact picture&apos;s OK and the results&apos; OK. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Contact</source>
+        <extracomment>What a screen reader calls the About window&apos;s contact block.</extracomment>
         <translation>Contato</translation>
     </message>
     <message>
         <source>Phone %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the telephone number.</extracomment>
         <translation>Telefone %1</translation>
     </message>
     <message>
         <source>FAX %1</source>
+        <extracomment>A line of the About window&apos;s contact block: %1 the fax number.</extracomment>
         <translation>FAX %1</translation>
     </message>
 </context>
@@ -584,34 +689,42 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>frmHMath</name>
     <message>
         <source>OK</source>
+        <extracomment>The fact picture window&apos;s button that closes it: a small button (about 40 pixels wide), with the same word as the About window&apos;s OK.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
         <source>Fact picture</source>
+        <extracomment>What a screen reader calls the fact picture window.</extracomment>
         <translation>Desenho da conta</translation>
     </message>
     <message>
         <source>The fact</source>
+        <extracomment>What a screen reader calls the fact written as a column sum on the left of the fact picture.</extracomment>
         <translation>A conta</translation>
     </message>
     <message>
         <source>Top number</source>
+        <extracomment>What a screen reader calls the upper number of the column sum on the left of the fact picture.</extracomment>
         <translation>Número de cima</translation>
     </message>
     <message>
         <source>Second number</source>
+        <extracomment>What a screen reader calls the lower number of the column sum (the table&apos;s number).</extracomment>
         <translation>Segundo número</translation>
     </message>
     <message>
         <source>Product</source>
+        <extracomment>What a screen reader calls the answer under the column sum&apos;s line.</extracomment>
         <translation>Resultado</translation>
     </message>
     <message>
         <source>Rule</source>
+        <extracomment>What a screen reader calls the line under the column sum.</extracomment>
         <translation>Traço</translation>
     </message>
     <message>
         <source>Grid line</source>
+        <extracomment>What a screen reader calls each line of the fact picture&apos;s grid.</extracomment>
         <translation>Linha da grade</translation>
     </message>
 </context>
@@ -619,210 +732,262 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>frmTable</name>
     <message>
         <source>Print Worksheet</source>
+        <extracomment>Beside the printer button (two lines at most), what a screen reader calls it, and the title of the box that asks before printing.</extracomment>
         <translation>Imprimir folha</translation>
     </message>
     <message>
         <source>&amp;Review</source>
+        <extracomment>The results&apos; button that starts the review of the wrong answers, when there are any; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Revisar</translation>
     </message>
     <message>
         <source>&amp;OK</source>
+        <extracomment>The results&apos; button when every answer was right: it closes the results. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Type</source>
+        <extracomment>The box of the operations (hidden while the program does multiplication only): one is chosen in Study mode.</extracomment>
         <translation>Tipo</translation>
     </message>
     <message>
         <source>Type(s)</source>
+        <extracomment>The box of the operations in Practice mode, where several may be ticked (hidden while the program does multiplication only).</extracomment>
         <translation>Tipos</translation>
     </message>
     <message>
         <source>Your Answer:</source>
+        <extracomment>The review&apos;s heading over the child&apos;s wrong answer, in red, on the left of the practice picture (half its width).</extracomment>
         <translation>Sua resposta:</translation>
     </message>
     <message>
         <source>Correct:</source>
+        <extracomment>The review&apos;s heading over the right answer, on the right of the practice picture (half its width).</extracomment>
         <translation>Resposta certa:</translation>
     </message>
     <message>
         <source>Stop Practice</source>
+        <extracomment>Beside the red stop button during a run (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Parar de praticar</translation>
     </message>
     <message>
         <source>Start Practice</source>
+        <extracomment>Beside the green start button (two lines at most), and what a screen reader calls that button.</extracomment>
         <translation>Começar a praticar</translation>
     </message>
     <message>
         <source>Study Quillbee</source>
+        <extracomment>The main window&apos;s title line in Study mode, in large letters.</extracomment>
         <translation>Estudar com o Quillbee</translation>
     </message>
     <message>
         <source>Study Numblossom (%1)</source>
+        <extracomment>The title line in Study mode for another operation than multiplication, %1 its sign (not seen while the program does multiplication only).</extracomment>
         <translation>Estudar com o Numblossom (%1)</translation>
     </message>
     <message>
         <source>Practice Quillbee</source>
+        <extracomment>The main window&apos;s title line in Practice mode, in large letters.</extracomment>
         <translation>Praticar com o Quillbee</translation>
     </message>
     <message>
         <source>Click Problem to See Picture</source>
+        <extracomment>In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at most, in bold).</extracomment>
         <translation>Clique na conta e veja o desenho</translation>
     </message>
     <message>
         <source>Delay</source>
+        <extracomment>The box with the bar that sets the pause after each answer, and what a screen reader calls that bar.</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
         <source>Timer Options</source>
+        <extracomment>The box of the clock&apos;s three options.</extracomment>
         <translation>Relógio</translation>
     </message>
     <message>
         <source>Timer Off</source>
+        <extracomment>The clock&apos;s option: no clock.</extracomment>
         <translation>Sem relógio</translation>
     </message>
     <message>
         <source>On-Count Up</source>
+        <extracomment>The clock&apos;s option: the clock counts up from 0:00, and a run stops at 30:00.</extracomment>
         <translation>Cronômetro</translation>
     </message>
     <message>
         <source>On-Count Down</source>
-        <translation>Regressivo</translation>
+        <extracomment>The clock&apos;s option: the clock counts down from a time set with the arrows beside it.</extracomment>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Choose</source>
+        <extracomment>The box of the start button and the printer button, in Practice mode.</extracomment>
         <translation>Escolha</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
+        <extracomment>The review&apos;s button that ends the review; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;Next</source>
+        <extracomment>The review&apos;s button that shows the next wrong answer; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>Pró&amp;xima</translation>
     </message>
     <message>
         <source>Results</source>
+        <extracomment>The title of the results&apos; box after a run.</extracomment>
         <translation>Resultados</translation>
     </message>
     <message>
         <source>Mode</source>
+        <extracomment>The box of the two modes.</extracomment>
         <translation>Modo</translation>
     </message>
     <message>
         <source>Study</source>
+        <extracomment>The mode that shows a whole table and its facts&apos; pictures, and what a screen reader calls the box under the modes in that mode.</extracomment>
         <translation>Estudar</translation>
     </message>
     <message>
         <source>Practice</source>
+        <extracomment>The mode that asks one problem at a time.</extracomment>
         <translation>Praticar</translation>
     </message>
     <message>
         <source>Factor Value</source>
+        <extracomment>The box of the table to study or practise: the numbers 0 to 9, and Random in Practice mode.</extracomment>
         <translation>Tabuada</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Sorteio</translation>
+        <extracomment>The choice in the box &quot;Factor Value&quot; that takes a new table for every problem (Practice mode only).</extracomment>
+        <translation>Mistura</translation>
     </message>
     <message>
         <source>Addition (+)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Adição (+)</translation>
     </message>
     <message>
         <source>Subtraction (-)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; the ticked ones are listed in the box that asks before printing).</extracomment>
         <translation>Subtração (-)</translation>
     </message>
     <message>
         <source>Multiplication (x)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot;, listed in the box that asks before printing: write the times sign of the context Writing in the brackets.</extracomment>
         <translation>Multiplicação (×)</translation>
     </message>
     <message>
         <source>Division (/)</source>
+        <extracomment>An operation to study or practise, in the box &quot;Type&quot; (hidden while the program does multiplication only; listed in the box that asks before printing when it is ticked): write the division sign of the context Writing in the brackets.</extracomment>
         <translation>Divisão (÷)</translation>
     </message>
     <message>
         <source>&amp;Info?</source>
+        <extracomment>The main window&apos;s button under the picture that shows the About window again; the letter after &quot;&amp;&quot; is its key with Alt, which no other button of the window may have.</extracomment>
         <translation>&amp;Info?</translation>
     </message>
     <message>
         <source>&amp;Help</source>
+        <extracomment>The main window&apos;s button that opens the help; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
+        <extracomment>The main window&apos;s button that saves the options and ends the program; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Practice Numblossom</source>
+        <extracomment>The main window&apos;s title line as it is made; the mode&apos;s title replaces it before the window shows.</extracomment>
         <translation>Praticar com o Numblossom</translation>
     </message>
     <message>
         <source>Commands</source>
+        <extracomment>What a screen reader calls the box of the buttons Info?, Help and Exit.</extracomment>
         <translation>Botões</translation>
     </message>
     <message>
         <source>Keypad</source>
+        <extracomment>What a screen reader calls the on-screen number keys.</extracomment>
         <translation>Teclado numérico</translation>
     </message>
     <message>
         <source>Review</source>
+        <extracomment>What a screen reader calls the review&apos;s box of buttons.</extracomment>
         <translation>Revisão dos erros</translation>
     </message>
     <message>
         <source>Count-down length in minutes</source>
+        <extracomment>What a screen reader calls the arrows that set the count-down&apos;s length.</extracomment>
         <translation>Tempo da contagem regressiva em minutos</translation>
     </message>
     <message>
         <source>Study table</source>
+        <extracomment>What a screen reader calls the table of the Study mode.</extracomment>
         <translation>Tabuada para estudar</translation>
     </message>
     <message>
         <source>Practice problem</source>
+        <extracomment>What a screen reader calls the picture where the problems come up.</extracomment>
         <translation>Conta para fazer</translation>
     </message>
     <message>
         <source>Problems tried</source>
+        <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
         <translation>Contas feitas</translation>
     </message>
     <message>
         <source>Problems correct</source>
+        <extracomment>What a screen reader calls the count of right answers at the top right of a run.</extracomment>
         <translation>Contas certas</translation>
     </message>
     <message>
         <source>Type %1</source>
+        <extracomment>What a screen reader calls an on-screen number key: %1 its digit.</extracomment>
         <translation>Tecla %1</translation>
     </message>
     <message>
         <source>Start picture</source>
+        <extracomment>What a screen reader calls the green start picture.</extracomment>
         <translation>Desenho de início</translation>
     </message>
     <message>
         <source>Stop picture</source>
+        <extracomment>What a screen reader calls the red stop picture.</extracomment>
         <translation>Desenho de parada</translation>
     </message>
     <message>
         <source>First place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 90 % right or more, and says of it with the results.</extracomment>
         <translation>Fita de primeiro lugar</translation>
     </message>
     <message>
         <source>Second place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 80 % right or more, and says of it with the results.</extracomment>
         <translation>Fita de segundo lugar</translation>
     </message>
     <message>
         <source>Third place ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for 70 % right or more, and says of it with the results.</extracomment>
         <translation>Fita de terceiro lugar</translation>
     </message>
     <message>
         <source>Honorable mention ribbon</source>
+        <extracomment>What a screen reader calls the ribbon for a run below 70 %, and says of it with the results: the words of its picture (context Pictures).</extracomment>
         <translation>Fita de menção honrosa</translation>
     </message>
     <message>
         <source>Reward</source>
+        <extracomment>What a screen reader calls the ribbon shown with the results.</extracomment>
         <translation>Prêmio</translation>
     </message>
     <message>
         <source>Enter starts a practice run</source>
+        <extracomment>What a screen reader says of the practice picture while no run is on.</extracomment>
         <translation>Enter começa uma rodada de prática</translation>
     </message>
 </context>
@@ -830,22 +995,27 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <name>quillbee::HelpViewer</name>
     <message>
         <source>Quillbee Help</source>
+        <extracomment>The help window&apos;s title; the &lt;title&gt; of the language&apos;s help file (resources/vordan.&lt;language&gt;.hlp) is the same.</extracomment>
         <translation>Ajuda do Quillbee</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
+        <extracomment>The help window&apos;s button that goes back to the help&apos;s contents; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
+        <extracomment>The help window&apos;s button that closes it; the letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
         <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
+        <extracomment>Shown in the help window in place of the help when its file cannot be shown: %1 the file&apos;s name, %2 why (a text of the context HelpViewer, such as &quot;could not be found&quot;). Keep the markup.</extracomment>
         <translation>&lt;h2&gt;A ajuda não está disponível&lt;/h2&gt;&lt;p&gt;O arquivo de ajuda &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help text</source>
+        <extracomment>What a screen reader calls the help window&apos;s text.</extracomment>
         <translation>Texto da ajuda</translation>
     </message>
 </context>

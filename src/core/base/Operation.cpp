@@ -23,7 +23,10 @@ QString operationSign(Operation op) {
       //: "×" (U+00D7).
       return QCoreApplication::translate("Writing", "x");
     case Operation::Division:
-      return QStringLiteral("/");
+      //: The division sign of the practice problems, the review and the worksheet when they divide
+      //: (12 / 3), and of the option "Division (/)": "/" in English. Write the sign your schools
+      //: write: ":" or "÷" (U+00F7).
+      return QCoreApplication::translate("Writing", "/");
   }
   return {};
 }

@@ -23,8 +23,8 @@ constexpr std::int16_t operationNumber(Operation op) { return static_cast<std::i
 std::optional<Operation> operationFromCode(int code);
 constexpr std::int16_t operationCode(Operation op) { return static_cast<std::int16_t>(op); }
 
-// "+", "-", "x" or "/", as written on paper and in the titles. The times sign is the one the
-// program's language writes ("x" in English, "·" in German, "×" in French).
+// "+", "-", "x" or "/", as written on paper and in the titles. The times and division signs are
+// the ones the program's language writes ("x" and "/" in English, "·" and ":" in German).
 QString operationSign(Operation op);
 
 // first op second. A division by 0 gives 0 (the options never let one happen); a division

@@ -107,6 +107,8 @@ void ReadSettings() {
 std::optional<QString> WriteSettings() {
   const OptionsFiles files = optionsFiles();
   if (files.write.isEmpty()) {
+    //: The message at Exit when the options cannot be saved because no folder is known to keep them
+    //: in (the user's home folder is not set).
     return QCoreApplication::translate(
         "Options",
         "Quillbee could not save its options.\n\n"

@@ -14,6 +14,8 @@ QString clockText(int seconds) {
 }
 
 QString delayText(int milliseconds) {
+  //: The pause after each answer, over the bar of the box "Delay": %1 the seconds, with two decimals
+  //: (1.00).
   return QCoreApplication::translate("Practice", "%1 sec").arg(localNumber(milliseconds / 1000.0, u"0.00"));
 }
 

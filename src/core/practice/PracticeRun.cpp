@@ -87,10 +87,12 @@ bool PracticeRun::judge() {
 }
 
 QString PracticeRun::triedLine() const {
+  //: At the top left of the practice picture during a run: how many problems have been answered.
   return QCoreApplication::translate("Practice", "Tried: %1").arg(formatNumber(tried_, u"###0"));
 }
 
 QString PracticeRun::correctLine() const {
+  //: At the top right of the practice picture during a run: how many answers were right.
   return QCoreApplication::translate("Practice", "Correct: %1").arg(formatNumber(tried_ - wrongCount_, u"###0"));
 }
 

@@ -13,12 +13,16 @@ namespace {
 QString operationWords(Operation op) {
   switch (op) {
     case Operation::Addition:
+      //: Heard from a screen reader in a problem read aloud ("7 plus 8"): the operation's word.
       return QCoreApplication::translate("Spoken", "plus");
     case Operation::Subtraction:
+      //: Heard from a screen reader in a problem read aloud ("8 minus 7"): the operation's word.
       return QCoreApplication::translate("Spoken", "minus");
     case Operation::Multiplication:
+      //: Heard from a screen reader in a problem read aloud ("7 times 8"): the operation's word.
       return QCoreApplication::translate("Spoken", "times");
     case Operation::Division:
+      //: Heard from a screen reader in a problem read aloud ("56 divided by 8"): the operation's word.
       return QCoreApplication::translate("Spoken", "divided by");
   }
   return {};
@@ -29,6 +33,8 @@ QString operationWords(Operation op) {
 QString spokenProblem(int opIndex, int first, int second) {
   const auto op = operationFromNumber(opIndex);
   if (!op) return {};
+  //: A problem as a screen reader reads it: %1 the first number, %2 the operation's word ("times"), %3
+  //: the second number.
   return QCoreApplication::translate("Spoken", "%1 %2 %3", "first number, operation, second number")
       .arg(first)
       .arg(operationWords(*op))
@@ -36,16 +42,24 @@ QString spokenProblem(int opIndex, int first, int second) {
 }
 
 QString spokenNewProblem(int number, int opIndex, int first, int second) {
+  //: Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the
+  //: problem in words.
   return QCoreApplication::translate("Spoken", "Problem %1: %2").arg(number).arg(spokenProblem(opIndex, first, second));
 }
 
 QString spokenTyped(int opIndex, int first, int second, const QString& typed) {
+  //: Heard as the answer is typed, and as a fact of the study table is chosen: %1 the problem in words,
+  //: %2 the answer.
   return QCoreApplication::translate("Spoken", "%1 equals %2").arg(spokenProblem(opIndex, first, second), typed);
 }
 
 QString spokenJudged(int opIndex, int first, int second, const QString& typed, bool right) {
+  //: Heard when an answer is judged right: %1 the problem with its answer in words ("7 times 8 equals
+  //: 56").
   return (right ? QCoreApplication::translate("Spoken", "%1, right", "a whole answer, judged right")
-                : QCoreApplication::translate("Spoken", "%1, wrong", "a whole answer, judged wrong"))
+                :  //: Heard when an answer is judged wrong: %1 the problem with its answer in words ("7
+                   //: times 8 equals 54").
+              QCoreApplication::translate("Spoken", "%1, wrong", "a whole answer, judged wrong"))
       .arg(spokenTyped(opIndex, first, second, typed));
 }
 
@@ -56,6 +70,7 @@ QString spokenStudyFact(int studyType, int fact, int factor) {
 }
 
 QString spokenResults(std::span<const QString> lines, const QString& reward) {
+  //: Heard first when the results show after a run; the results' lines follow.
   QStringList parts{QCoreApplication::translate("Spoken", "Results")};
   for (const QString& line : lines)
     if (!line.isEmpty()) parts << line;
@@ -64,6 +79,8 @@ QString spokenResults(std::span<const QString> lines, const QString& reward) {
 }
 
 QString spokenReviewEntry(int position, int count, const WrongAnswer& entry) {
+  //: Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in
+  //: words, %4 the child's answer, %5 the right one.
   return QCoreApplication::translate("Spoken", "%1 of %2: %3. Your Answer: %4. Correct: %5")
       .arg(position)
       .arg(count)
@@ -75,8 +92,12 @@ QString spokenReviewEntry(int position, int count, const WrongAnswer& entry) {
 QString spokenFact(int perRow, int rows) {
   const QString fact =
       spokenTyped(operationNumber(Operation::Multiplication), perRow, rows, QString::number(perRow * rows));
+  //: Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (one), %3 the
+  //: shapes in each row.
   return (rows == 1 ? QCoreApplication::translate("Spoken", "%1, %2 row of %3")
-                    : QCoreApplication::translate("Spoken", "%1, %2 rows of %3"))
+                    :  //: Heard when the fact picture is built: %1 the fact in words, %2 the number of
+                       //: rows (two or more), %3 the shapes in each row.
+              QCoreApplication::translate("Spoken", "%1, %2 rows of %3"))
       .arg(fact)
       .arg(rows)
       .arg(perRow);

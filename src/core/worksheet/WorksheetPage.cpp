@@ -31,8 +31,18 @@ constexpr Rgb kInk = rgbHex(0x000000);  // black
 
 // The operations' names in the subtitle, each ended by the hyphen that joins it to the next.
 const char* const kOperationNames[] = {
-    QT_TRANSLATE_NOOP("Worksheet", "Addition-"), QT_TRANSLATE_NOOP("Worksheet", "Subtraction-"),
-    QT_TRANSLATE_NOOP("Worksheet", "Multiplication-"), QT_TRANSLATE_NOOP("Worksheet", "Division-")};
+    //: An operation's name in the worksheet's subtitle, ended by the hyphen that joins it to the
+    //: next one ("Addition-Subtraction"): keep the hyphen.
+    QT_TRANSLATE_NOOP("Worksheet", "Addition-"),
+    //: An operation's name in the worksheet's subtitle, ended by the hyphen that joins it to the
+    //: next one ("Addition-Subtraction"): keep the hyphen.
+    QT_TRANSLATE_NOOP("Worksheet", "Subtraction-"),
+    //: An operation's name in the worksheet's subtitle, ended by the hyphen that joins it to the
+    //: next one ("Multiplication-Division"): keep the hyphen.
+    QT_TRANSLATE_NOOP("Worksheet", "Multiplication-"),
+    //: An operation's name in the worksheet's subtitle, ended by the hyphen that joins it to the
+    //: next one ("Multiplication-Division"): keep the hyphen.
+    QT_TRANSLATE_NOOP("Worksheet", "Division-")};
 
 int integerPart(double value) { return static_cast<int>(std::floor(value)); }
 
@@ -75,16 +85,23 @@ void drawDivision(Surface& s, const Box& box, const QString& a, const QString& b
 
 QString worksheetFactorText(std::int16_t factor) {
   // The factor is written with a space where a minus sign would stand.
+  //: In the box that asks before printing a worksheet, under the ticked operations, when the practice
+  //: factor is Random.
   return factor == -1 ? QCoreApplication::translate("Worksheet", "Factor: Random")
-                      : QCoreApplication::translate("Worksheet", "Factor:%1").arg(signSpaced(factor));
+                      :  //: In the box that asks before printing a worksheet, under the ticked operations:
+                         //: the practice factor, %1 the factor after a space (" 7").
+             QCoreApplication::translate("Worksheet", "Factor:%1").arg(signSpaced(factor));
 }
 
 QString worksheetConfirmation(const QStringList& tickedCaptions, std::int16_t factor) {
+  //: The first line of the box that asks before printing a worksheet; the ticked operations follow, one
+  //: a line.
   QString text = QCoreApplication::translate("Worksheet", "Problems on Worksheet:") + kReturn + kReturn;
   for (const QString& caption : tickedCaptions) text += caption + kReturn;
   text += worksheetFactorText(factor);
   text += kReturn;
   text += kReturn;
+  //: The last line of the box that asks before printing a worksheet.
   text += QCoreApplication::translate("Worksheet", "Make sure printer is on-line and ready.");
   return text;
 }
@@ -103,6 +120,9 @@ QString worksheetSubtitle(const std::array<bool, 4>& ticked, std::int16_t factor
 
 QString worksheetHeading() {
   // The publisher's notice (its name and telephone number) is the same in every language.
+  //: The heading at the top of the printed worksheet, in Courier New: %1 the publisher's name and
+  //: telephone number. Keep the underscores, on which the child writes the score and the time; the
+  //: whole heading is at most 75 letters.
   return QCoreApplication::translate("Worksheet", "Numblossom, %1  Score_________  Time_________")
       .arg(QStringLiteral("Brightleaf (360) 555-0142"));
 }

@@ -22,6 +22,9 @@ using namespace quillbee;
 
 namespace {
 
+//: The About window's red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break
+//: space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the
+//: English two are the original's).
 const char* const kPublisherWord = QT_TRANSLATE_NOOP(
     "frmAbout",
     "Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  "
@@ -30,13 +33,13 @@ const char* const kPublisherWord = QT_TRANSLATE_NOOP(
 // The publisher's notice and contact block: seven lines, each ended by CR LF. Only the words
 // before the two numbers change with the language.
 QString contactBlock() {
-  const QString lines[] = {QStringLiteral("Brightleaf Learning Software"),
-                           QStringLiteral("P.O. Box 4127"),
+  const QString lines[] = {QStringLiteral("Brightleaf Learning Software"), QStringLiteral("P.O. Box 4127"),
                            QStringLiteral("Maple Falls, WA 98266"),
+                           //: A line of the About window's contact block: %1 the telephone number.
                            frmAbout::tr("Phone %1").arg(QStringLiteral("(360) 555-0142")),
+                           //: A line of the About window's contact block: %1 the fax number.
                            frmAbout::tr("FAX %1").arg(QStringLiteral("(360) 555-0143")),
-                           QStringLiteral("hello@brightleaf.example"),
-                           QStringLiteral("www.brightleaf.example")};
+                           QStringLiteral("hello@brightleaf.example"), QStringLiteral("www.brightleaf.example")};
   QString block;
   for (const QString& line : lines) block += line + QStringLiteral("\r\n");
   return block;
@@ -46,6 +49,7 @@ QString contactBlock() {
 
 frmAbout::frmAbout(const QString& programFolder) : QDialog(nullptr, look::fixedWindowFlags(false)) {
   setObjectName(QStringLiteral("frmAbout"));
+  //: The title of the About window, the window that opens first.
   setWindowTitle(tr("About Quillbee"));
   setFixedSize(tw(7035), tw(5055));
   move(tw(555), tw(1680));
@@ -59,6 +63,8 @@ frmAbout::frmAbout(const QString& programFolder) : QDialog(nullptr, look::fixedW
 frmAbout::~frmAbout() = default;
 
 void frmAbout::createControls() {
+  //: The About window's button that closes it; the same word as the fact picture's OK and the results'
+  //: OK. The letter after "&" is its key with Alt.
   auto* ok = new PushButton(tr("&OK"), this);
   ok->setLooksDefaultWhileFocused(true);
   Command1 = ok;
@@ -101,6 +107,7 @@ void frmAbout::createControls() {
   Image1->setPicture(look::aboutPicture());
   Image1->lower();
   Image1->setAccessibleName(QStringLiteral("Brightleaf"));
+  //: What a screen reader calls the About window's contact block.
   Text2[0]->setAccessibleName(tr("Contact"));
 
   QWidget::setTabOrder(Text2[0], Command1);

@@ -100,17 +100,28 @@ class ReadingKeys : public QObject {
 QString unshowable(const FileRead& file) {
   switch (file.status) {
     case FileRead::Status::Read:
+      //: The end of the sentence "The help file NAME ..." in the help window, when the help file is
+      //: larger than any help (the text that starts "<h2>Help is not available"): in lower case,
+      //: without a full stop.
       if (file.truncated) return QCoreApplication::translate("HelpViewer", "is too large to be a help file");
       if (file.data.contains('\0'))
+        //: The end of the sentence "The help file NAME ..." in the help window, when the file is not
+        //: text: in lower case, without a full stop.
         return QCoreApplication::translate("HelpViewer", "is not a help file that this viewer can show");
       return {};
     case FileRead::Status::Missing:
+      //: The end of the sentence "The help file NAME ..." in the help window, when there is no help
+      //: file: in lower case, without a full stop.
       return QCoreApplication::translate("HelpViewer", "could not be found");
     case FileRead::Status::NotRegular:
+      //: The end of the sentence "The help file NAME ..." in the help window, when the help file is a
+      //: folder or a device: in lower case, without a full stop.
       return QCoreApplication::translate("HelpViewer", "is not a file");
     case FileRead::Status::Failed:
       break;
   }
+  //: The end of the sentence "The help file NAME ..." in the help window, when the file cannot be read:
+  //: %1 the system's own words for why; in lower case, without a full stop.
   return QCoreApplication::translate("HelpViewer", "could not be opened: %1")
       .arg(QString::fromLocal8Bit(std::strerror(file.error)));
 }
@@ -124,6 +135,8 @@ HelpViewer& HelpViewer::instance() {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("helpViewer"));
+  //: The help window's title; the <title> of the language's help file (resources/vordan.<language>.hlp)
+  //: is the same.
   setWindowTitle(tr("Quillbee Help"));
   resize(kOpeningSize);
   auto* layout = new QVBoxLayout(this);
@@ -134,6 +147,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   // follows one.
   browser_->setObjectName(QStringLiteral("helpText"));
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  //: What a screen reader calls the help window's text.
   browser_->setAccessibleName(tr("Help text"));
   browser_->installEventFilter(new ReadingKeys(browser_));
   // A link followed within the help puts the caret at the topic it leads to, where the keys
@@ -144,9 +158,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
           this, [this, name = link.fragment()] { caretToAnchor(name); }, Qt::QueuedConnection);
   });
   layout->addWidget(browser_);
+  //: The help window's button that goes back to the help's contents; the letter after "&" is its key
+  //: with Alt.
   auto* contents = new PushButton(tr("&Contents"), this);
   contents->setObjectName(QStringLiteral("helpContents"));
   connect(contents, &QPushButton::clicked, this, [this] { showContents(file_, this); });
+  //: The help window's button that closes it; the letter after "&" is its key with Alt.
   auto* close = new PushButton(tr("Cl&ose"), this);
   close->setObjectName(QStringLiteral("helpClose"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -166,6 +183,8 @@ void HelpViewer::load(const QString& path) {
   if (loaded_) {
     browser_->setHtml(QString::fromUtf8(file.data));
   } else {
+    //: Shown in the help window in place of the help when its file cannot be shown: %1 the file's name,
+    //: %2 why (a text of the context HelpViewer, such as "could not be found"). Keep the markup.
     browser_->setHtml(tr("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>")
                           .arg(path.toHtmlEscaped(), why.toHtmlEscaped()));
   }

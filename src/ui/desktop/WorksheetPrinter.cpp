@@ -29,16 +29,21 @@ namespace quillbee {
 namespace {
 
 // The title of the printer's messages, and the worksheet's name as a document and a file.
+//: The title of the boxes of the printing: the box that says why the worksheet was not printed, and
+//: those that follow it.
 QString worksheetTitle() { return QCoreApplication::translate("WorksheetPrinter", "Print Worksheet"); }
+//: The worksheet's name as a job in the printer's queue, and the name offered for the PDF file.
 QString documentName() { return QCoreApplication::translate("WorksheetPrinter", "Quillbee worksheet"); }
 constexpr double kScreenDpi = 96;  // pen widths are given in pixels of such a screen
 constexpr int kPdfDpi = 1200;
 
 QString askWithDialog(QWidget* parent, const QString& suggested) {
+  //: The title of the dialog that saves the worksheet as a PDF file.
   QFileDialog dialog(parent, QCoreApplication::translate("WorksheetPrinter", "Save Worksheet as PDF"));
   dialog.setObjectName(QStringLiteral("saveWorksheetDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
+  //: The kind of file in the dialog that saves the worksheet as a PDF file: keep "(*.pdf)".
   dialog.setNameFilter(QCoreApplication::translate("WorksheetPrinter", "PDF files (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.setDirectory(QFileInfo(suggested).absolutePath());
@@ -148,6 +153,7 @@ PrintRun printWhileBusy(QWidget* parent, const WorksheetPage& page) {
   const std::chrono::milliseconds limit = printLimit();
   const BusyEnd end = runWhileBusy(
       parent, QStringLiteral("printingWorksheet"), worksheetTitle(),
+      //: Shown in a small box while the worksheet goes to the printer.
       QCoreApplication::translate("WorksheetPrinter", "Sending the worksheet to the printer..."),
       [run, handOver, page, source = printerSource(), step = printSteps(), limit] {
         *run = printHere(page, source, *handOver, step, limit);
@@ -173,45 +179,60 @@ QString notPrintedBecause(const PrintRun& run) {
     case PrintRun::Outcome::Ending:
       return QString();
     case PrintRun::Outcome::NoPrinter:
+      //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file.
       return QCoreApplication::translate("WorksheetPrinter",
                                          "No printer is set up on this computer, so the worksheet cannot be printed.");
     case PrintRun::Outcome::MissingPrinter:
+      //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1
+      //: the printer's name, in the quotes of the context Writing.
       return QCoreApplication::translate(
                  "WorksheetPrinter",
                  "This computer is set to print on %1, but there is no printer of that name, so the worksheet "
                  "cannot be printed.")
           .arg(name);
     case PrintRun::Outcome::Silent:
+      //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file.
       return QCoreApplication::translate("WorksheetPrinter",
                                          "The printing service does not answer, so the worksheet was not printed.");
     case PrintRun::Outcome::MayStillPrint:
+      //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file.
       return QCoreApplication::translate(
           "WorksheetPrinter", "The printing service did not answer in time. The page may still print when it does.");
     case PrintRun::Outcome::Refused:
+      //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1
+      //: the printer's name, in the quotes of the context Writing.
       return QCoreApplication::translate(
                  "WorksheetPrinter",
                  "The printer %1 is not taking any work just now, so the worksheet was not printed.")
           .arg(name);
     case PrintRun::Outcome::NotTaken:
+      //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file. %1
+      //: the printer's name, in the quotes of the context Writing.
       return QCoreApplication::translate("WorksheetPrinter",
                                          "The printer %1 did not take the worksheet, so it was not printed.")
           .arg(name);
     case PrintRun::Outcome::Failed:
       break;
   }
-  return run.printer.isEmpty()
-             ? QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be printed.")
-             : QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be printed on %1.").arg(name);
+  //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file.
+  if (run.printer.isEmpty())
+    return QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be printed.");
+  //: Why the worksheet was not printed, in the box that then offers to save it as a PDF file: %1 the
+  //: printer's name, in the quotes of the context Writing.
+  return QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be printed on %1.").arg(name);
 }
 
 // Says why the page was not printed and asks whether to save it as a PDF instead.
 bool offerPdf(QWidget* parent, const QString& why) {
   QMessageBox box(QMessageBox::Warning, worksheetTitle(), why, QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("worksheetNotPrinted"));
+  //: Under the reason, in the box that offers to save the worksheet as a PDF file.
   box.setInformativeText(QCoreApplication::translate("WorksheetPrinter",
                                                      "Do you want to save the worksheet as a PDF file instead? "
                                                      "You can print that file later."));
   QPushButton* save =
+      //: The button of that box that saves the PDF file (the other is Qt's own Cancel); the letter
+      //: after "&" is its key with Alt.
       box.addButton(QCoreApplication::translate("WorksheetPrinter", "&Save as PDF..."), QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(save);
@@ -221,6 +242,8 @@ bool offerPdf(QWidget* parent, const QString& why) {
 }
 
 void tellQueued(QWidget* parent, const QString& printer) {
+  //: The box when the worksheet has gone to a printer that is paused: %1 the printer's name, in the
+  //: quotes of the context Writing.
   QMessageBox box(QMessageBox::Information, worksheetTitle(),
                   QCoreApplication::translate("WorksheetPrinter",
                                               "The printer %1 is paused. The worksheet is waiting in its queue.")
@@ -228,6 +251,7 @@ void tellQueued(QWidget* parent, const QString& printer) {
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetQueued"));
   box.setInformativeText(
+      //: Under it, in the same box.
       QCoreApplication::translate("WorksheetPrinter", "It will print when the printer is started again."));
   execModal(box);
 }
@@ -235,38 +259,52 @@ void tellQueued(QWidget* parent, const QString& printer) {
 QString savedNowhereBecause(const WriteFailure& failure) {
   switch (failure.kind) {
     case WriteFailure::Kind::DiskFull:
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
       return QCoreApplication::translate("WorksheetPrinter", "there is no room left on the disk.");
     case WriteFailure::Kind::ReadOnly:
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
       return QCoreApplication::translate("WorksheetPrinter", "that disk can only be read.");
     case WriteFailure::Kind::NotAllowed:
-      return failure.theFileItself
-                 ? QCoreApplication::translate("WorksheetPrinter", "you may not change the file of that name.")
-                 : QCoreApplication::translate("WorksheetPrinter", "you may not write in that folder.");
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
+      if (failure.theFileItself)
+        return QCoreApplication::translate("WorksheetPrinter", "you may not change the file of that name.");
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
+      return QCoreApplication::translate("WorksheetPrinter", "you may not write in that folder.");
     case WriteFailure::Kind::NoFolder:
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
       return QCoreApplication::translate("WorksheetPrinter", "that folder does not exist.");
     case WriteFailure::Kind::NotAFile:
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
       return QCoreApplication::translate("WorksheetPrinter", "something that is not a file already has that name.");
     case WriteFailure::Kind::TooLarge:
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
       return QCoreApplication::translate("WorksheetPrinter", "the file would be larger than the system allows.");
     case WriteFailure::Kind::Other:
       break;
   }
-  return failure.systemText.isEmpty()
-             ? QCoreApplication::translate("WorksheetPrinter", "the PDF file could not be made.")
-             : QCoreApplication::translate("WorksheetPrinter", "the system reported: %1.").arg(failure.systemText);
+  //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
+  if (failure.systemText.isEmpty())
+    return QCoreApplication::translate("WorksheetPrinter", "the PDF file could not be made.");
+  //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2"), %1 the
+  //: system's own words for why.
+  return QCoreApplication::translate("WorksheetPrinter", "the system reported: %1.").arg(failure.systemText);
 }
 
 QString whatToDoInstead(const WriteFailure& failure) {
   switch (failure.kind) {
     case WriteFailure::Kind::DiskFull:
+      //: What to do, under the message that the PDF file could not be saved.
       return QCoreApplication::translate("WorksheetPrinter",
                                          "Make some room on the disk, or choose another place, and try again.");
     case WriteFailure::Kind::NotAFile:
+      //: What to do, under the message that the PDF file could not be saved.
       return QCoreApplication::translate("WorksheetPrinter", "Choose another name and try again.");
     case WriteFailure::Kind::TooLarge:
+      //: What to do, under the message that the PDF file could not be saved.
       return QCoreApplication::translate(
           "WorksheetPrinter", "Ask the person who looks after this computer to allow larger files, and try again.");
     default:
+      //: What to do, under the message that the PDF file could not be saved.
       return QCoreApplication::translate("WorksheetPrinter", "Choose a folder you can write to and try again.");
   }
 }
@@ -277,6 +315,9 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   const QString shown = QDir::toNativeSeparators(path);
   if (const std::optional<WriteFailure> failure = saveWorksheetPdf(path, page)) {
     QMessageBox box(QMessageBox::Warning, worksheetTitle(),
+                    //: The box when the PDF file could not be saved: %1 the file's name, in the quotes
+                    //: of the context Writing, %2 why (a text of this context that starts in lower
+                    //: case).
                     QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be saved as %1: %2")
                         .arg(quoted(shown), savedNowhereBecause(*failure)),
                     QMessageBox::Ok, parent);
@@ -287,6 +328,8 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   }
   const QFileInfo file(path);
   QMessageBox box(QMessageBox::Information, worksheetTitle(),
+                  //: The box after the PDF file is saved: %1 the file's name, %2 its folder, each in
+                  //: the quotes of the context Writing.
                   QCoreApplication::translate("WorksheetPrinter", "The worksheet was saved as %1 in the folder %2.")
                       .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
                   QMessageBox::Ok, parent);

@@ -67,7 +67,10 @@ void frmTable::cmdStart_Click() {
     imgResults->setPicture(imgReward[static_cast<std::size_t>(*reward)]->picture());
     imgResults->setAccessibleDescription(imgReward[static_cast<std::size_t>(*reward)]->accessibleName());
   }
-  cmdResults->setText(run.mReviewPending() == 1 ? tr("&Review") : tr("&OK"));
+  cmdResults->setText(run.mReviewPending() == 1 ? tr("&Review")
+                                                :  //: The results' button when every answer was right: it closes
+                                                   //: the results. The letter after "&" is its key with Alt.
+                          tr("&OK"));
   ShowView();
   AccessibleControl::announce(picPractice, spokenResults(lines, imgResults->accessibleDescription()));
   PlayWave(mSoundTada, 1);

@@ -48,7 +48,9 @@ void frmTable::ShowView() {
     w->setVisible(!view.study);
   for (QRadioButton* o : optType) o->setVisible(view.study);
   for (QCheckBox* c : chkType) c->setVisible(!view.study);
-  fraType->setCaption(view.study ? tr("Type") : tr("Type(s)"));
+  fraType->setCaption(view.study ? tr("Type") :  //: The box of the operations in Practice mode, where several may be
+                                                 //: ticked (hidden while the program does multiplication only).
+                          tr("Type(s)"));
   optFactor[0]->setEnabled(!view.study);  // Random is for practice only
   ShowTitle();
   centreOver(fraChoice, view.study ? static_cast<QWidget*>(picFactor) : static_cast<QWidget*>(picPractice));
@@ -58,11 +60,16 @@ void frmTable::ShowView() {
   fraResults->setVisible(view.results);
   fraReview->setVisible(view.review);
   if (!view.review) cmdRevNext->show();  // the review hides it at its last entry
+  //: The review's heading over the child's wrong answer, in red, on the left of the practice picture
+  //: (half its width).
   setHeading(lblProblem, view.reviewHeadings ? tr("Your Answer:") : QString(), view.reviewHeadings);
+  //: The review's heading over the right answer, on the right of the practice picture (half its width).
   setHeading(lblWrong, view.reviewHeadings ? tr("Correct:") : QString(), view.reviewHeadings);
   fraChoice->setVisible(view.commands);
   lblPrint->setVisible(view.print);
   cmdPrint->setVisible(view.print);
+  //: Beside the red stop button during a run (two lines at most), and what a screen reader calls that
+  //: button.
   lblStart->setCaption(view.stopShown ? tr("Stop Practice") : tr("Start Practice"));
   cmdStart->setAccessibleName(lblStart->caption());
   cmdStart->setPicture(imgButton[view.stopShown ? 1 : 0]->picture());
@@ -96,11 +103,16 @@ void frmTable::ShowTitle() {
     // Multiplication, the times tables, is studied under the program's own name; any other
     // operation is named by its sign. A study type that is no operation leaves the title as it is.
     if (const auto op = operationFromNumber(gStudyType)) {
-      lbltitle->setCaption(*op == Operation::Multiplication ? tr("Study Quillbee")
-                                                            : tr("Study Numblossom (%1)").arg(operationSign(*op)));
+      //: The main window's title line in Study mode, in large letters.
+      lbltitle->setCaption(*op == Operation::Multiplication
+                               ? tr("Study Quillbee")
+                               :  //: The title line in Study mode for another operation than multiplication,
+                                  //: %1 its sign (not seen while the program does multiplication only).
+                               tr("Study Numblossom (%1)").arg(operationSign(*op)));
     }
     centreOver(lbltitle, picFactor);
   } else {
+    //: The main window's title line in Practice mode, in large letters.
     lbltitle->setCaption(tr("Practice Quillbee"));
     centreOver(lbltitle, picPractice);
   }

@@ -134,9 +134,13 @@ void frmTable::createControls() {
 
 void frmTable::createStudyDelayAndTimerFrames() {
   fraStudy = frame(this, QStringLiteral("fraStudy"), 120, 4320, 1935, 975, QString(), look::kBlue);
+  //: In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at
+  //: most, in bold).
   Label1 = label(fraStudy, QStringLiteral("Label1"), 120, 240, 1695, 495, tr("Click Problem to See Picture"),
                  look::kYellow, look::kBlue, kSans, 9.75, true, Qt::AlignHCenter);
 
+  //: The box with the bar that sets the pause after each answer, and what a screen reader calls that
+  //: bar.
   fraDelay = frame(this, QStringLiteral("fraDelay"), 7440, 5040, 2055, 1215, tr("Delay"), look::kBlue);
   hsbDelay = new QScrollBar(Qt::Horizontal, fraDelay);
   hsbDelay->setObjectName(QStringLiteral("hsbDelay"));
@@ -155,11 +159,15 @@ void frmTable::createStudyDelayAndTimerFrames() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
 
+  //: The box of the clock's three options.
   fraTimer = frame(this, QStringLiteral("fraTimer"), 7440, 2520, 2055, 2415, tr("Timer Options"), look::kBlue);
   optTimer[0] =
+      //: The clock's option: no clock.
       choice<QRadioButton>(fraTimer, indexedName("optTimer", 0), 240, 360, 1575, 255, tr("Timer Off"), look::kBlue);
   optTimer[1] =
+      //: The clock's option: the clock counts up from 0:00, and a run stops at 30:00.
       choice<QRadioButton>(fraTimer, indexedName("optTimer", 1), 240, 720, 1695, 255, tr("On-Count Up"), look::kBlue);
+  //: The clock's option: the clock counts down from a time set with the arrows beside it.
   optTimer[2] = choice<QRadioButton>(fraTimer, indexedName("optTimer", 2), 240, 1080, 1695, 255, tr("On-Count Down"),
                                      look::kBlue);
   lblTimer = label(fraTimer, QStringLiteral("lblTimer"), 240, 1560, 1335, 615, QStringLiteral("0:00"), look::kRed,
@@ -170,12 +178,16 @@ void frmTable::createStudyDelayAndTimerFrames() {
 }
 
 void frmTable::createChooseFrame() {
+  //: The box of the start button and the printer button, in Practice mode.
   fraPractice = frame(this, QStringLiteral("fraPractice"), 7440, 720, 2055, 1695, tr("Choose"), look::kBlue);
+  //: Beside the green start button (two lines at most), and what a screen reader calls that button.
   lblStart = label(fraPractice, QStringLiteral("lblStart"), 120, 240, 1095, 615, tr("Start Practice"), look::kWhite,
                    look::kBlue, kSans, 9.75, false, Qt::AlignHCenter);
   cmdStart = button3d(fraPractice, QStringLiteral("cmdStart"), 1320, 240, 615, 615);
   cmdStart->setIconSize(QSize(32, 32));
   cmdStart->setPicture(look::goPicture());
+  //: Beside the printer button (two lines at most), what a screen reader calls it, and the title of the
+  //: box that asks before printing.
   lblPrint = label(fraPractice, QStringLiteral("lblPrint"), 120, 960, 1095, 615, tr("Print Worksheet"), look::kWhite,
                    look::kBlue, kSans, 9.75, false, Qt::AlignHCenter);
   cmdPrint = button3d(fraPractice, QStringLiteral("cmdPrint"), 1320, 960, 615, 615);
@@ -187,10 +199,15 @@ void frmTable::createChooseFrame() {
 void frmTable::createPracticePicture() {
   picPractice = picture(this, QStringLiteral("picPractice"), 2160, 720, 5175, 4575, look::kWhite, look::kBlack);
   fraReview = frame(picPractice, QStringLiteral("fraReview"), 1320, 3600, 2535, 855, QString(), look::kLightRed);
+  //: The review's button that ends the review; the letter after "&" is its key with Alt.
   cmdRevStop = push(fraReview, QStringLiteral("cmdRevStop"), 1320, 240, 975, 495, tr("&Stop"));
+  //: The review's button that shows the next wrong answer; the letter after "&" is its key with Alt.
   cmdRevNext = push(fraReview, QStringLiteral("cmdRevNext"), 240, 240, 975, 495, tr("&Next"));
   fraReview->hide();
+  //: The title of the results' box after a run.
   fraResults = frame(picPractice, QStringLiteral("fraResults"), 0, 0, 5295, 4575, tr("Results"), look::kBlack, 12);
+  //: The results' button that starts the review of the wrong answers, when there are any; the letter
+  //: after "&" is its key with Alt.
   cmdResults = push(fraResults, QStringLiteral("cmdResults"), 3840, 720, 1215, 495, tr("&Review"));
   imgResults = image(fraResults, QStringLiteral("imgResults"), 1440, 1800, 2430, 2655, QIcon());
   // Sample lines, in the words and numbers of the results: the results of every run replace them
@@ -224,14 +241,21 @@ void frmTable::createPracticePicture() {
 }
 
 void frmTable::createModeFactorAndTypeFrames() {
+  //: The box of the two modes.
   fraMode = frame(this, QStringLiteral("fraMode"), 120, 720, 1935, 1215, tr("Mode"), look::kRed, 12);
   optMode[0] =
+      //: The mode that shows a whole table and its facts' pictures, and what a screen reader calls the
+      //: box under the modes in that mode.
       choice<QRadioButton>(fraMode, indexedName("optMode", 0), 240, 360, 1455, 300, tr("Study"), look::kRed, 12, true);
+  //: The mode that asks one problem at a time.
   optMode[1] = choice<QRadioButton>(fraMode, indexedName("optMode", 1), 240, 720, 1455, 300, tr("Practice"), look::kRed,
                                     12, true);
 
+  //: The box of the table to study or practise: the numbers 0 to 9, and Random in Practice mode.
   fraFactor = frame(this, QStringLiteral("fraFactor"), 120, 2040, 1935, 2175, tr("Factor Value"), look::kBlue);
   optFactor[0] =
+      //: The choice in the box "Factor Value" that takes a new table for every problem (Practice mode
+      //: only).
       choice<QRadioButton>(fraFactor, indexedName("optFactor", 0), 240, 360, 1095, 255, tr("Random"), look::kBlue);
   for (int k = 1; k <= 10; ++k) {
     const int column = k <= 4 ? 0 : (k <= 7 ? 1 : 2);
@@ -241,8 +265,21 @@ void frmTable::createModeFactorAndTypeFrames() {
                              QString::number(k - 1), look::kBlue);
   }
 
+  //: The box of the operations (hidden while the program does multiplication only): one is chosen in
+  //: Study mode.
   fraType = frame(this, QStringLiteral("fraType"), 1440, 2040, 1935, 1935, tr("Type"), look::kBlue);
-  const char* types[] = {QT_TR_NOOP("Addition (+)"), QT_TR_NOOP("Subtraction (-)"), QT_TR_NOOP("Multiplication (x)"),
+  const char* types[] = {//: An operation to study or practise, in the box "Type" (hidden while the program does
+                         //: multiplication only; the ticked ones are listed in the box that asks before printing).
+                         QT_TR_NOOP("Addition (+)"),
+                         //: An operation to study or practise, in the box "Type" (hidden while the program does
+                         //: multiplication only; the ticked ones are listed in the box that asks before printing).
+                         QT_TR_NOOP("Subtraction (-)"),
+                         //: An operation to study or practise, in the box "Type", listed in the box that asks before
+                         //: printing: write the times sign of the context Writing in the brackets.
+                         QT_TR_NOOP("Multiplication (x)"),
+                         //: An operation to study or practise, in the box "Type" (hidden while the program does
+                         //: multiplication only; listed in the box that asks before printing when it is ticked): write
+                         //: the division sign of the context Writing in the brackets.
                          QT_TR_NOOP("Division (/)")};
   const int checkWidths[] = {1575, 1575, 1695, 1335};
   const int optionWidths[] = {1575, 1575, 1695, 1575};
@@ -261,9 +298,15 @@ void frmTable::createModeFactorAndTypeFrames() {
 
 void frmTable::createCommandsAndPictures() {
   fraChoice = frame(this, QStringLiteral("fraChoice"), 2880, 5640, 3735, 855, QString(), look::kBlue);
-  const std::pair<ThreeDButton**, std::pair<const char*, int>> commands[] = {{&cmdInfo, {QT_TR_NOOP("&Info?"), 120}},
-                                                                             {&cmdHelp, {QT_TR_NOOP("&Help"), 1320}},
-                                                                             {&cmdExit, {QT_TR_NOOP("E&xit"), 2520}}};
+  const std::pair<ThreeDButton**, std::pair<const char*, int>> commands[] = {
+      //: The main window's button under the picture that shows the About window again; the letter
+      //: after "&" is its key with Alt, which no other button of the window may have.
+      {&cmdInfo, {QT_TR_NOOP("&Info?"), 120}},
+      //: The main window's button that opens the help; the letter after "&" is its key with Alt.
+      {&cmdHelp, {QT_TR_NOOP("&Help"), 1320}},
+      //: The main window's button that saves the options and ends the program; the letter after
+      //: "&" is its key with Alt.
+      {&cmdExit, {QT_TR_NOOP("E&xit"), 2520}}};
   const char* commandNames[] = {"cmdInfo", "cmdHelp", "cmdExit"};
   for (std::size_t i = 0; i < 3; ++i) {
     ThreeDButton* b = button3d(fraChoice, QLatin1String(commandNames[i]), commands[i].second.second, 240, 1095, 495);
@@ -285,6 +328,7 @@ void frmTable::createCommandsAndPictures() {
   for (ImageBox* im : imgButton) im->hide();
   for (ImageBox* im : imgReward) im->hide();
 
+  //: The main window's title line as it is made; the mode's title replaces it before the window shows.
   lbltitle = label(this, QStringLiteral("lbltitle"), 1200, 0, 6255, 615, tr("Practice Numblossom"), look::kBlue,
                    look::kPaleYellow, QStringLiteral("Britannic Bold"), 24, true, Qt::AlignHCenter);
 }
@@ -293,10 +337,14 @@ void frmTable::nameForScreenReaders() {
   // What a screen reader says of the controls without a caption of their own (the others are
   // named by their captions), what the keypad's keys and the spin button are to it.
   fraStudy->setAccessibleName(tr("Study"));
+  //: What a screen reader calls the box of the buttons Info?, Help and Exit.
   fraChoice->setAccessibleName(tr("Commands"));
+  //: What a screen reader calls the on-screen number keys.
   fraKey->setAccessibleName(tr("Keypad"));
+  //: What a screen reader calls the review's box of buttons.
   fraReview->setAccessibleName(tr("Review"));
   hsbDelay->setAccessibleName(tr("Delay"));
+  //: What a screen reader calls the arrows that set the count-down's length.
   spnTimer->setAccessibleName(tr("Count-down length in minutes"));
   constexpr double kMinutesPerStep = kTimeLimitStepSeconds / 60.0;
   AccessibleSpinButton::setValue(
@@ -305,20 +353,37 @@ void frmTable::nameForScreenReaders() {
                 kTimeLimitRange.lowest * kMinutesPerStep, kTimeLimitRange.highest * kMinutesPerStep, kMinutesPerStep});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
+  //: What a screen reader calls the table of the Study mode.
   picFactor->setAccessibleName(tr("Study table"));
+  //: What a screen reader calls the picture where the problems come up.
   picPractice->setAccessibleName(tr("Practice problem"));
+  //: What a screen reader says of the practice picture while no run is on.
   AccessibleControl::setWhenEmpty(picPractice, tr("Enter starts a practice run"));
+  //: What a screen reader calls the count of problems tried at the top left of a run.
   lblProblem->setPurpose(tr("Problems tried"));
+  //: What a screen reader calls the count of right answers at the top right of a run.
   lblWrong->setPurpose(tr("Problems correct"));
   for (std::size_t k = 0; k < lblKey.size(); ++k) {
+    //: What a screen reader calls an on-screen number key: %1 its digit.
     lblKey[k]->setAccessibleName(tr("Type %1").arg(k));
     AccessibleLabel::presentAsKey(lblKey[k]);
   }
+  //: What a screen reader calls the green start picture.
   imgButton[0]->setAccessibleName(tr("Start picture"));
+  //: What a screen reader calls the red stop picture.
   imgButton[1]->setAccessibleName(tr("Stop picture"));
-  const char* ribbons[] = {QT_TR_NOOP("First place ribbon"), QT_TR_NOOP("Second place ribbon"),
-                           QT_TR_NOOP("Third place ribbon"), QT_TR_NOOP("Honorable mention ribbon")};
+  const char* ribbons[] = {
+      //: What a screen reader calls the ribbon for 90 % right or more, and says of it with the results.
+      QT_TR_NOOP("First place ribbon"),
+      //: What a screen reader calls the ribbon for 80 % right or more, and says of it with the results.
+      QT_TR_NOOP("Second place ribbon"),
+      //: What a screen reader calls the ribbon for 70 % right or more, and says of it with the results.
+      QT_TR_NOOP("Third place ribbon"),
+      //: What a screen reader calls the ribbon for a run below 70 %, and says of it with the results:
+      //: the words of its picture (context Pictures).
+      QT_TR_NOOP("Honorable mention ribbon")};
   for (std::size_t i = 0; i < imgReward.size(); ++i) imgReward[i]->setAccessibleName(tr(ribbons[i]));
+  //: What a screen reader calls the ribbon shown with the results.
   imgResults->setAccessibleName(tr("Reward"));
 }
 

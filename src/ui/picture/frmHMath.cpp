@@ -89,6 +89,8 @@ void frmHMath::createControls() {
               look::kLightYellow, kArial, 36, false, Qt::AlignRight);
   }
 
+  //: The fact picture window's button that closes it: a small button (about 40 pixels wide), with the
+  //: same word as the About window's OK.
   auto* ok = new PushButton(tr("OK"), this);
   ok->setLooksDefaultWhileFocused(true);
   Command1 = ok;
@@ -131,13 +133,23 @@ void frmHMath::createControls() {
   }
 
   // What a screen reader says of the controls without a caption of their own.
+  //: What a screen reader calls the fact picture window.
   setAccessibleName(tr("Fact picture"));
+  //: What a screen reader calls the fact written as a column sum on the left of the fact picture.
   Frame1->setAccessibleName(tr("The fact"));
-  const char* tutors[] = {QT_TR_NOOP("Top number"), QT_TR_NOOP("Second number"), QT_TR_NOOP("Product")};
+  const char* tutors[] = {
+      //: What a screen reader calls the upper number of the column sum on the left of the fact picture.
+      QT_TR_NOOP("Top number"),
+      //: What a screen reader calls the lower number of the column sum (the table's number).
+      QT_TR_NOOP("Second number"),
+      //: What a screen reader calls the answer under the column sum's line.
+      QT_TR_NOOP("Product")};
   for (std::size_t i = 0; i < 3; ++i) lbltutor[i]->setPurpose(tr(tutors[i]));
+  //: What a screen reader calls the line under the column sum.
   Line1->setAccessibleName(tr("Rule"));
   // The grid and the numbers along it are left out: the fact, said once the picture is built,
   // says what they show.
+  //: What a screen reader calls each line of the fact picture's grid.
   for (QFrame* grid : Line3) grid->setAccessibleName(tr("Grid line"));
   for (QFrame* grid : Line2) grid->setAccessibleName(tr("Grid line"));
   for (QFrame* grid : Line3) AccessibleControl::hideFromScreenReaders(grid);
