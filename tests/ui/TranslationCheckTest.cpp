@@ -79,6 +79,10 @@ TEST(TranslationCheckTest, TheTypographyOfEachSchoolIsChecked) {
   EXPECT_EQ(pictureWordsProblems(u8("WYRÓŻ-|NIENIE")).size(), 1);
   EXPECT_EQ(pictureWordsProblems(QStringLiteral("BON|EFFORT")), QStringList());
   EXPECT_EQ(pictureWordsProblems(QStringLiteral("E-MAIL")), QStringList());
+  // A name quoted in a message is quoted with the context Writing's marks.
+  EXPECT_EQ(quotationProblems(u8("the file \"%1\"."), u8("der Datei „%1“."), u8("„%1“")), QStringList());
+  EXPECT_EQ(quotationProblems(u8("the file \"%1\"."), u8("der Datei \"%1\"."), u8("„%1“")).size(), 1);
+  EXPECT_EQ(quotationProblems(u8("the file %1."), u8("der Datei %1."), u8("„%1“")), QStringList());
   // The division sign of the schools that write ":".
   for (const char* colon : {"de", "fr", "es", "nl", "pl", "de_AT"})
     EXPECT_EQ(schoolDivisionSign(QLatin1String(colon)), ":");

@@ -124,6 +124,18 @@ QStringList pictureWordsProblems(const QString& words) {
   return out;
 }
 
+QStringList quotationProblems(const QString& english, const QString& translation, const QString& quotes) {
+  static const QRegularExpression quoted(QStringLiteral("\"(%[0-9])\""));
+  QStringList out;
+  for (auto it = quoted.globalMatch(english); it.hasNext();) {
+    const QString placeholder = it.next().captured(1);
+    const QString expected = QString(quotes).replace(QStringLiteral("%1"), placeholder);
+    if (!translation.contains(expected))
+      out << QStringLiteral("%1 is not quoted %2, as the context Writing quotes a name").arg(placeholder, expected);
+  }
+  return out;
+}
+
 QString schoolDivisionSign(const QString& language) {
   const QString lang = languageOf(language);
   for (const char* colon : {"de", "fr", "es", "nl", "pl"})

@@ -21,6 +21,11 @@ QStringList typographyProblems(const QString& language, const QString& text);
 // every picture: no word split with a hyphen at a line's end.
 QStringList pictureWordsProblems(const QString& words);
 
+// What a text that quotes a name as the English does ("the file \"%1\"") gets wrong: it quotes it
+// with the marks of the context Writing (`quotes`, its translation of "\"%1\"", such as „%1“),
+// as the program's other messages quote a name.
+QStringList quotationProblems(const QString& english, const QString& translation, const QString& quotes);
+
 // The division sign each language's school writes, where it is known ("" where it is not).
 QString schoolDivisionSign(const QString& language);
 

@@ -228,13 +228,25 @@ QStringList checkOne(const Options& o, const QString& language) {
   add(QStringLiteral("pictures"), pictureWordsThatDoNotFit());
 
   // The language's typography, text by text.
-  QString times, division, multiplicationCaption, divisionCaption;
+  QString times, division, multiplicationCaption, divisionCaption, quotes = QStringLiteral("\"%1\"");
+  for (const TsMessage& m : messages)
+    if (m.context == u"Writing" && m.source == u"\"%1\"") quotes = m.translation;
   for (const TsMessage& m : messages) {
     if (m.type == u"obsolete" || m.type == u"vanished") continue;
     if (m.context == u"Pictures")
       for (const QString& p : pictureWordsProblems(m.translation)) out << QStringLiteral("pictures: ") + p;
     for (const QString& p : typographyProblems(language, m.translation))
       out << QStringLiteral("typography: %1: %2").arg(named(m), p);
+    for (const QString& p : quotationProblems(m.source, m.translation, quotes))
+      out << QStringLiteral("typography: %1: %2").arg(named(m), p);
+    // The menu entry and the software centre take a translation only where it is not the English
+    // (msgfmt leaves out the others), save the names the notes say to keep.
+    if (!english && m.context == u"DesktopEntry" && m.translation == m.source &&
+        !m.note.contains(QStringLiteral("keep ") + m.source))
+      out << QStringLiteral(
+                 "untranslated: %1 is the English text, which the menu entry and the software centre "
+                 "leave out: translate it")
+                 .arg(named(m));
     if (m.context == u"Writing" && m.source == u"x") times = m.translation;
     if (m.context == u"Writing" && m.source == u"/") division = m.translation;
     if (m.context == u"frmTable" && m.source == u"Multiplication (x)") multiplicationCaption = m.translation;
