@@ -82,7 +82,7 @@ done < <(awk '
     line = $0; gsub(/^ *"|",?$|,$/, "", line)
     key = line; sub(/".*/, "", key)
     value = line; sub(/^[^:]*: *"?/, "", value)
-    if (key == "name") { name = value; sub(/\/.*/, "", name) }
+    if (key == "name") { name = value; gsub(/\/(iterations|real_time|threads|min_time|repeats)[^\/]*/, "", name) }
     else if (key == "real_time") t = value
     else if (key == "time_unit") unit = value
     else if (key == "error_message") extra = " error: " value
