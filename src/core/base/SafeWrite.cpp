@@ -1,5 +1,6 @@
 #include "core/base/SafeWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -390,32 +391,49 @@ std::optional<WriteFailure> writeFileSafely(const QString& path, const QByteArra
   return std::nullopt;
 }
 
-bool isTemporaryNameOf(const QString& candidate, const QString& fileName) {
-  const QByteArray name = QFile::encodeName(candidate);
-  const QByteArray prefix = temporaryPrefix(QFile::encodeName(fileName));
+namespace {
+
+bool isTemporaryNameOf(const QByteArray& candidate, const QByteArray& fileName) {
+  const QByteArray prefix = temporaryPrefix(fileName);
   // Compared by hand: a name filter or a regular expression would compile a pattern at every
   // start.
-  if (name.size() != prefix.size() + kRandomLetters || !name.startsWith(prefix)) return false;
-  return std::all_of(name.begin() + prefix.size(), name.end(), isLetterOrDigit);
+  if (candidate.size() != prefix.size() + kRandomLetters || !candidate.startsWith(prefix)) return false;
+  return std::all_of(candidate.begin() + prefix.size(), candidate.end(), isLetterOrDigit);
+}
+
+}  // namespace
+
+bool isTemporaryNameOf(const QString& candidate, const QString& fileName) {
+  return isTemporaryNameOf(QFile::encodeName(candidate), QFile::encodeName(fileName));
 }
 
 QStringList removeLeftoverTemporaryFiles(const QString& path, const QDateTime& now) {
   const QFileInfo file(path);
-  const QString fileName = file.fileName();
+  const QByteArray fileName = QFile::encodeName(file.fileName());
+  const QString folderPath = file.absolutePath();
+  // Everything is done from the folder's descriptor: what is checked is what is removed.
+  const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return {};
+  DIR* listing = ::fdopendir(folder);
+  if (!listing) {
+    ::close(folder);
+    return {};
+  }
+  QList<QByteArray> candidates;
+  while (const dirent* entry = ::readdir(listing)) {
+    if (isTemporaryNameOf(QByteArray(entry->d_name), fileName)) candidates << QByteArray(entry->d_name);
+  }
   QStringList removed;
-  const QDir folder = file.absoluteDir();
-  const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-  for (const QString& name : names) {
-    if (!isTemporaryNameOf(name, fileName)) continue;
-    const QString candidate = folder.filePath(name);
+  for (const QByteArray& name : candidates) {
     struct stat st {};
     // A link, a folder, a pipe or a device of that name, or another user's file, is none of this
     // program's own.
-    if (::lstat(QFile::encodeName(candidate).constData(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
     if (st.st_uid != ::geteuid()) continue;
     if (now.toSecsSinceEpoch() - static_cast<qint64>(st.st_mtime) < 60) continue;
-    if (::unlink(QFile::encodeName(candidate).constData()) == 0) removed << candidate;
+    if (::unlinkat(folder, name.constData(), 0) == 0) removed << QDir(folderPath).filePath(QFile::decodeName(name));
   }
+  ::closedir(listing);  // closes the folder too
   return removed;
 }
 
