@@ -126,9 +126,9 @@ int openFolderOf(const QByteArray& path) {
 }
 
 // Whether the link `link` (its own status) in the open folder `folder` may be followed: it
-// belongs to the user the program runs as or to root, and so does the folder, which no other
-// user may change; or whose sticky bit keeps anyone but the link's owner, the folder's owner and
-// root from replacing it.
+// belongs to the user the program runs as or to root, and so does the folder that holds it,
+// which no other user may change (or whose sticky bit lets nobody but the link's owner, the
+// folder's owner and root replace the link).
 bool mayFollow(int folder, const struct stat& link) {
   const uid_t me = ::geteuid();
   const auto trusted = [me](uid_t owner) { return owner == me || owner == 0; };
