@@ -174,9 +174,11 @@ TEST(ModalWindowsTest, TheSpinButtonAKeypadKeyAndABoxTheToolkitDoesNotShowRefuse
     });
     execModal(box);
     QTest::qWait(100);
-    EXPECT_EQ(w.run.mTyped(), QString());
+    // A digit typed shows in the answer, or, where it was the whole answer, was judged.
+    const auto typed = [&w] { return !w.run.mTyped().isEmpty() || w.run.mTried() > 0; };
+    EXPECT_FALSE(typed());
     act(w.lblKey[7], QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.run.mTyped().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(typed, 2000));
     w.cmdStart->click();
   }
   {
