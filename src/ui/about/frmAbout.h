@@ -49,7 +49,7 @@ class frmAbout : public QDialog {
   bool ledToMain_ = false;
   // Shown modally under Info, yet with show() rather than execModal: this window stays for the
   // whole run, Info's handler returns at once and OK only hides it. So it holds the gate itself,
-  // from ShowModal to OK, as execModal does for every other modal window: the main window's
+  // from ShowModal to OK, as execModal does for the boxes and dialogs: the main window's
   // handlers wait until OK.
   std::optional<quillbee::ModalScope> modal_;
 };
