@@ -423,6 +423,7 @@ TEST_F(PrintButtonTest, ASaveThroughALinkAnotherUserCouldHaveMadeLeavesBothFiles
                                            "\": that name is a link that another user made, or one in a folder "
                                            "that other users can change.");
     EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
+    keepPicture(answerer.seen()[2], QStringLiteral("print-untrusted-link"));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
   }
   EXPECT_EQ(folder().read(QStringLiteral("mine.pdf")), "a worksheet of the user's own");
