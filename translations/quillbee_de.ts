@@ -217,6 +217,10 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>Der Ordner, in dem sie liegen soll, kann nicht angelegt werden. Das System meldete: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>Es ist eine Verknüpfung, die ein anderer Benutzer angelegt hat, oder eine in einem Ordner, den andere Benutzer ändern können, darum folgt Quillbee ihr nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>Der Druckdienst hat nicht rechtzeitig geantwortet. Das Blatt wird vielleicht noch gedruckt, sobald er antwortet.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>Das Arbeitsblatt wartet in der Warteschlange des Druckers %1, bis jemand es freigibt.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Es wird gedruckt, sobald es freigegeben ist.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>dieser Name ist eine Verknüpfung, die ein anderer Benutzer angelegt hat, oder eine in einem Ordner, den andere Benutzer ändern können.</translation>
     </message>
 </context>
 <context>

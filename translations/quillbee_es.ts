@@ -217,6 +217,10 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>La carpeta que debería contenerlo no se puede crear. El sistema ha informado: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>Es un enlace que creó otro usuario, o uno que está en una carpeta que otros usuarios pueden cambiar, así que Quillbee no lo sigue.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>El servicio de impresión no ha respondido a tiempo. Puede que la hoja se imprima todavía cuando responda.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>La hoja espera en la cola de la impresora %1 hasta que alguien la libere.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Se imprimirá en cuanto la liberen.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>ese nombre es un enlace que creó otro usuario, o uno que está en una carpeta que otros usuarios pueden cambiar.</translation>
     </message>
 </context>
 <context>

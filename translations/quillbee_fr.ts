@@ -217,6 +217,10 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>Le dossier qui doit le contenir ne peut pas être créé. Le système a signalé&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>C&apos;est un lien créé par un autre utilisateur, ou placé dans un dossier que d&apos;autres utilisateurs peuvent modifier, donc Quillbee ne le suit pas.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>Le service d&apos;impression n&apos;a pas répondu à temps. La page sera peut-être encore imprimée quand il répondra.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>La fiche attend dans la file d&apos;attente de l&apos;imprimante %1 jusqu&apos;à ce que quelqu&apos;un la libère.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Elle sera imprimée dès qu&apos;elle aura été libérée.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>ce nom est un lien créé par un autre utilisateur, ou placé dans un dossier que d&apos;autres utilisateurs peuvent modifier.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,10 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>La cartella che dovrebbe contenerlo non si può creare. Il sistema ha segnalato: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>È un collegamento creato da un altro utente, o uno che si trova in una cartella che altri utenti possono cambiare, quindi Quillbee non lo segue.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>Il servizio di stampa non ha risposto in tempo. La scheda potrebbe essere stampata ancora quando risponderà.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>La scheda aspetta nella coda della stampante %1 finché qualcuno non la sblocca.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Sarà stampata appena verrà sbloccata.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>quel nome è un collegamento creato da un altro utente, o uno che si trova in una cartella che altri utenti possono cambiare.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,10 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>De map waarin het moet staan, kan niet worden gemaakt. Het systeem meldde: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>Het is een koppeling die een andere gebruiker heeft gemaakt, of een koppeling in een map die andere gebruikers kunnen veranderen, dus Quillbee volgt hem niet.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>De printservice heeft niet op tijd geantwoord. Het werkblad wordt misschien nog geprint zodra hij antwoordt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>Het werkblad wacht in de wachtrij van de printer %1 tot iemand het vrijgeeft.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Het wordt geprint zodra het is vrijgegeven.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>die naam is een koppeling die een andere gebruiker heeft gemaakt, of een koppeling in een map die andere gebruikers kunnen veranderen.</translation>
     </message>
 </context>
 <context>

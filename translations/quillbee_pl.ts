@@ -217,6 +217,10 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>Nie można utworzyć folderu, w którym powinien się znajdować. System zgłosił: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>To jest dowiązanie, które utworzył inny użytkownik, albo dowiązanie w folderze, który mogą zmieniać inni użytkownicy, więc Quillbee z niego nie korzysta.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>Usługa drukowania nie odpowiedziała na czas. Karta pracy może się jeszcze wydrukować, gdy usługa odpowie.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>Karta pracy czeka w kolejce drukarki %1, dopóki ktoś jej nie zwolni.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Zostanie wydrukowana, gdy tylko zostanie zwolniona.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>ta nazwa to dowiązanie, które utworzył inny użytkownik, albo dowiązanie w folderze, który mogą zmieniać inni użytkownicy.</translation>
     </message>
 </context>
 <context>

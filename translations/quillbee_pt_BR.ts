@@ -217,6 +217,10 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <source>The folder that should hold it cannot be made. The system reported: %1.</source>
         <translation>A pasta que deveria contê-lo não pode ser criada. O sistema informou: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <translation>É um link que outro usuário criou, ou um que está em uma pasta que outros usuários podem mudar, então o Quillbee não o segue.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -528,6 +532,18 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
     <message>
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <translation>O serviço de impressão não respondeu a tempo. A folha ainda pode ser impressa quando ele responder.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <translation>A folha está esperando na fila da impressora %1 até que alguém a libere.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <translation>Ela será impressa assim que for liberada.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <translation>esse nome é um link que outro usuário criou, ou um que está em uma pasta que outros usuários podem mudar.</translation>
     </message>
 </context>
 <context>

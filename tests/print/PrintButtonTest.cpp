@@ -26,6 +26,7 @@
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
 #include "print/PrintServer.h"
+#include "support/Processes.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedRandom.h"
 #include "support/TmpfsMount.h"
@@ -391,6 +392,45 @@ TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
   EXPECT_EQ(
       QDir(folder().path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter("quillbee-save"),
       QStringList());
+}
+
+// The PDF's name is a link that another user made, or that stands in a folder where another
+// user could have put it: the save does not go through it, says why, and the link and the file
+// it leads to stay as they were. Another user's own link needs root, to give it to that user.
+TEST_F(PrintButtonTest, ASaveThroughALinkAnotherUserCouldHaveMadeLeavesBothFiles) {
+  window();
+  const QString mine = folder().file(QStringLiteral("mine.pdf"));
+  folder().write(QStringLiteral("mine.pdf"), "a worksheet of the user's own");
+  ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(folder().path()).mkdir(QStringLiteral("shared")));
+  ASSERT_EQ(::chmod(QFile::encodeName(folder().file(QStringLiteral("shared"))).constData(), 0777), 0);
+  const QString inShared = folder().file(QStringLiteral("shared/sheet.pdf"));
+  const QString othersLink = folder().file(QStringLiteral("theirs.pdf"));
+  ASSERT_EQ(::symlink(QFile::encodeName(mine).constData(), QFile::encodeName(inShared).constData()), 0);
+  ASSERT_EQ(::symlink(QFile::encodeName(mine).constData(), QFile::encodeName(othersLink).constData()), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::lchown(QFile::encodeName(othersLink).constData(), kNobody, kNobody), 0);
+  }
+  for (const QString& path : root ? QStringList{inShared, othersLink} : QStringList{inShared}) {
+    SCOPED_TRACE(path.toStdString());
+    saveTo(path);
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    press();
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(answerer.seen()[2].objectName, "worksheetNotSaved");
+    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + path +
+                                           "\": that name is a link that another user made, or one in a folder "
+                                           "that other users can change.");
+    EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
+    keepPicture(answerer.seen()[2], QStringLiteral("print-untrusted-link"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+  }
+  EXPECT_EQ(folder().read(QStringLiteral("mine.pdf")), "a worksheet of the user's own");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(mine).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  if (!root) GTEST_SKIP() << "the row of another user's link needs root, to give a link to another user";
 }
 
 // ---- The page written by Qt as a PDF file ----

@@ -76,6 +76,7 @@ struct PrintRun {
   Outcome outcome = Outcome::Failed;
   QString printer;  // its name, where known
   bool paused = false;
+  bool held = false;  // printed, the queue holds it until someone releases it
 };
 
 QByteArray pdfForQueue(const WorksheetPage& page, const std::optional<QueuePaper>& paper);
@@ -128,6 +129,10 @@ PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& sour
                    kPrintLimit, sending)) {
     case JobOutcome::Taken:
       run.outcome = PrintRun::Outcome::Printed;
+      break;
+    case JobOutcome::Held:
+      run.outcome = PrintRun::Outcome::Printed;
+      run.held = true;
       break;
     case JobOutcome::NotTaken:
       run.outcome = PrintRun::Outcome::NotTaken;
@@ -232,6 +237,18 @@ void tellQueued(QWidget* parent, const QString& printer) {
   execModal(box);
 }
 
+void tellHeld(QWidget* parent, const QString& printer) {
+  QMessageBox box(QMessageBox::Information, worksheetTitle(),
+                  QCoreApplication::translate("WorksheetPrinter",
+                                              "The worksheet is waiting in the print queue of %1 until someone "
+                                              "releases it.")
+                      .arg(quoted(printer)),
+                  QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("worksheetHeld"));
+  box.setInformativeText(QCoreApplication::translate("WorksheetPrinter", "It will print once it has been released."));
+  execModal(box);
+}
+
 QString savedNowhereBecause(const WriteFailure& failure) {
   switch (failure.kind) {
     case WriteFailure::Kind::DiskFull:
@@ -248,6 +265,10 @@ QString savedNowhereBecause(const WriteFailure& failure) {
       return QCoreApplication::translate("WorksheetPrinter", "something that is not a file already has that name.");
     case WriteFailure::Kind::TooLarge:
       return QCoreApplication::translate("WorksheetPrinter", "the file would be larger than the system allows.");
+    case WriteFailure::Kind::UntrustedLink:
+      return QCoreApplication::translate(
+          "WorksheetPrinter",
+          "that name is a link that another user made, or one in a folder that other users can change.");
     case WriteFailure::Kind::Other:
       break;
   }
@@ -262,6 +283,7 @@ QString whatToDoInstead(const WriteFailure& failure) {
       return QCoreApplication::translate("WorksheetPrinter",
                                          "Make some room on the disk, or choose another place, and try again.");
     case WriteFailure::Kind::NotAFile:
+    case WriteFailure::Kind::UntrustedLink:
       return QCoreApplication::translate("WorksheetPrinter", "Choose another name and try again.");
     case WriteFailure::Kind::TooLarge:
       return QCoreApplication::translate(
@@ -418,7 +440,11 @@ void printWorksheet(QWidget* parent, const WorksheetPage& page) {
   if (run.outcome == PrintRun::Outcome::Ending) return;  // nothing more is shown or written
   const QString why = notPrintedBecause(run);
   if (why.isEmpty()) {
-    if (run.paused) tellQueued(parent, run.printer);
+    if (run.held) {
+      tellHeld(parent, run.printer);
+    } else if (run.paused) {
+      tellQueued(parent, run.printer);
+    }
     return;
   }
   if (offerPdf(parent, why)) saveAsPdf(parent, page);

@@ -137,6 +137,24 @@ TEST_F(HandlerGateTest, TheModalWindowsOwnHandlersWaitOnlyForItsOwnWaits) {
   EXPECT_EQ(ran.back(), "now");
 }
 
+TEST_F(HandlerGateTest, WhatAModalWindowLeftHeldGoesWithItAndNeverRunsInTheNextOne) {
+  gate.pass([&] {
+    {
+      // An OK pressed during the window's last wait, left held as the window closes.
+      const ModalScope first(gate);
+      const WaitScope pause(gate);
+      gate.passInModalWindow(note("stale OK"));
+    }
+    {
+      const ModalScope next(gate);
+      gate.passInModalWindow(note("next OK"));
+      turnEventLoop();
+    }
+  });
+  turnEventLoop();
+  EXPECT_EQ(ran, Ran{"next OK"});
+}
+
 TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateAsItWas) {
   EXPECT_THROW(gate.pass([&] {
     const WaitScope waiting(gate);
