@@ -26,6 +26,7 @@
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
 #include "print/PrintServer.h"
+#include "support/PaperLocales.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedRandom.h"
 #include "support/TmpfsMount.h"
@@ -429,7 +430,8 @@ QString boxText(const std::vector<PdfWord>& words, const PdfPage& page, std::siz
 }
 
 // The saved PDF is on the system's paper, with the frame over the whole page: each axis by its
-// own scale, the text at 12 points, every problem inside its box and the page.
+// own scale, the text at 12 points (the heading smaller where the paper is too narrow for it),
+// every problem inside its box and the page. The paper locales are the C library's, made here.
 TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHundredProblems) {
   struct Case {
     const char* what;
@@ -437,13 +439,14 @@ TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHu
     const char* lcPaper;    // LC_PAPER
     PdfPage page;
   };
-  const PdfPage letter{612, 792}, a4{595.28, 841.89};
+  const PdfPage letter{612, 792}, a4{595.28, 841.89}, a5{419.53, 595.28};
   const std::vector<Case> cases = {
-      {"PAPERSIZE=letter", "letter", "de_DE.UTF-8", letter},
-      {"PAPERSIZE=a4", "a4", "en_US.UTF-8", a4},
-      {"LC_PAPER in the US", nullptr, "en_US.UTF-8", letter},
-      {"LC_PAPER in Germany", nullptr, "de_DE.UTF-8", a4},
+      {"PAPERSIZE=letter", "letter", "de_DE.UTF-8", letter},  {"PAPERSIZE=a4", "a4", "en_US.UTF-8", a4},
+      {"LC_PAPER in the US", nullptr, "en_US.UTF-8", letter}, {"LC_PAPER in Germany", nullptr, "de_DE.UTF-8", a4},
+      {"LC_PAPER in Canada", nullptr, "en_CA.UTF-8", letter}, {"PAPERSIZE=a5", "a5", "en_US.UTF-8", a5},
   };
+  const PaperLocales locales({"en_US.UTF-8", "de_DE.UTF-8", "en_CA.UTF-8"});
+  ASSERT_TRUE(locales.ok()) << locales.why().toStdString();
   Randomize();
   const WorksheetPage page = makeWorksheetPage({true, true, true, true}, 4, -1);
   for (const Case& c : cases) {
@@ -453,8 +456,9 @@ TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHu
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("worksheet.pdf"));
     ASSERT_FALSE(saveWorksheetPdf(path, page).has_value());
-    if (c.page.width == letter.width) {
-      const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet.pdf");
+    if (c.paperSize && (c.page.width == letter.width || c.page.width == a5.width)) {
+      const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet%1.pdf")
+                               .arg(c.page.width == a5.width ? QStringLiteral("-a5") : QString());
       QDir().mkpath(QFileInfo(kept).path());
       QFile::remove(kept);
       QFile::copy(path, kept);  // for people to look at
@@ -489,16 +493,29 @@ TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHu
     EXPECT_NEAR(first.xMin, pdf.x(50), 1.5);
     EXPECT_NEAR(first.yMin, pdf.y(50), 3);
     EXPECT_LT(last.xMax, pdf.x(800)) << "the heading stays within the grid's width";
-    // 12 points on paper: a line of Courier is about 12 to 14 points high, 7.2 points a character.
-    EXPECT_GT(first.yMax - first.yMin, 10);
-    EXPECT_LT(first.yMax - first.yMin, 16);
-    EXPECT_NEAR((first.xMax - first.xMin) / static_cast<double>(first.text.size()), 7.2, 0.3);
+    const double character = (first.xMax - first.xMin) / static_cast<double>(first.text.size());
+    if (pdf.width == a5.width) {
+      // Too narrow for the heading at 12 points: smaller, but only as far as it must be.
+      EXPECT_LT(character, 7.2 - 0.3);
+      EXPECT_GT(last.xMax, pdf.x(800) - 8) << "the heading is smaller than it must be";
+    } else {
+      // 12 points on paper: a line of Courier is about 12 to 14 points high, 7.2 points a character.
+      EXPECT_GT(first.yMax - first.yMin, 10);
+      EXPECT_LT(first.yMax - first.yMin, 16);
+      EXPECT_NEAR(character, 7.2, 0.3);
+    }
 
     for (std::size_t i = 0; i < 100; ++i) {
       const WorksheetProblem& p = page.problems[i];
       const QString a = QString::number(p.first), b = QString::number(p.second);
-      const QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
-      EXPECT_EQ(boxText(words, pdf, i), expected) << "box " << i;
+      QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
+      QString found = boxText(words, pdf, i);
+      if (pdf.width == a5.width) {
+        // A box there is too narrow for the reader to see the gap between a divisor and its dividend.
+        expected.remove(u' ');
+        found.remove(u' ');
+      }
+      EXPECT_EQ(found, expected) << "box " << i;
     }
   }
 }
