@@ -20,18 +20,21 @@
 #include <iostream>
 #include <map>
 
+#include "core/base/Format.h"
 #include "core/base/Random.h"
 #include "core/base/RegularFile.h"
 #include "core/options/Globals.h"
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
 #include "print/PrintServer.h"
+#include "support/LineBreaks.h"
 #include "support/PaperLocales.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedRandom.h"
 #include "support/TmpfsMount.h"
 #include "support/Windows.h"
 #include "ui/desktop/BusyWait.h"
+#include "ui/desktop/Translations.h"
 #include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ThreeDButton.h"
@@ -67,6 +70,9 @@ class PaintCounter : public QObject {
   std::function<bool()> when_;
   int count_ = 0;
 };
+
+// A message's text without the invisible marks that say where its paths may break.
+QString withoutMarks(QString text) { return text.remove(QChar(kWordJoiner)).remove(QChar(kZeroWidthSpace)); }
 
 // Practice mode with the factor Random (the program ticks multiplication alone).
 const QByteArray kPracticeRandom("1\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
@@ -176,7 +182,7 @@ TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
     keepPicture(saved, QStringLiteral("print-saved"));
     EXPECT_EQ(saved.objectName, "worksheetSaved");
     EXPECT_EQ(saved.icon, QMessageBox::Information);
-    EXPECT_EQ(saved.text,
+    EXPECT_EQ(withoutMarks(saved.text),
               "The worksheet was saved as \"sheet.pdf\" in the folder \"" + QFileInfo(path).absolutePath() + "\".");
     EXPECT_EQ(saved.buttons, QStringList{"OK"});
   }
@@ -188,6 +194,37 @@ TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
   EXPECT_EQ(info->pages, 1);
   EXPECT_EQ(info->pageSize, QSizeF(612, 792)) << "US Letter";
   expectUsable();
+}
+
+// In every language the box that says where the page went breaks its lines in the folder's path
+// only after a folder's name: the quotation marks keep the path's first and last characters,
+// the leading "/" keeps the first name, and each name stays whole, spaces and hyphens and all.
+TEST(WorksheetSavedTest, TheFoldersPathBreaksOnlyAfterAFoldersNameInEveryLanguage) {
+  for (const QString& language : QStringList{QStringLiteral("en")} + translatedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    ScopedLanguage lang(language);
+    ProgramWindows windows(kPracticeRandom);
+    windows.main();
+    const QString folder = windows.folder().path() + QStringLiteral("Fichas de trabalho/3.\u00ba-ano");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setWorksheetSaveAsker([&](QWidget*, const QString&) { return folder + QStringLiteral("/sheet.pdf"); });
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    QTest::mouseClick(windows.main().cmdPrint, Qt::LeftButton);
+    setWorksheetSaveAsker(nullptr);
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    const auto& saved = answerer.seen()[2];
+    ASSERT_EQ(saved.objectName, "worksheetSaved");
+    keepPicture(saved, QStringLiteral("print-saved-") + language);
+    const QString placeholder(QChar(0xe000));
+    const QString marks = quotedText(placeholder);
+    const QString open = marks.section(placeholder, 0, 0), close = marks.section(placeholder, 1);
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    const QString lines = u'/' + absolute.split(u'/', Qt::SkipEmptyParts).join(QStringLiteral("/|"));
+    EXPECT_TRUE(lineBreaks(saved.text).contains(open + lines + close))
+        << lineBreaks(saved.text).toStdString() << " holds no " << (open + lines + close).toStdString();
+    EXPECT_TRUE(lineBreaks(saved.text).contains(open + QStringLiteral("sheet.pdf") + close))
+        << lineBreaks(saved.text).toStdString();
+  }
 }
 
 TEST_F(PrintButtonTest, AFailedPrintSaysSoAndAFailedSaveToo) {
@@ -216,7 +253,8 @@ TEST_F(PrintButtonTest, AFailedPrintSaysSoAndAFailedSaveToo) {
     const auto& box = answerer.seen()[2];
     EXPECT_EQ(box.objectName, "worksheetNotSaved");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.text, "The worksheet could not be saved as \"" + nowhere + "\": that folder does not exist.");
+    EXPECT_EQ(withoutMarks(box.text),
+              "The worksheet could not be saved as \"" + nowhere + "\": that folder does not exist.");
     EXPECT_EQ(box.informativeText, "Choose a folder you can write to and try again.");
   }
   EXPECT_FALSE(QFileInfo::exists(nowhere));
@@ -352,7 +390,7 @@ TEST_F(PrintButtonTest, ASaveToAFullOrReadOnlyDiskSaysWhyAndLeavesNoBrokenFile) 
     if (c.then == Then::Fill) keepPicture(box, QStringLiteral("print-disk-full"));
     EXPECT_EQ(box.objectName, "worksheetNotSaved");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.text, "The worksheet could not be saved as \"" + path + "\": " + c.reason);
+    EXPECT_EQ(withoutMarks(box.text), "The worksheet could not be saved as \"" + path + "\": " + c.reason);
     EXPECT_EQ(box.informativeText, c.advice);
     std::cout << c.what << ": the message came " << box.shownAfterMs - answerer.seen()[1].shownAfterMs
               << " ms after Save as PDF\n";
@@ -383,8 +421,8 @@ TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
     ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
     press();
     ASSERT_EQ(answerer.seen().size(), 3u);
-    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + path +
-                                           "\": something that is not a file already has that name.");
+    EXPECT_EQ(withoutMarks(answerer.seen()[2].text), "The worksheet could not be saved as \"" + path +
+                                                         "\": something that is not a file already has that name.");
     EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
   }
   EXPECT_EQ(pathKind(pipe).kind, FileKind::Pipe);
