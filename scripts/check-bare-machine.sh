@@ -17,8 +17,13 @@ for tool in git make bash nproc id dpkg-query grep sort apt-get; do
     package=$(dpkg -S "$dir/$tool" 2>/dev/null | head -1 | cut -d: -f1) || true
     [ -z "$package" ] || break
   done
-  [ -n "$package" ] || fail "no installed package holds $tool"
-  [ "$(dpkg-query -W -f='${Priority}' "$package")" = required ] || lacking+=("$package")
+  # A tool this machine lacks (git, where the sources came another way) a bare one lacks too;
+  # its package is named as it is.
+  if [ -z "$package" ]; then
+    lacking+=("$tool")
+  elif [ "$(dpkg-query -W -f='${Priority}' "$package")" != required ]; then
+    lacking+=("$package")
+  fi
 done
 lacking=$(printf '%s\n' "${lacking[@]}" | sort -u)
 
