@@ -273,10 +273,10 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
   }
 }
 
-// A language with no translation (Portuguese of Portugal among them: the Portuguese translation
-// is Brazil's), or one written from right to left, leaves the program in English.
+// A language with no translation, or one written from right to left, leaves the program in
+// English. (Portuguese of Portugal has Brazil's.)
 TEST(TranslationTest, AnyOtherLanguageLeavesTheProgramInEnglish) {
-  for (const char* language : {"pt_PT", "sv", "ar", "he", "C"}) {
+  for (const char* language : {"sv", "ar", "he", "C"}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_FALSE(lang.loaded());
@@ -411,11 +411,11 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
 
 // The help opens in the program's language where the program folder has that language's help
 // file, and in English where it has not. Brazil's help is named as its translation is, and serves
-// Brazil only.
+// Portugal too, as that translation does.
 TEST(TranslationTest, TheHelpIsInTheProgramsLanguageWhereThereIsOne) {
-  for (const auto& [language, expected] :
-       {std::pair{"de", "vordan.de.hlp"}, std::pair{"de_AT", "vordan.de.hlp"}, std::pair{"fr", "vordan.hlp"},
-        std::pair{"pt_BR", "vordan.pt_BR.hlp"}, std::pair{"pt_PT", "vordan.hlp"}, std::pair{"en", "vordan.hlp"}}) {
+  for (const auto& [language, expected] : {std::pair{"de", "vordan.de.hlp"}, std::pair{"de_AT", "vordan.de.hlp"},
+                                           std::pair{"fr", "vordan.hlp"}, std::pair{"pt_BR", "vordan.pt_BR.hlp"},
+                                           std::pair{"pt_PT", "vordan.pt_BR.hlp"}, std::pair{"en", "vordan.hlp"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     ProgramWindows windows;

@@ -296,7 +296,8 @@ QString whatToDoInstead(const WriteFailure& failure) {
 void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   const QString path = saveAsker()(parent, defaultWorksheetPdfPath());
   if (path.isEmpty()) return;
-  const QString shown = QDir::toNativeSeparators(path);
+  // The paths break into lines only after a folder's name.
+  const QString shown = pathForMessage(QDir::toNativeSeparators(path));
   if (const std::optional<WriteFailure> failure = saveWorksheetPdf(path, page)) {
     QMessageBox box(QMessageBox::Warning, worksheetTitle(),
                     QCoreApplication::translate("WorksheetPrinter", "The worksheet could not be saved as %1: %2")
@@ -310,7 +311,8 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   const QFileInfo file(path);
   QMessageBox box(QMessageBox::Information, worksheetTitle(),
                   QCoreApplication::translate("WorksheetPrinter", "The worksheet was saved as %1 in the folder %2.")
-                      .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
+                      .arg(quoted(pathForMessage(file.fileName())),
+                           quoted(pathForMessage(QDir::toNativeSeparators(file.absolutePath())))),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetSaved"));
   execModal(box);
