@@ -27,9 +27,9 @@
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
 #include "print/PrintServer.h"
-#include "support/Processes.h"
 #include "support/LineBreaks.h"
 #include "support/PaperLocales.h"
+#include "support/Processes.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedRandom.h"
 #include "support/TmpfsMount.h"
@@ -458,7 +458,7 @@ TEST_F(PrintButtonTest, ASaveThroughALinkAnotherUserCouldHaveMadeLeavesBothFiles
     press();
     ASSERT_EQ(answerer.seen().size(), 3u);
     EXPECT_EQ(answerer.seen()[2].objectName, "worksheetNotSaved");
-    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + path +
+    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + pathForMessage(path) +
                                            "\": that name is a link that another user made, or one in a folder "
                                            "that other users can change.");
     EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
