@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 class QPushButton;
 class ThreeDPanel;

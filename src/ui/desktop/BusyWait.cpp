@@ -17,7 +17,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 namespace quillbee {
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/events/HandlerGate.h"
 #include "core/options/Globals.h"
-#include "core/sound/HandlerGate.h"
 #include "support/RecordingPacing.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 using namespace quillbee;
 
