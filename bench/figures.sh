@@ -82,7 +82,7 @@ done < <(awk '
     line = $0; gsub(/^ *"|",?$|,$/, "", line)
     key = line; sub(/".*/, "", key)
     value = line; sub(/^[^:]*: *"?/, "", value)
-    if (key == "name") { name = value; sub(/\/.*/, "", name) }
+    if (key == "name") { name = value; gsub(/\/(iterations|real_time|threads|min_time|repeats)[^\/]*/, "", name) }
     else if (key == "real_time") t = value
     else if (key == "time_unit") unit = value
     else if (key == "error_message") extra = " error: " value
@@ -117,19 +117,18 @@ drive() {
 }
 
 # --- The program's file: its size, and what one language adds to it -------------------------
-# A language adds its translation and the words of its pictures, each compressed in the program's
-# resources: the same resources compressed the same way on their own (rcc --binary).
+# A language adds the words of its pictures (their compressed sizes, from the pictures' table) and
+# its translation, which rcc compresses into the program as the build does.
 rcc=$(cat "$build/bench/rcc-path" 2>/dev/null || true)
 language_bytes() {
-  local language=$1 list=$work/language.qrc
-  {
-    echo '<RCC><qresource prefix="/l">'
-    for f in "$build"/pictures/pixels/"$language"/*; do [ -e "$f" ] && echo "<file>$f</file>"; done
-    [ -e "$build/src/quillbee_$language.qm" ] && echo "<file>$build/src/quillbee_$language.qm</file>"
-    echo '</qresource></RCC>'
-  } >"$list"
-  "$rcc" --compress-algo zstd --compress 19 --threshold 0 --binary "$list" -o "$work/language.rcc" 2>>"$log" &&
-    wc -c <"$work/language.rcc"
+  local language=$1 list=$work/language.qrc words qm=0
+  words=$(awk -v l="\"$language/" 'index($0, l) { sub(/},?$/, ""); n = split($0, f, ", "); total += f[n] } END { print total + 0 }' \
+    "$build/pictures/BuiltPictures_data.cpp")
+  if [ -n "$rcc" ] && [ -e "$build/src/quillbee_$language.qm" ]; then
+    printf '<RCC><qresource prefix="/l"><file>%s</file></qresource></RCC>\n' "$build/src/quillbee_$language.qm" >"$list"
+    "$rcc" --binary "$list" -o "$work/language.rcc" 2>>"$log" && qm=$(wc -c <"$work/language.rcc")
+  fi
+  echo $((words + qm))
 }
 file_bytes=$(stat -c %s "$build/stage/quillbee")
 row "the program file, $(ls "$build"/src/quillbee_*.qm 2>/dev/null | wc -l) languages besides English" \
@@ -143,7 +142,7 @@ for qm in "$build"/src/quillbee_*.qm; do
   echo "one language's pictures and translation, compressed: $language $bytes bytes" >>"$log"
   if [ "$bytes" -gt "$most" ]; then most=$bytes; most_language=$language; fi
 done
-if [ -n "$rcc" ] && [ "$most" -gt 0 ]; then
+if [ "$most" -gt 0 ]; then
   row "  what one more language adds to it (the largest, $most_language)" "$(awk -v b="$most" 'BEGIN { printf "%.0f KB", b / 1024 }')" "" "" \
     "at most 100 KB" "$(awk -v b="$most" 'BEGIN { print b <= 100 * 1024 ? "yes" : "no" }')"
 fi

@@ -1,6 +1,6 @@
 # Installing and packaging: the program and its data files in one program folder, a `quillbee`
-# command on the PATH, a desktop entry, a scalable icon and AppStream metainfo. `make package`
-# builds the Debian package with CPack.
+# command on the PATH, a desktop entry, the icon (scalable, and as pictures of the icon theme's
+# sizes) and AppStream metainfo. `make package` builds the Debian package with CPack.
 include(GNUInstallDirs)
 
 set(QUILLBEE_APP_ID example.brightleaf.Quillbee)
@@ -25,19 +25,29 @@ install(FILES ${QUILLBEE_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/app
 install(FILES ${QUILLBEE_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/pictures/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QUILLBEE_APP_ID}.svg)
+# Beside it the same drawing at each size of the theme's, rendered by the build (tools/), for the
+# desktops, docks and window lists that take pictures of a size.
+foreach(size ${QUILLBEE_ICON_SIZES})
+  install(FILES ${QUILLBEE_ICONS_DIR}/${size}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${QUILLBEE_APP_ID}.png)
+endforeach()
 
 # What Debian asks of a package beside the program: the manual page, the changelog and the
-# copyright file, the first two compressed without a time stamp.
+# copyright file, the first two compressed without a time stamp. The manual page gets an entry
+# under FILES for each language's help file (cmake/ManualPage.cmake).
 set(QUILLBEE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/quillbee)
 set(QUILLBEE_GZIPPED ${CMAKE_BINARY_DIR}/packaging)
 add_custom_command(
   OUTPUT ${QUILLBEE_GZIPPED}/quillbee.6.gz ${QUILLBEE_GZIPPED}/changelog.Debian.gz
-  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/packaging/quillbee.6 -DDST=${QUILLBEE_GZIPPED}/quillbee.6.gz
+  COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/packaging/quillbee.6 -DDST=${QUILLBEE_GZIPPED}/quillbee.6
+          -DHELP_DIR=${PROJECT_SOURCE_DIR}/resources -DPROGRAM_DIR=/usr/${QUILLBEE_PROGRAM_DIR}
+          -P ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake
+  COMMAND ${CMAKE_COMMAND} -DSRC=${QUILLBEE_GZIPPED}/quillbee.6 -DDST=${QUILLBEE_GZIPPED}/quillbee.6.gz
           -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
   COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/packaging/changelog
           -DDST=${QUILLBEE_GZIPPED}/changelog.Debian.gz -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/quillbee.6 ${PROJECT_SOURCE_DIR}/packaging/changelog
-          ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/quillbee.6 ${PROJECT_SOURCE_DIR}/packaging/changelog ${QUILLBEE_HELP_FILES}
+          ${PROJECT_SOURCE_DIR}/cmake/ManualPage.cmake ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
   COMMENT "Compressing the manual page and the changelog")
 add_custom_target(package_docs ALL DEPENDS ${QUILLBEE_GZIPPED}/quillbee.6.gz ${QUILLBEE_GZIPPED}/changelog.Debian.gz)
 install(FILES ${QUILLBEE_GZIPPED}/quillbee.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -88,4 +98,7 @@ set(CPACK_QUILLBEE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libasound2, libcups2, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
+# Qt's Wayland plugin, with which a Wayland desktop runs the program as one of its own windows
+# (without it the program runs through the desktop's X server, where there is one).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -35,14 +35,15 @@ bench=("${bench_build[@]}" xvfb pulseaudio)
 # format check, a second face for the layout tests, a virtual screen driven as a child
 # would (the end-to-end tests and screenshots), a screen reader on it (the accessibility bus, a
 # window manager, Orca and its silent speech), a print server with a PDF printer and PDF readers
-# (the worksheet printing tests), and the package test's tools: cpack's dependency scan, the
-# metainfo and desktop entry checks, lintian.
+# (the worksheet printing tests), the C library's locale sources (the paper tests make the
+# locales they ask with localedef), and the package test's tools: cpack's dependency scan, the
+# metainfo and desktop entry checks, lintian, and groff to read the manual page as man shows it.
 test=(
   libgtest-dev libgmock-dev qt6-base-private-dev clang-format fonts-dejavu-extra
   xvfb xdotool x11-utils imagemagick
   dbus-daemon dbus-bin at-spi2-core openbox orca python3-pyatspi speech-dispatcher
-  cups printer-driver-cups-pdf poppler-utils
-  dpkg-dev file appstream desktop-file-utils lintian
+  cups printer-driver-cups-pdf poppler-utils locales
+  dpkg-dev file appstream desktop-file-utils lintian groff-base
 )
 # The Debian package: cpack's dependency scan and lintian.
 package=(dpkg-dev file lintian)

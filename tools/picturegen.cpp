@@ -12,9 +12,11 @@
 // drawing.
 //
 // It writes into OUT_FOLDER:
-//   pictures.qrc, and the pixels it lists in pixels/: the resources the program is built with,
-//     compressed by rcc (src/CMakeLists.txt);
 //   BuiltPictures_data.cpp: the table of the pictures (src/ui/widgets/BuiltPictures.h);
+//   PicturePixels.cpp: their pixels, each bitmap and each layer of words compressed on its own
+//     (qCompress) and laid out in the order a program reads them: the drawings at one device pixel
+//     per pixel first, then at two and three, then each language's words by ratio, so that a
+//     program reads and maps few pages besides those it needs;
 //   drawings/<language>/<name>.svg: each drawing with the words of each language as they were set,
 //     for the tests to render.
 // The program then copies these pixels to the screen and never renders a drawing itself, so
@@ -253,6 +255,29 @@ QImage render(const QString& svg, QSize size, bool opaque) {
 
 const std::uint32_t* pixelsOf(const QImage& image) { return reinterpret_cast<const std::uint32_t*>(image.constBits()); }
 
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+// The bytes as a string literal's pieces, 64 bytes a line.
+void writeBytes(std::string& out, const char* bytes, qsizetype count) {
+  for (qsizetype at = 0; at < count; at += 64) {
+    out += '"';
+    for (qsizetype i = at; i < std::min(count, at + 64); ++i) {
+      const auto b = static_cast<unsigned char>(bytes[i]);
+      if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\' && b != '?') {
+        out += static_cast<char>(b);
+      } else {
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\%03o", b);
+        out += escaped;
+      }
+    }
+    out += "\"\n";
+  }
+}
+
 // A C++ string literal of UTF-8 text.
 std::string literal(const QString& text) {
   std::string out = "\"";
@@ -270,11 +295,6 @@ std::string literal(const QString& text) {
 }
 
 std::string number(double value) { return QString::number(value, 'g', 17).toStdString(); }
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
-}
 
 // The bytes of an image's pixels, row after row.
 QByteArray bytesOf(const QImage& image) {
@@ -307,14 +327,25 @@ int main(int argc, char* argv[]) {
     if (!error.isEmpty()) return fail(error);
     languages << QFileInfo(file).completeBaseName().section(u'_', 1);
   }
-  for (const QString& sub : {QStringLiteral("pixels"), QStringLiteral("drawings")})
-    QDir(out + u'/' + sub).removeRecursively();
-  if (!QDir().mkpath(out + QStringLiteral("/pixels"))) return fail(QStringLiteral("cannot make ") + out);
+  QDir(out + QStringLiteral("/drawings")).removeRecursively();
+  if (!QDir().mkpath(out)) return fail(QStringLiteral("cannot make ") + out);
 
-  // The resources, each a file of pixels, listed in the order a program reads them: the drawings
-  // at one device pixel per pixel, then at two and three; then each language's words, by ratio.
-  std::vector<std::pair<int, QString>> resources;  // (order, name under pixels/)
-  QStringList problems;                            // the words that cannot be set
+  // The compressed pixels, each with its place in the order a program reads them: the drawings at
+  // one device pixel per pixel, then at two and three; then each language's words, by ratio. The
+  // table names each by its place until they are laid out.
+  struct Compressed {
+    int order;
+    QByteArray bytes;
+  };
+  std::vector<Compressed> compressed;
+  auto keep = [&compressed](int order, const QByteArray& pixels) {
+    compressed.push_back({order, pixels.isEmpty() ? QByteArray() : qCompress(pixels, 9)});
+    std::string place = std::to_string(compressed.size() - 1);
+    place.insert(place.begin(), '@');
+    place.push_back('@');
+    return place;
+  };
+  QStringList problems;  // the words that cannot be set
   std::string tables, table;
   for (std::size_t di = 0; di < std::size(kDrawings); ++di) {
     const Drawing& d = kDrawings[di];
@@ -357,11 +388,8 @@ int main(int argc, char* argv[]) {
       bases.push_back(render(bare, device, d.opaque));
       const QString name =
           QStringLiteral("%1-%2x%3").arg(QLatin1String(d.name)).arg(device.width()).arg(device.height());
-      if (!writeFile(out + QStringLiteral("/pixels/") + name, bytesOf(bases.back())))
-        return fail(QStringLiteral("cannot write ") + name);
-      resources.emplace_back(ratio, name);
       list += "    {" + std::to_string(device.width()) + ", " + std::to_string(device.height()) + ", " +
-              std::to_string(ratio) + ", " + literal(QStringLiteral(":/pictures/") + name) + "},\n";
+              std::to_string(ratio) + ", " + literal(name) + ", " + keep(ratio, bytesOf(bases.back())) + "},\n";
     }
     tables += "const int kSizes_" + id + "[] = {" + sizes + "};\n";
     tables += "const PictureBitmap kBitmaps_" + id + "[] = {\n" + list + "};\n";
@@ -430,13 +458,9 @@ int main(int argc, char* argv[]) {
         }
         const QString name =
             QStringLiteral("%1/%2-%3x%4").arg(language, QLatin1String(d.name)).arg(device.width()).arg(device.height());
-        QDir().mkpath(out + QStringLiteral("/pixels/") + language);
-        if (!writeFile(out + QStringLiteral("/pixels/") + name, bytes))
-          return fail(QStringLiteral("cannot write ") + name);
-        resources.emplace_back(ratio + 10 * int(li + 1), name);
         boxes += "    {{" + std::to_string(box.x()) + ", " + std::to_string(box.y()) + ", " +
-                 std::to_string(box.width()) + ", " + std::to_string(box.height()) + "}, " +
-                 literal(QStringLiteral(":/pictures/") + name) + "},\n";
+                 std::to_string(box.width()) + ", " + std::to_string(box.height()) + "}, " + literal(name) + ", " +
+                 keep(ratio + 10 * int(li + 1), bytes) + "},\n";
       }
       for (const SetLine& l : lines) {
         set += "    {" + literal(l.text) + ", " + number(l.size) + ", " + number(l.drawnSize) + ", " +
@@ -455,23 +479,47 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  std::stable_sort(resources.begin(), resources.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n");
-  for (const auto& resource : resources)
-    qrc += QStringLiteral("  <file alias=\"%1\">pixels/%1</file>\n").arg(resource.second);
-  qrc += QStringLiteral("</qresource>\n</RCC>\n");
+  // The pixels laid out in their order, and the table's places replaced by where each lies.
+  std::vector<std::size_t> order(compressed.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return compressed[a].order < compressed[b].order; });
+  std::vector<qsizetype> offsets(compressed.size());
+  QByteArray pixels;
+  for (const std::size_t i : order) {
+    offsets[i] = pixels.size();
+    pixels += compressed[i].bytes;
+  }
+  for (std::size_t i = 0; i < compressed.size(); ++i) {
+    std::string place = std::to_string(i);
+    place.insert(place.begin(), '@');
+    place.push_back('@');
+    const std::string where =
+        "kPicturePixels + " + std::to_string(offsets[i]) + ", " + std::to_string(compressed[i].bytes.size());
+    tables.replace(tables.find(place), place.size(), where);
+  }
+  std::string data =
+      "// The pixels of the program's pictures, compressed, as tools/picturegen rendered them when the\n"
+      "// program was built (BuiltPictures_data.cpp lists them). Generated: do not edit.\n"
+      "#include <cstddef>\n\n"
+      "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
+      "namespace quillbee {\n\n"
+      "alignas(4096) extern const char kPicturePixels[] =\n";
+  writeBytes(data, pixels.constData(), pixels.size());
+  data += ";\nextern const std::size_t kPicturePixelsSize = " + std::to_string(pixels.size()) +
+          ";\n\n}  // namespace quillbee\n";
 
   std::string source =
       "// The program's pictures, rendered from resources/pictures by tools/picturegen when the program\n"
-      "// was built; their pixels are the resources of pictures.qrc. Generated: do not edit.\n"
+      "// was built; their pixels lie in kPicturePixels (PicturePixels.cpp). Generated: do not edit.\n"
       "#include <iterator>\n\n"
       "#include \"ui/widgets/BuiltPictures.h\"\n\n"
-      "namespace quillbee {\n\nnamespace {\n\n";
+      "namespace quillbee {\n\nextern const char kPicturePixels[];\n\nnamespace {\n\n";
   source += tables + "\n}  // namespace\n\n";
   source += "const BuiltPicture kBuiltPictures[] = {\n" + table + "};\n";
   source += "const std::size_t kBuiltPictureCount = std::size(kBuiltPictures);\n\n}  // namespace quillbee\n";
 
-  if (!writeFile(out + QStringLiteral("/pictures.qrc"), qrc.toUtf8()) ||
+  if (!writeFile(out + QStringLiteral("/PicturePixels.cpp"), QByteArray::fromStdString(data)) ||
       !writeFile(out + QStringLiteral("/BuiltPictures_data.cpp"), QByteArray::fromStdString(source)))
     return fail(QStringLiteral("cannot write into ") + out);
   return 0;

@@ -250,6 +250,11 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>Der Ordner, in dem sie liegen soll, kann nicht angelegt werden. Das System meldete: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Es ist eine Verknüpfung, die ein anderer Benutzer angelegt hat, oder eine in einem Ordner, den andere Benutzer ändern können, darum folgt Quillbee ihr nicht.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Der Druckdienst hat nicht rechtzeitig geantwortet. Das Blatt wird vielleicht noch gedruckt, sobald er antwortet.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>Das Arbeitsblatt wartet in der Warteschlange des Druckers %1, bis jemand es freigibt.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Es wird gedruckt, sobald es freigegeben ist.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>dieser Name ist eine Verknüpfung, die ein anderer Benutzer angelegt hat, oder eine in einem Ordner, den andere Benutzer ändern können.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,11 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>La carpeta que debería contenerlo no se puede crear. El sistema ha informado: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Es un enlace que creó otro usuario, o uno que está en una carpeta que otros usuarios pueden cambiar, así que Quillbee no lo sigue.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>El servicio de impresión no ha respondido a tiempo. Puede que la hoja se imprima todavía cuando responda.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>La hoja espera en la cola de la impresora %1 hasta que alguien la libere.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Se imprimirá en cuanto la liberen.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>ese nombre es un enlace que creó otro usuario, o uno que está en una carpeta que otros usuarios pueden cambiar.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,11 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>Le dossier qui doit le contenir ne peut pas être créé. Le système a signalé&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>C&apos;est un lien créé par un autre utilisateur, ou placé dans un dossier que d&apos;autres utilisateurs peuvent modifier, donc Quillbee ne le suit pas.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Le service d&apos;impression n&apos;a pas répondu à temps. La page sera peut-être encore imprimée quand il répondra.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>La fiche attend dans la file d&apos;attente de l&apos;imprimante %1 jusqu&apos;à ce que quelqu&apos;un la libère.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Elle sera imprimée dès qu&apos;elle aura été libérée.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>ce nom est un lien créé par un autre utilisateur, ou placé dans un dossier que d&apos;autres utilisateurs peuvent modifier.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,11 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>La cartella che dovrebbe contenerlo non si può creare. Il sistema ha segnalato: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>È un collegamento creato da un altro utente, o uno che si trova in una cartella che altri utenti possono cambiare, quindi Quillbee non lo segue.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ Le impostazioni scelte da quando Quillbee è partito non sono state salvate. %3<
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Il servizio di stampa non ha risposto in tempo. La scheda potrebbe essere stampata ancora quando risponderà.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>La scheda aspetta nella coda della stampante %1 finché qualcuno non la sblocca.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Sarà stampata appena verrà sbloccata.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>quel nome è un collegamento creato da un altro utente, o uno che si trova in una cartella che altri utenti possono cambiare.</translation>
     </message>
 </context>
 <context>

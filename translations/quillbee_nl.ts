@@ -250,6 +250,11 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>De map waarin het moet staan, kan niet worden gemaakt. Het systeem meldde: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>Het is een koppeling die een andere gebruiker heeft gemaakt, of een koppeling in een map die andere gebruikers kunnen veranderen, dus Quillbee volgt hem niet.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>De printservice heeft niet op tijd geantwoord. Het werkblad wordt misschien nog geprint zodra hij antwoordt.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>Het werkblad wacht in de wachtrij van de printer %1 tot iemand het vrijgeeft.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Het wordt geprint zodra het is vrijgegeven.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>die naam is een koppeling die een andere gebruiker heeft gemaakt, of een koppeling in een map die andere gebruikers kunnen veranderen.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,11 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>Nie można utworzyć folderu, w&#xa0;którym powinien się znajdować. System zgłosił: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>To jest dowiązanie, które utworzył inny użytkownik, albo dowiązanie w&#xa0;folderze, który mogą zmieniać inni użytkownicy, więc Quillbee z&#xa0;niego nie korzysta.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>Usługa drukowania nie odpowiedziała na czas. Karta pracy może się jeszcze wydrukować, gdy usługa odpowie.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>Karta pracy czeka w&#xa0;kolejce drukarki %1, dopóki ktoś jej nie zwolni.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Zostanie wydrukowana, gdy tylko zostanie zwolniona.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>ta nazwa to dowiązanie, które utworzył inny użytkownik, albo dowiązanie w&#xa0;folderze, który mogą zmieniać inni użytkownicy.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,11 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;), %1 the system&apos;s own words for why.</extracomment>
         <translation>A pasta que deveria contê-lo não pode ser criada. O sistema informou: %1.</translation>
     </message>
+    <message>
+        <source>It is a link that another user made, or one in a folder that other users can change, so Quillbee does not follow it.</source>
+        <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
+        <translation>É um link que outro usuário criou, ou um que está em uma pasta que outros usuários podem mudar, então o Quillbee não o segue.</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -622,6 +627,21 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <source>The printing service did not answer in time. The page may still print when it does.</source>
         <extracomment>Why the worksheet was not printed, in the box that then offers to save it as a PDF file.</extracomment>
         <translation>O serviço de impressão não respondeu a tempo. A folha ainda pode ser impressa quando ele responder.</translation>
+    </message>
+    <message>
+        <source>The worksheet is waiting in the print queue of %1 until someone releases it.</source>
+        <extracomment>The box when the worksheet has gone to a printer whose queue holds it: %1 the printer&apos;s name, in the quotes of the context Writing.</extracomment>
+        <translation>A folha está esperando na fila da impressora %1 até que alguém a libere.</translation>
+    </message>
+    <message>
+        <source>It will print once it has been released.</source>
+        <extracomment>Under it, in the same box.</extracomment>
+        <translation>Ela será impressa assim que for liberada.</translation>
+    </message>
+    <message>
+        <source>that name is a link that another user made, or one in a folder that other users can change.</source>
+        <extracomment>Why the PDF file was not saved (%2 of &quot;The worksheet could not be saved as %1: %2&quot;).</extracomment>
+        <translation>esse nome é um link que outro usuário criou, ou um que está em uma pasta que outros usuários podem mudar.</translation>
     </message>
 </context>
 <context>

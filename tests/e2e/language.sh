@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The staged program speaks the desktop's language from its first window on: each language of
-# translations/ when the desktop is set to it (its About window's title is that translation's),
-# English for any other (Portuguese of Portugal among them, and codes kept for private use).
+# translations/ when the desktop is set to it (its About window's title is that translation's;
+# Brazilian Portuguese in Portugal too), English for any other (a code kept for private use).
 #   language.sh STAGE LCONVERT
 source "$(dirname "$0")/lib.sh"
 need Xvfb xdotool
@@ -26,6 +26,7 @@ titled() {
 
 # The About window's title in each translation, as the translation file has it.
 cases=()
+declare -A titles
 for ts in "$source_dir"/translations/quillbee_*.ts; do
   language=$(basename "$ts" .ts)
   language=${language#quillbee_}
@@ -34,11 +35,16 @@ for ts in "$source_dir"/translations/quillbee_*.ts; do
     /^msgstr / && context == "msgctxt \"frmAbout|\"" && id == "msgid \"About Quillbee\"" {
       sub(/^msgstr "/, ""); sub(/"$/, ""); print }')
   [ -n "$title" ] || fail "no translation of the About window's title in $ts"
+  titles[$language]=$title
   cases+=("$language.UTF-8|$title")
 done
 [ ${#cases[@]} -gt 0 ] || fail "no translation in $source_dir/translations"
+# Portugal, while Portuguese has Brazil's translation alone, gets that one.
+if [ -n "${titles[pt_BR]:-}" ] && [ -z "${titles[pt]:-}" ] && [ -z "${titles[pt_PT]:-}" ]; then
+  cases+=("pt_PT.UTF-8|${titles[pt_BR]}")
+fi
 
-for case in "${cases[@]}" "pt_PT.UTF-8|About Quillbee" "qaa_QM.UTF-8|About Quillbee" "C.UTF-8|About Quillbee"; do
+for case in "${cases[@]}" "qaa_QM.UTF-8|About Quillbee" "C.UTF-8|About Quillbee"; do
   locale=${case%%|*}
   title=${case#*|}
   LC_ALL=$locale start_program

@@ -6,7 +6,13 @@
 # configuration folder, start from a lab's system-wide defaults where the user has none, and
 # leave the program's folder alone, even when the program could write it.
 source "$(dirname "$0")/lib.sh"
-need Xvfb xdotool xprop import dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate lintian runuser
+need Xvfb xdotool xprop import dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate lintian file
+# Root also runs the program as nobody, with runuser, which Debian keeps where only root's PATH
+# goes; an ordinary user runs it as themselves, on their own PATH.
+if [ "$(id -u)" -eq 0 ]; then
+  PATH=$PATH:/usr/sbin:/sbin
+  need runuser
+fi
 build=$1
 cpack=${2:-cpack}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -21,7 +27,8 @@ deb=${debs[0]}
 
 # Every file in it, and nothing else: the program folder with the marker of an installed copy and
 # the help of every language of translations/, the command and its manual page, the changelog and
-# copyright, the desktop entry, the icon and the metainfo, all owned by root.
+# copyright, the desktop entry, the icon (scalable and at each size of the icon theme) and the
+# metainfo, all owned by root.
 help_files=$(for ts in "$source_dir"/translations/quillbee_*.ts; do
   language=$(basename "$ts" .ts)
   echo "./usr/lib/quillbee/vordan.${language#quillbee_}.hlp"
@@ -41,6 +48,14 @@ $help_files
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/quillbee/changelog.Debian.gz
 ./usr/share/doc/quillbee/copyright
+./usr/share/icons/hicolor/128x128/apps/$id.png
+./usr/share/icons/hicolor/16x16/apps/$id.png
+./usr/share/icons/hicolor/22x22/apps/$id.png
+./usr/share/icons/hicolor/24x24/apps/$id.png
+./usr/share/icons/hicolor/256x256/apps/$id.png
+./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/48x48/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/lintian/overrides/quillbee
 ./usr/share/man/man6/quillbee.6.gz
@@ -82,6 +97,9 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core hicolor-icon-theme; do
   grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
+# Qt's Wayland plugin is recommended, so that a Wayland desktop runs the program natively.
+grep -qxF qt6-wayland <<<"$(tr ',|' '\n\n' <<<"$(field Recommends)" | awk '{ print $1 }')" ||
+  fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 # Debian's own checks: no error and no warning. (This build has the sanitizers, so lintian's notes
 # on the hardening flags are checked by make package, whose build has Debian's flags.)
@@ -105,6 +123,11 @@ grep -qx "StartupWMClass=Quillbee" "$share/applications/$id.desktop" ||
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo does not launch the desktop entry"
 grep -q '<svg' "$share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is not an SVG picture"
+for png in "$share"/icons/hicolor/*x*/apps/$id.png; do
+  size=$(basename "$(dirname "$(dirname "$png")")")
+  file -b "$png" | grep -q "^PNG image data, ${size/x/ x }, 8-bit/color RGBA" ||
+    fail "the icon in $size is not a PNG picture of that size: $(file -b "$png")"
+done
 # In every language the program speaks, the menu entry and the software centre say what it is in
 # that language: its kind, its tooltip and its search words, and the metainfo's summary and each
 # paragraph and point of its description.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGINT and SIGHUP end the program within a second at any moment (during the pause
-# after an answer, while a fact picture builds itself, idle after a sound, while it waits for a
-# print server that never answers or that stopped after saying which printer is the default),
-# and the options file stays as it was.
+# after an answer, while a fact picture builds itself, idle after a sound, while the box that
+# says the options could not be saved is up at Exit, while it waits for a print server that never
+# answers or that stopped after saying which printer is the default), with 128 + the signal, and
+# the options file stays as it was. A limit on the size of files does not end it as it starts.
 source "$(dirname "$0")/lib.sh"
 need Xvfb xdotool
 stage=$1
@@ -24,14 +25,41 @@ end_by() {
   echo "SIG$signal ended the program in $(((t1 - t0) / 1000000)) ms"
 }
 
+# The program with the options $1, started by the command that follows (the program itself
+# when none), up to its main window.
 run_with() {
   rm -rf "$work/program"
   copy_program "$stage" "$1"
   cp "$work/program/vordan.ini" "$work/options"
-  start_program
+  start_program "${@:2}"
   ok_to_main_window
   xdotool windowfocus --sync "$main"
 }
+
+# Started with its output going to a file, as a desktop session's log does, and without
+# XDG_RUNTIME_DIR, Qt writes a warning while the program starts. Under a limit that lets no file
+# grow (ulimit -f 0) that write fails, and the program comes up all the same.
+run_with '0\r\n3,4\r\n0,0,1,0,1\r\n0,4,0\r\n' \
+  env -u XDG_RUNTIME_DIR bash -c 'exec "$0" > "$1" 2>&1' "$work/program/quillbee" "$work/output"
+grep -q XDG_RUNTIME_DIR "$work/output" || fail "Qt wrote no warning at the start: $(cat "$work/output")"
+end_by TERM 15
+run_with '0\r\n3,4\r\n0,0,1,0,1\r\n0,4,0\r\n' \
+  env -u XDG_RUNTIME_DIR bash -c 'ulimit -f 0; exec "$0" > "$1" 2>&1' "$work/program/quillbee" "$work/output"
+end_by TERM 15
+
+# While the box at Exit says the options could not be saved (no file may grow): the box and the
+# main window both have the title Quillbee.
+for signal in "INT 2" "TERM 15" "HUP 1"; do
+  run_with '1\r\n3,4\r\n0,0,1,0,0\r\n0,4,0\r\n' bash -c 'ulimit -f 0; exec "$0"' "$work/program/quillbee"
+  xdotool key --clearmodifiers alt+x
+  for _ in $(seq 100); do
+    [ "$(xdotool search --onlyvisible --name '^Quillbee$' 2>/dev/null | wc -l)" -ge 2 ] && break
+    sleep 0.05
+  done
+  [ "$(xdotool search --onlyvisible --name '^Quillbee$' 2>/dev/null | wc -l)" -ge 2 ] || fail "no box at Exit"
+  # shellcheck disable=SC2086
+  end_by $signal
+done
 
 # During the five-second pause after an answer (factor 0: every answer is 0).
 run_with '1\r\n3,4\r\n0,0,1,0,0\r\n0,4,5000\r\n'

@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -340,17 +341,34 @@ TEST(CupsPrintTest, AServerThatStopsAcrossTheLimitPrintsOnlyWhatTheMessageSaysMa
   }
 }
 
-// LPDEST naming a printer the server does not have: the message names it, though the server
-// has a default printer of its own, and the PDF is offered.
-TEST(CupsPrintTest, AMissingPrinterThatLpdestAsksForIsNamed) {
+// LPDEST, PRINTER, the user's lpoptions or the system's naming a printer the server does not
+// have: the message names it, though the server has a default printer of its own, and the PDF is
+// offered.
+TEST(CupsPrintTest, AMissingPrinterThatTheUserAsksForIsNamed) {
   if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
   PrintServer server;
   QString why;
   ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
-  for (const char* variable : {"LPDEST", "PRINTER"}) {
-    SCOPED_TRACE(variable);
-    const ProbeRun probe =
-        runProbe(server.socket(), {"reject"}, {}, {}, {QString::fromLatin1(variable) + "=Classroom2"});
+  QTemporaryDir home, serverRoot;
+  ASSERT_TRUE(QDir(home.path()).mkdir(".cups"));
+  const auto write = [](const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+  };
+  ASSERT_TRUE(write(home.filePath(".cups/lpoptions"), "Dest PDF sides=one-sided\nDefault Classroom2/duplex\n"));
+  ASSERT_TRUE(write(serverRoot.filePath("lpoptions"), "Default Classroom2\n"));
+  const struct {
+    const char* name;
+    QStringList environment;
+  } cases[] = {
+      {"LPDEST", {"LPDEST=Classroom2"}},
+      {"PRINTER", {"PRINTER=Classroom2"}},
+      {"the user's lpoptions", {"HOME=" + home.path()}},
+      {"the system's lpoptions", {"CUPS_SERVERROOT=" + serverRoot.path()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProbeRun probe = runProbe(server.socket(), {"reject"}, {}, {}, c.environment);
     ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
     ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
     const ProbeBox& box = probe.boxes[1];
@@ -361,6 +379,33 @@ TEST(CupsPrintTest, AMissingPrinterThatLpdestAsksForIsNamed) {
     EXPECT_TRUE(box.informativeText.contains("PDF")) << box.informativeText.toStdString();
   }
   EXPECT_EQ(server.pdfs(), QStringList());
+}
+
+// A queue that holds every job it takes until someone releases it (job-hold-until-default
+// indefinite): the program says the page waits there for that, and it prints once released.
+TEST(CupsPrintTest, AQueueThatHoldsItsJobsKeepsThePageAndTheProgramSaysSo) {
+  if (needsRoot()) GTEST_SKIP() << kNeedsRoot;
+  PrintServer server;
+  QString why;
+  ASSERT_TRUE(server.start(&why)) << "cannot start a CUPS server for the print test: " << why.toStdString();
+  ASSERT_EQ(server.command("lpadmin", {"-p", "PDF", "-o", "job-hold-until-default=indefinite"}), QString());
+
+  const ProbeRun probe = runProbe(server.socket());
+  ASSERT_TRUE(probe.finished) << "the program did not come back from printing";
+  ASSERT_EQ(probe.exitCode, 0) << probe.output.toStdString();
+  ASSERT_EQ(probe.boxes.size(), 2u) << boxesAfterConfirmation(probe);
+  const ProbeBox& held = probe.boxes[1];
+  EXPECT_EQ(held.objectName, "worksheetHeld");
+  EXPECT_EQ(held.text, "The worksheet is waiting in the print queue of \"PDF\" until someone releases it.");
+  EXPECT_EQ(held.informativeText, "It will print once it has been released.");
+
+  QByteArray jobs;
+  ASSERT_EQ(server.command("lpstat", {"-o"}, &jobs), QString());
+  ASSERT_EQ(jobs.count('\n'), 1) << "one job waits: " << jobs.toStdString();
+  EXPECT_EQ(server.pdfs(), QStringList());
+  const QString job = QString::fromUtf8(jobs.split(' ').constFirst());
+  ASSERT_EQ(server.command("lp", {"-i", job, "-H", "resume"}), QString());
+  EXPECT_FALSE(server.waitForPdf(60000, &why).isEmpty()) << why.toStdString();
 }
 
 }  // namespace

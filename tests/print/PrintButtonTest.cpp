@@ -20,17 +20,22 @@
 #include <iostream>
 #include <map>
 
+#include "core/base/Format.h"
 #include "core/base/Random.h"
 #include "core/base/RegularFile.h"
 #include "core/options/Globals.h"
 #include "print/ModalAnswerer.h"
 #include "print/PdfTools.h"
 #include "print/PrintServer.h"
+#include "support/LineBreaks.h"
+#include "support/PaperLocales.h"
+#include "support/Processes.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedRandom.h"
 #include "support/TmpfsMount.h"
 #include "support/Windows.h"
 #include "ui/desktop/BusyWait.h"
+#include "ui/desktop/Translations.h"
 #include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ThreeDButton.h"
@@ -66,6 +71,9 @@ class PaintCounter : public QObject {
   std::function<bool()> when_;
   int count_ = 0;
 };
+
+// A message's text without the invisible marks that say where its paths may break.
+QString withoutMarks(QString text) { return text.remove(QChar(kWordJoiner)).remove(QChar(kZeroWidthSpace)); }
 
 // Practice mode with the factor Random (the program ticks multiplication alone).
 const QByteArray kPracticeRandom("1\r\n3,1\r\n0,0,1,0,-1\r\n0,4,1000\r\n");
@@ -175,7 +183,7 @@ TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
     keepPicture(saved, QStringLiteral("print-saved"));
     EXPECT_EQ(saved.objectName, "worksheetSaved");
     EXPECT_EQ(saved.icon, QMessageBox::Information);
-    EXPECT_EQ(saved.text,
+    EXPECT_EQ(withoutMarks(saved.text),
               "The worksheet was saved as \"sheet.pdf\" in the folder \"" + QFileInfo(path).absolutePath() + "\".");
     EXPECT_EQ(saved.buttons, QStringList{"OK"});
   }
@@ -187,6 +195,37 @@ TEST_F(PrintButtonTest, WithNoPrinterItSaysSoAndSavesThePageAsPdf) {
   EXPECT_EQ(info->pages, 1);
   EXPECT_EQ(info->pageSize, QSizeF(612, 792)) << "US Letter";
   expectUsable();
+}
+
+// In every language the box that says where the page went breaks its lines in the folder's path
+// only after a folder's name: the quotation marks keep the path's first and last characters,
+// the leading "/" keeps the first name, and each name stays whole, spaces and hyphens and all.
+TEST(WorksheetSavedTest, TheFoldersPathBreaksOnlyAfterAFoldersNameInEveryLanguage) {
+  for (const QString& language : QStringList{QStringLiteral("en")} + translatedLanguages()) {
+    SCOPED_TRACE(language.toStdString());
+    ScopedLanguage lang(language);
+    ProgramWindows windows(kPracticeRandom);
+    windows.main();
+    const QString folder = windows.folder().path() + QStringLiteral("Fichas de trabalho/3.\u00ba-ano");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    setWorksheetSaveAsker([&](QWidget*, const QString&) { return folder + QStringLiteral("/sheet.pdf"); });
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    QTest::mouseClick(windows.main().cmdPrint, Qt::LeftButton);
+    setWorksheetSaveAsker(nullptr);
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    const auto& saved = answerer.seen()[2];
+    ASSERT_EQ(saved.objectName, "worksheetSaved");
+    keepPicture(saved, QStringLiteral("print-saved-") + language);
+    const QString placeholder(QChar(0xe000));
+    const QString marks = quotedText(placeholder);
+    const QString open = marks.section(placeholder, 0, 0), close = marks.section(placeholder, 1);
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    const QString lines = u'/' + absolute.split(u'/', Qt::SkipEmptyParts).join(QStringLiteral("/|"));
+    EXPECT_TRUE(lineBreaks(saved.text).contains(open + lines + close))
+        << lineBreaks(saved.text).toStdString() << " holds no " << (open + lines + close).toStdString();
+    EXPECT_TRUE(lineBreaks(saved.text).contains(open + QStringLiteral("sheet.pdf") + close))
+        << lineBreaks(saved.text).toStdString();
+  }
 }
 
 TEST_F(PrintButtonTest, AFailedPrintSaysSoAndAFailedSaveToo) {
@@ -215,7 +254,8 @@ TEST_F(PrintButtonTest, AFailedPrintSaysSoAndAFailedSaveToo) {
     const auto& box = answerer.seen()[2];
     EXPECT_EQ(box.objectName, "worksheetNotSaved");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.text, "The worksheet could not be saved as \"" + nowhere + "\": that folder does not exist.");
+    EXPECT_EQ(withoutMarks(box.text),
+              "The worksheet could not be saved as \"" + nowhere + "\": that folder does not exist.");
     EXPECT_EQ(box.informativeText, "Choose a folder you can write to and try again.");
   }
   EXPECT_FALSE(QFileInfo::exists(nowhere));
@@ -351,7 +391,7 @@ TEST_F(PrintButtonTest, ASaveToAFullOrReadOnlyDiskSaysWhyAndLeavesNoBrokenFile) 
     if (c.then == Then::Fill) keepPicture(box, QStringLiteral("print-disk-full"));
     EXPECT_EQ(box.objectName, "worksheetNotSaved");
     EXPECT_EQ(box.icon, QMessageBox::Warning);
-    EXPECT_EQ(box.text, "The worksheet could not be saved as \"" + path + "\": " + c.reason);
+    EXPECT_EQ(withoutMarks(box.text), "The worksheet could not be saved as \"" + path + "\": " + c.reason);
     EXPECT_EQ(box.informativeText, c.advice);
     std::cout << c.what << ": the message came " << box.shownAfterMs - answerer.seen()[1].shownAfterMs
               << " ms after Save as PDF\n";
@@ -382,8 +422,8 @@ TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
     ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
     press();
     ASSERT_EQ(answerer.seen().size(), 3u);
-    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + path +
-                                           "\": something that is not a file already has that name.");
+    EXPECT_EQ(withoutMarks(answerer.seen()[2].text), "The worksheet could not be saved as \"" + path +
+                                                         "\": something that is not a file already has that name.");
     EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
   }
   EXPECT_EQ(pathKind(pipe).kind, FileKind::Pipe);
@@ -391,6 +431,45 @@ TEST_F(PrintButtonTest, ASaveOverSomethingThatIsNotAFileLeavesItAlone) {
   EXPECT_EQ(
       QDir(folder().path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter("quillbee-save"),
       QStringList());
+}
+
+// The PDF's name is a link that another user made, or that stands in a folder where another
+// user could have put it: the save does not go through it, says why, and the link and the file
+// it leads to stay as they were. Another user's own link needs root, to give it to that user.
+TEST_F(PrintButtonTest, ASaveThroughALinkAnotherUserCouldHaveMadeLeavesBothFiles) {
+  window();
+  const QString mine = folder().file(QStringLiteral("mine.pdf"));
+  folder().write(QStringLiteral("mine.pdf"), "a worksheet of the user's own");
+  ASSERT_EQ(::chmod(QFile::encodeName(mine).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(folder().path()).mkdir(QStringLiteral("shared")));
+  ASSERT_EQ(::chmod(QFile::encodeName(folder().file(QStringLiteral("shared"))).constData(), 0777), 0);
+  const QString inShared = folder().file(QStringLiteral("shared/sheet.pdf"));
+  const QString othersLink = folder().file(QStringLiteral("theirs.pdf"));
+  ASSERT_EQ(::symlink(QFile::encodeName(mine).constData(), QFile::encodeName(inShared).constData()), 0);
+  ASSERT_EQ(::symlink(QFile::encodeName(mine).constData(), QFile::encodeName(othersLink).constData()), 0);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::lchown(QFile::encodeName(othersLink).constData(), kNobody, kNobody), 0);
+  }
+  for (const QString& path : root ? QStringList{inShared, othersLink} : QStringList{inShared}) {
+    SCOPED_TRACE(path.toStdString());
+    saveTo(path);
+    ModalAnswerer answerer({Answer::Accept, Answer::Accept, Answer::Accept});
+    press();
+    ASSERT_EQ(answerer.seen().size(), 3u);
+    EXPECT_EQ(answerer.seen()[2].objectName, "worksheetNotSaved");
+    EXPECT_EQ(answerer.seen()[2].text, "The worksheet could not be saved as \"" + pathForMessage(path) +
+                                           "\": that name is a link that another user made, or one in a folder "
+                                           "that other users can change.");
+    EXPECT_EQ(answerer.seen()[2].informativeText, "Choose another name and try again.");
+    keepPicture(answerer.seen()[2], QStringLiteral("print-untrusted-link"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+  }
+  EXPECT_EQ(folder().read(QStringLiteral("mine.pdf")), "a worksheet of the user's own");
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(mine).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  if (!root) GTEST_SKIP() << "the row of another user's link needs root, to give a link to another user";
 }
 
 // ---- The page written by Qt as a PDF file ----
@@ -429,7 +508,8 @@ QString boxText(const std::vector<PdfWord>& words, const PdfPage& page, std::siz
 }
 
 // The saved PDF is on the system's paper, with the frame over the whole page: each axis by its
-// own scale, the text at 12 points, every problem inside its box and the page.
+// own scale, the text at 12 points (the heading smaller where the paper is too narrow for it),
+// every problem inside its box and the page. The paper locales are the C library's, made here.
 TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHundredProblems) {
   struct Case {
     const char* what;
@@ -437,13 +517,14 @@ TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHu
     const char* lcPaper;    // LC_PAPER
     PdfPage page;
   };
-  const PdfPage letter{612, 792}, a4{595.28, 841.89};
+  const PdfPage letter{612, 792}, a4{595.28, 841.89}, a5{419.53, 595.28};
   const std::vector<Case> cases = {
-      {"PAPERSIZE=letter", "letter", "de_DE.UTF-8", letter},
-      {"PAPERSIZE=a4", "a4", "en_US.UTF-8", a4},
-      {"LC_PAPER in the US", nullptr, "en_US.UTF-8", letter},
-      {"LC_PAPER in Germany", nullptr, "de_DE.UTF-8", a4},
+      {"PAPERSIZE=letter", "letter", "de_DE.UTF-8", letter},  {"PAPERSIZE=a4", "a4", "en_US.UTF-8", a4},
+      {"LC_PAPER in the US", nullptr, "en_US.UTF-8", letter}, {"LC_PAPER in Germany", nullptr, "de_DE.UTF-8", a4},
+      {"LC_PAPER in Canada", nullptr, "en_CA.UTF-8", letter}, {"PAPERSIZE=a5", "a5", "en_US.UTF-8", a5},
   };
+  const PaperLocales locales({"en_US.UTF-8", "de_DE.UTF-8", "en_CA.UTF-8"});
+  ASSERT_TRUE(locales.ok()) << locales.why().toStdString();
   Randomize();
   const WorksheetPage page = makeWorksheetPage({true, true, true, true}, 4, -1);
   for (const Case& c : cases) {
@@ -453,8 +534,9 @@ TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHu
     TempFolder folder;
     const QString path = folder.file(QStringLiteral("worksheet.pdf"));
     ASSERT_FALSE(saveWorksheetPdf(path, page).has_value());
-    if (c.page.width == letter.width) {
-      const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet.pdf");
+    if (c.paperSize && (c.page.width == letter.width || c.page.width == a5.width)) {
+      const QString kept = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/worksheet%1.pdf")
+                               .arg(c.page.width == a5.width ? QStringLiteral("-a5") : QString());
       QDir().mkpath(QFileInfo(kept).path());
       QFile::remove(kept);
       QFile::copy(path, kept);  // for people to look at
@@ -489,16 +571,29 @@ TEST(WorksheetPdfTest, OnePageOnTheSystemsPaperWithTheHeadingTheSubtitleAndAllHu
     EXPECT_NEAR(first.xMin, pdf.x(50), 1.5);
     EXPECT_NEAR(first.yMin, pdf.y(50), 3);
     EXPECT_LT(last.xMax, pdf.x(800)) << "the heading stays within the grid's width";
-    // 12 points on paper: a line of Courier is about 12 to 14 points high, 7.2 points a character.
-    EXPECT_GT(first.yMax - first.yMin, 10);
-    EXPECT_LT(first.yMax - first.yMin, 16);
-    EXPECT_NEAR((first.xMax - first.xMin) / static_cast<double>(first.text.size()), 7.2, 0.3);
+    const double character = (first.xMax - first.xMin) / static_cast<double>(first.text.size());
+    if (pdf.width == a5.width) {
+      // Too narrow for the heading at 12 points: smaller, but only as far as it must be.
+      EXPECT_LT(character, 7.2 - 0.3);
+      EXPECT_GT(last.xMax, pdf.x(800) - 8) << "the heading is smaller than it must be";
+    } else {
+      // 12 points on paper: a line of Courier is about 12 to 14 points high, 7.2 points a character.
+      EXPECT_GT(first.yMax - first.yMin, 10);
+      EXPECT_LT(first.yMax - first.yMin, 16);
+      EXPECT_NEAR(character, 7.2, 0.3);
+    }
 
     for (std::size_t i = 0; i < 100; ++i) {
       const WorksheetProblem& p = page.problems[i];
       const QString a = QString::number(p.first), b = QString::number(p.second);
-      const QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
-      EXPECT_EQ(boxText(words, pdf, i), expected) << "box " << i;
+      QString expected = p.op == Operation::Division ? b + u' ' + a : a + u'|' + operationSign(p.op) + u' ' + b;
+      QString found = boxText(words, pdf, i);
+      if (pdf.width == a5.width) {
+        // A box there is too narrow for the reader to see the gap between a divisor and its dividend.
+        expected.remove(u' ');
+        found.remove(u' ');
+      }
+      EXPECT_EQ(found, expected) << "box " << i;
     }
   }
 }

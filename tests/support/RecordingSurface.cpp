@@ -20,6 +20,7 @@ RecordingSurface::RecordingSurface(double scaleWidth, double scaleHeight, double
     : width_(scaleWidth), height_(scaleHeight), charWidth_(charWidth), lineHeight_(lineHeight) {}
 
 void RecordingSurface::setFont(const FontSpec& font) {
+  points_ = font.points;
   Op op = makeOp(Kind::Font);
   op.font = font;
   ops_.push_back(std::move(op));

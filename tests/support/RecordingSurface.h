@@ -27,11 +27,17 @@ class RecordingSurface : public Surface {
 
   RecordingSurface(double scaleWidth, double scaleHeight, double charWidth = 100, double lineHeight = 200);
 
+  // From here on the text's metrics follow the font's size: `charWidth` and `lineHeight` are
+  // those of a font of `points` points, and a font of half that size measures half as much.
+  void measureByFontSize(double points) { metricsPoints_ = points; }
+
   double scaleWidth() const override { return width_; }
   double scaleHeight() const override { return height_; }
   void setFont(const FontSpec& font) override;
-  double textWidth(const QString& text) const override { return charWidth_ * static_cast<double>(text.size()); }
-  double textHeight(const QString&) const override { return lineHeight_; }
+  double textWidth(const QString& text) const override {
+    return charWidth_ * sizeFactor() * static_cast<double>(text.size());
+  }
+  double textHeight(const QString&) const override { return lineHeight_ * sizeFactor(); }
   void printText(double x, double y, const QString& text, Rgb colour) override;
   void drawLine(double x1, double y1, double x2, double y2, double penWidth, Rgb colour) override;
   void drawBox(double x1, double y1, double x2, double y2, Rgb colour) override;
@@ -45,7 +51,11 @@ class RecordingSurface : public Surface {
   void reset() { ops_.clear(); }
 
  private:
+  double sizeFactor() const { return metricsPoints_ > 0 ? points_ / metricsPoints_ : 1; }
+
   double width_, height_, charWidth_, lineHeight_;
+  double metricsPoints_ = 0;  // 0: the metrics are the same at every size
+  double points_ = 0;         // the font's size
   std::vector<Op> ops_;
 };
 

@@ -384,11 +384,11 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
 
 // The help opens in the program's language where the program folder has that language's help
 // file, and in English where it has not. Brazil's help is named as its translation is, and serves
-// Brazil only.
+// Portugal too, as that translation does.
 TEST(TranslationTest, TheHelpIsInTheProgramsLanguageWhereThereIsOne) {
-  for (const auto& [language, expected] :
-       {std::pair{"de", "vordan.de.hlp"}, std::pair{"de_AT", "vordan.de.hlp"}, std::pair{"fr", "vordan.hlp"},
-        std::pair{"pt_BR", "vordan.pt_BR.hlp"}, std::pair{"pt_PT", "vordan.hlp"}, std::pair{"en", "vordan.hlp"}}) {
+  for (const auto& [language, expected] : {std::pair{"de", "vordan.de.hlp"}, std::pair{"de_AT", "vordan.de.hlp"},
+                                           std::pair{"fr", "vordan.hlp"}, std::pair{"pt_BR", "vordan.pt_BR.hlp"},
+                                           std::pair{"pt_PT", "vordan.pt_BR.hlp"}, std::pair{"en", "vordan.hlp"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     ProgramWindows windows;

@@ -1,6 +1,7 @@
 #include "core/base/Format.h"
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillbee {
 
@@ -123,6 +125,27 @@ QString quotedText(const QString& text) {
   //: name: "name" in English. Write your language's own marks, with a no-break space inside them
   //: where your language puts a space.
   return QCoreApplication::translate("Writing", "\"%1\"").arg(text);
+}
+
+QString pathForMessage(const QString& path) {
+  // Where the text's own rules would let a line break: before position p.
+  std::vector<bool> breakable(static_cast<std::size_t>(path.size()) + 1, false);
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, path);
+  for (qsizetype p = lines.toNextBoundary(); p != -1; p = lines.toNextBoundary())
+    breakable[static_cast<std::size_t>(p)] = true;
+  qsizetype firstName = 0;  // where the first name begins, after the leading "/"
+  while (firstName < path.size() && path.at(firstName) == u'/') ++firstName;
+  QString out{QChar(kWordJoiner)};
+  for (qsizetype i = 0; i < path.size(); ++i) {
+    if (i > 0) {
+      const bool afterName = path.at(i - 1) == u'/' && path.at(i) != u'/' && i - 1 > firstName;
+      const bool breaks = breakable[static_cast<std::size_t>(i)];
+      if (afterName && !breaks) out += QChar(kZeroWidthSpace);
+      if (!afterName && breaks) out += QChar(kWordJoiner);
+    }
+    out += path.at(i);
+  }
+  return out + QChar(kWordJoiner);
 }
 
 }  // namespace quillbee

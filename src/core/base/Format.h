@@ -40,4 +40,16 @@ std::int16_t toInt16(double value);
 // The nearest whole number, an exact half to the even neighbour.
 double roundHalfEven(double value);
 
+// A file's or a folder's path as a message writes it, for a box that wraps its text: its lines
+// may break after a "/" that ends a folder's name and nowhere else, so every name stays whole
+// (its spaces and hyphens too), the leading "/" stays with the first name, and nothing comes
+// between the path and the quotation marks around it. The marks that say so are invisible:
+// a word joiner (U+2060) where the line could break otherwise, and a zero-width space (U+200B)
+// after a "/" where it could not.
+QString pathForMessage(const QString& path);
+
+// The characters pathForMessage adds to a path.
+inline constexpr char16_t kWordJoiner = u'\u2060';
+inline constexpr char16_t kZeroWidthSpace = u'\u200b';
+
 }  // namespace quillbee

@@ -21,6 +21,9 @@ struct WriteFailure {
     NoFolder,    // the folder is not there
     NotAFile,    // a folder, a device, a pipe or a broken link has that name
     TooLarge,    // the file would be larger than the system allows this program (ulimit -f)
+    // A symbolic link on the way that another user made, or that stands in a folder where another
+    // user could put a link of their own in its place: it is not followed.
+    UntrustedLink,
     Other,
   };
   Kind kind = Kind::Other;
@@ -38,36 +41,57 @@ enum class InPlace {
   WithPutBackOnly  // the file is rewritten in place, and its old content put back if that fails
 };
 
-// The system calls that make the temporary file, carry the bytes to the disk and put the new file
-// in its place. Tests put in calls that fail, to see every failure handled as any user.
+// The system calls that write the file: those that make the temporary file, carry the bytes to
+// the disk and put the new file in its place, and those that rewrite a file in place. Tests put
+// in calls that fail, or that end the process, to see every failure handled as any user.
 struct FileCalls {
-  std::function<int(const char* path, int flags, mode_t mode)> open;  // the temporary file only
+  // openat: the temporary file, made in the folder `folder`, or the file rewritten in place.
+  std::function<int(int folder, const char* name, int flags, mode_t mode)> open;
   std::function<ssize_t(int fd, const void* bytes, std::size_t count)> write;
+  std::function<off_t(int fd, off_t offset, int whence)> lseek;
+  std::function<int(int fd, off_t length)> ftruncate;
   std::function<int(int fd)> fsync;
   std::function<int(int fd)> close;
-  std::function<int(const char* from, const char* to)> rename;
+  // renameat, within the folder `folder`.
+  std::function<int(int folder, const char* from, const char* to)> rename;
   static FileCalls system();
 };
 
 // Writes `bytes` as the whole content of `path`, or leaves the file there as it was.
-// The bytes go into a hidden file of the program's own beside it (see temporaryNamePrefix);
-// every write, the flush to the disk and the close are checked, and only then does the new file
-// take the name, after which the folder is flushed too. A file already there is replaced only by
-// a complete one, keeping its permissions; one that may not be changed is refused. A symbolic
-// link is followed: the file it leads to is replaced and the link stays. A path that is neither
-// a regular file nor missing (a broken link too) is refused. The temporary file is removed after
-// every failure. Nullopt when the file was written.
+//
+// The path is followed one name at a time from a descriptor of each folder on the way, never
+// by its name again, so nothing can be swapped in between a check and the write. A symbolic
+// link is followed only when it belongs to the user the program runs as or to root, and stands
+// in a folder that belongs to one of them and that no other user may change (or whose sticky
+// bit keeps others from replacing the link); any other link is refused as UntrustedLink and
+// neither it nor what it leads to is touched. A link that is followed stays: the file it leads
+// to is replaced. A path that is neither a regular file nor missing (a broken link too) is
+// refused.
+//
+// The bytes go into a hidden file of the program's own beside the file (isTemporaryNameOf);
+// every write, the flush to the disk and the close are checked, and its size, and only then
+// does the new file take the name, after which the folder is flushed too. A file already there
+// is replaced only by a complete one, keeping its permissions; one that may not be changed is
+// refused. The temporary file is removed after every failure.
+//
+// With InPlace::WithPutBackOnly, a file whose folder refuses a new file while the file itself
+// may be written is rewritten in place: the new bytes are written over the old from the start
+// and flushed, and only then is the file cut to the new length, so that at every moment it
+// holds the old content, or the new content followed at most by the end of the old. When that
+// fails, the bytes written over are put back. Nullopt when the file was written.
 std::optional<WriteFailure> writeFileSafely(const QString& path, const QByteArray& bytes,
                                             InPlace inPlace = InPlace::Never);
 std::optional<WriteFailure> writeFileSafely(const QString& path, const QByteArray& bytes, InPlace inPlace,
                                             const FileCalls& calls);
 
-// How the temporary files of saves of a file named `fileName` begin: a dot, the name and the
-// program's mark, for example ".vordan.ini.quillbee-save-"; six letters or digits follow.
-QString temporaryNamePrefix(const QString& fileName);
+// Whether `candidate` is the name of a temporary file of a save of a file named `fileName`: a
+// dot, the name (cut short where the whole would be too long for a folder), the program's mark
+// ".quillbee-save-" and six letters or digits, for example ".vordan.ini.quillbee-save-Ab12Cd".
+// The writer names its temporary files by this rule, and the sweep below removes only these.
+bool isTemporaryNameOf(const QString& candidate, const QString& fileName);
 
 // Removes what saves of `path` that were killed half-way left beside it: the program's own
-// temporary files of that name (temporaryNamePrefix) that are regular files of the user the
+// temporary files of that name (isTemporaryNameOf) that are regular files of the user the
 // program runs as, not changed for a minute before `now` (so that a save another copy of the
 // program is making just then is left alone). Nothing else in the folder is touched. Gives the
 // files removed.

@@ -1,5 +1,7 @@
 #include "core/base/TranslationChoice.h"
 
+#include <QLocale>
+
 namespace quillbee {
 
 namespace {
@@ -17,24 +19,52 @@ QStringList nameParts(const QString& name) {
   return parts;
 }
 
+// A wish's language, country and script, as QLocale::uiLanguages() and the locales write them.
+struct Wish {
+  QString language, country, script;
+};
+
+Wish wishOf(const QString& name) {
+  // language[-Script][-COUNTRY], then perhaps an encoding or a variant: "pt-Latn-BR",
+  // "de_AT.UTF-8", "sr@latin".
+  const QStringList parts = nameParts(name);
+  Wish wish;
+  wish.language = parts.value(0).toLower();
+  for (qsizetype i = 1; i < parts.size() && i <= 2; ++i) {
+    const QString& part = parts.at(i);
+    const bool isCountry = (part.size() == 2 && part.at(0).isLetter() && part.at(1).isLetter()) ||
+                           (part.size() == 3 && part.at(0).isDigit());
+    if (isCountry && wish.country.isEmpty()) wish.country = part.toUpper();
+    if (part.size() == 4 && i == 1 && wish.script.isEmpty()) wish.script = part;
+  }
+  return wish;
+}
+
+// The script a language is written in, where the name does not say: its country's usual one
+// ("zh_TW" Traditional Chinese, "zh_CN" Simplified, "sr" Cyrillic).
+QLocale::Script scriptOf(const Wish& wish) {
+  if (!wish.script.isEmpty()) return QLocale::codeToScript(wish.script);
+  return QLocale(wish.country.isEmpty() ? wish.language : wish.language + u'_' + wish.country).script();
+}
+
 }  // namespace
 
 QString translationFor(const QStringList& uiLanguages, const QStringList& translations) {
-  for (const QString& wish : uiLanguages) {
-    // language[-Script][-COUNTRY], then perhaps an encoding or a variant: "pt-Latn-BR",
-    // "de_AT.UTF-8", "sr@latin".
-    const QStringList parts = nameParts(wish);
-    const QString language = parts.value(0).toLower();
-    if (language == QLatin1String("en")) return {};
-    QString country;
-    for (qsizetype i = 1; i < parts.size() && i <= 2 && country.isEmpty(); ++i) {
-      const QString& part = parts.at(i);
-      const bool isCountry = (part.size() == 2 && part.at(0).isLetter() && part.at(1).isLetter()) ||
-                             (part.size() == 3 && part.at(0).isDigit());
-      if (isCountry) country = part.toUpper();
+  for (const QString& name : uiLanguages) {
+    const Wish wish = wishOf(name);
+    if (wish.language == QLatin1String("en")) return {};
+    const QString own = wish.language + u'_' + wish.country;
+    if (!wish.country.isEmpty() && translations.contains(own)) return own;
+    if (translations.contains(wish.language)) return wish.language;
+  }
+  // Nothing of the desktop's own: the same language of another country serves before English.
+  for (const QString& name : uiLanguages) {
+    const Wish wish = wishOf(name);
+    if (wish.language.isEmpty() || wish.language == QLatin1String("c")) continue;
+    for (const QString& translation : translations) {
+      const Wish other = wishOf(translation);
+      if (other.language == wish.language && scriptOf(other) == scriptOf(wish)) return translation;
     }
-    if (!country.isEmpty() && translations.contains(language + u'_' + country)) return language + u'_' + country;
-    if (translations.contains(language)) return language;
   }
   return {};
 }

@@ -47,8 +47,10 @@ Settings readSettingsFile(const QString& path);
 // the old file is replaced only once the new one is completely written, so a failed save leaves
 // it as it was; where the folder cannot be written but the file can, the file is rewritten in
 // place (and put back as it was if that fails). A path that is not a regular file (nor a link to
-// one) is left alone. A link is followed and stays a link. When the save fails, gives a message
-// for the user that names the file, says why in plain words and what became of the previous file.
+// one) is left alone. A link of the user's own or root's, in a folder no other user may change,
+// is followed and stays a link; any other link is left alone, and so is the file it leads to.
+// When the save fails, gives a message for the user that names the file, says why in plain words
+// and what became of the previous file.
 std::optional<QString> writeSettingsFile(const QString& path, const Settings& settings);
 
 // The same, after making the folder that holds `path` (and the folders above it) where missing.
@@ -56,7 +58,8 @@ std::optional<QString> writeSettingsFile(const QString& path, const Settings& se
 std::optional<QString> writeSettingsFileMakingFolder(const QString& path, const Settings& settings);
 
 // Removes what saves of `path` that were killed half-way left beside it: the safe writer's own
-// temporary files of that name (".vordan.ini.quillbee-save-" and six letters or digits) that are
+// temporary files of that name (".vordan.ini.quillbee-save-" and six letters or digits,
+// isTemporaryNameOf in core/base/SafeWrite.h) that are
 // regular files of the user the program runs as and were not changed for a minute before `now`,
 // so a save that another copy of the program is making just then is left alone. Nothing else is
 // touched: a "vordan.ini.backup" or "vordan.ini.ABCDEF" may be a user's own. Gives the files

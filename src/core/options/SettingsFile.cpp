@@ -118,6 +118,11 @@ QString saveReason(const WriteFailure& failure, const PathKind& kind) {
       return QCoreApplication::translate("Options", "The folder that should hold it does not exist.");
     case WriteFailure::Kind::NotAFile:
       return notRegularReason(kind);
+    case WriteFailure::Kind::UntrustedLink:
+      //: Why the options were not saved (%2 of "Quillbee could not save its options to the file").
+      return QCoreApplication::translate("Options",
+                                         "It is a link that another user made, or one in a folder that other users "
+                                         "can change, so Quillbee does not follow it.");
     case WriteFailure::Kind::Other:
       break;
   }
@@ -169,7 +174,9 @@ std::optional<QString> writeSettingsFile(const QString& path, const Settings& se
       writeFileSafely(path, serializeSettings(settings), InPlace::WithPutBackOnly);
   if (!failure) return std::nullopt;
   Previous previous = kind.kind == FileKind::Regular ? Previous::Unchanged : Previous::None;
-  if (failure->kind == WriteFailure::Kind::NotAFile) previous = Previous::LeftAlone;
+  if (failure->kind == WriteFailure::Kind::NotAFile || failure->kind == WriteFailure::Kind::UntrustedLink) {
+    previous = Previous::LeftAlone;
+  }
   if (failure->oldFileDamaged) previous = Previous::MayBeIncomplete;
   return failureMessage(path, saveReason(*failure, kind), previous);
 }

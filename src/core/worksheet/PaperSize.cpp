@@ -1,8 +1,11 @@
 #include "core/worksheet/PaperSize.h"
 
-#include <QLocale>
+#include <langinfo.h>
+#include <locale.h>
+
 #include <QStringList>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace quillbee {
@@ -20,15 +23,36 @@ constexpr std::array<std::pair<const char*, Paper>, 8> kNames{{
     {"tabloid", Paper::Tabloid},
 }};
 
-// The paper a locale's country uses, where the locale names a country ("de_DE.UTF-8",
-// "en_US@euro"); nothing for "C", "POSIX", "C.UTF-8" or a bare language.
-std::optional<Paper> paperOfLocale(const QString& locale) {
-  QString name = locale.section(u'@', 0, 0).section(u'.', 0, 0);
+// Each paper's width and height in millimetres, as the C library's locales give them.
+struct PaperMillimetres {
+  unsigned width, height;
+  Paper paper;
+};
+constexpr std::array<PaperMillimetres, 8> kSizes{{
+    {297, 420, Paper::A3},
+    {210, 297, Paper::A4},
+    {148, 210, Paper::A5},
+    {176, 250, Paper::B5},
+    {216, 279, Paper::Letter},
+    {216, 356, Paper::Legal},
+    {184, 267, Paper::Executive},
+    {279, 432, Paper::Tabloid},
+}};
+
+// Whether a locale's name names a country ("de_DE.UTF-8", "en_US@euro"), not only a language
+// or none ("de", "C", "POSIX", "C.UTF-8").
+bool namesCountry(const QString& locale) {
+  const QString name = locale.section(u'@', 0, 0).section(u'.', 0, 0);
   const QStringList parts = name.split(u'_');
-  if (parts.size() < 2 || parts.last().isEmpty()) return std::nullopt;
-  const QLocale qt(name);
-  if (qt.territory() == QLocale::AnyTerritory || qt.language() == QLocale::C) return std::nullopt;
-  return qt.measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;
+  return parts.size() >= 2 && !parts.first().isEmpty() && !parts.last().isEmpty();
+}
+
+// nl_langinfo_l gives a number as the value of the pointer it returns (the C library keeps the
+// two in one union): the number is the first bytes of that pointer.
+unsigned langinfoNumber(const char* item) {
+  unsigned number = 0;
+  std::memcpy(&number, static_cast<const void*>(&item), sizeof number);
+  return number;
 }
 
 }  // namespace
@@ -43,6 +67,19 @@ std::optional<Paper> paperNamed(QStringView name) {
 
 QString paperConfPath(const QString& paperConfVariable) {
   return paperConfVariable.isEmpty() ? QStringLiteral("/etc/papersize") : paperConfVariable;
+}
+
+std::optional<Paper> paperOfLocale(const QString& name) {
+  if (!namesCountry(name)) return std::nullopt;
+  const locale_t locale = newlocale(LC_PAPER_MASK, name.toLocal8Bit().constData(), nullptr);
+  if (!locale) return std::nullopt;  // not on this machine
+  const unsigned width = langinfoNumber(nl_langinfo_l(_NL_PAPER_WIDTH, locale));
+  const unsigned height = langinfoNumber(nl_langinfo_l(_NL_PAPER_HEIGHT, locale));
+  freelocale(locale);
+  for (const PaperMillimetres& size : kSizes) {
+    if (size.width == width && size.height == height) return size.paper;
+  }
+  return std::nullopt;
 }
 
 Paper systemPaper(const PaperSources& sources) {

@@ -23,9 +23,15 @@ std::optional<Paper> paperNamed(QStringView name);
 // The file libpaper reads: `paperConfVariable` (PAPERCONF) where set, otherwise /etc/papersize.
 QString paperConfPath(const QString& paperConfVariable);
 
-// The paper of the system, in this order: PAPERSIZE where it names a paper; the effective
-// paper locale (LC_ALL, then LC_PAPER, then LANG) where it names a country: Letter where that
-// country measures in US units, A4 elsewhere; the first paper named in libpaper's file; Letter.
+// The paper that the C library's locale `name` ("en_CA.UTF-8") sets (its LC_PAPER), where that
+// locale is on this machine (in LOCPATH, where set) and names a country. Nothing for a locale
+// that names none ("C", "POSIX", "C.UTF-8", a bare language: they set A4 without meaning it), for
+// one the machine does not have, and for a paper of no known size.
+std::optional<Paper> paperOfLocale(const QString& name);
+
+// The paper of the system, in this order: PAPERSIZE where it names a paper; the paper of the
+// effective paper locale (LC_ALL, then LC_PAPER, then LANG), as paperOfLocale gives it; the first
+// paper named in libpaper's file; Letter.
 Paper systemPaper(const PaperSources& sources);
 
 }  // namespace quillbee

@@ -1,6 +1,7 @@
 #include "core/worksheet/WorksheetPage.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/Format.h"
@@ -25,7 +26,9 @@ constexpr double kGridBottom = kGridTop + kRows * kBoxHeight;
 
 constexpr double kHeadingX = 50;
 constexpr double kHeadingY = 50;
-constexpr double kPen = 1;  // lines one screen pixel wide (1/96 inch on paper)
+constexpr double kPagePoints = 12;  // the heading and the problems
+constexpr double kPointStep = 0.1;  // a smaller heading is set a tenth of a point at a time
+constexpr double kPen = 1;          // lines one screen pixel wide (1/96 inch on paper)
 
 constexpr Rgb kInk = rgbHex(0x000000);  // black
 
@@ -79,6 +82,27 @@ void drawDivision(Surface& s, const Box& box, const QString& a, const QString& b
   printCentred(s, box.atX(0.3), box.atY(0.65), b, kInk);
   s.drawLine(box.atX(0.45), box.atY(0.725), box.atX(0.45), box.atY(0.525), kPen, kInk);
   s.drawLine(box.atX(0.45), box.atY(0.525), box.atX(0.8), box.atY(0.525), kPen, kInk);
+}
+
+FontSpec pageFont() { return FontSpec{QStringLiteral("Courier New"), kPagePoints}; }
+
+// The heading's two lines in "Courier New" at 12 points, or, where the paper is too narrow for a
+// line at that size to end within the grid's width (A5, say), at the largest size in tenths of
+// a point at which both do. The font is set on the surface; gives back whether it is smaller.
+bool setHeadingFont(Surface& s, const WorksheetPage& content) {
+  FontSpec font = pageFont();
+  s.setFont(font);
+  const double room = kGridRight - kHeadingX;
+  for (int step = 0; step < 1000 && font.points > kPointStep; ++step) {
+    const double widest = std::max(s.textWidth(content.heading), s.textWidth(content.subtitle));
+    if (widest <= room) break;
+    // The size at which the line would just fit, rounded down to a tenth; at least a tenth less
+    // than now, where the face does not grow in proportion to its size.
+    const double fitting = std::floor(font.points * room / widest / kPointStep) * kPointStep;
+    font.points = std::max(kPointStep, std::min(fitting, font.points - kPointStep));
+    s.setFont(font);
+  }
+  return font.points < kPagePoints;
 }
 
 }  // namespace
@@ -175,9 +199,10 @@ WorksheetPage makeWorksheetPage(const std::array<bool, 4>& ticked, std::int16_t 
 }
 
 void drawWorksheet(Surface& s, const WorksheetPage& content) {
-  s.setFont(FontSpec{QStringLiteral("Courier New"), 12});
+  const bool smallerHeading = setHeadingFont(s, content);
   s.printText(kHeadingX, kHeadingY, content.heading, kInk);
   s.printText(kHeadingX, kHeadingY + s.textHeight(content.heading), content.subtitle, kInk);
+  if (smallerHeading) s.setFont(pageFont());
 
   s.drawBox(kGridLeft, kGridTop, kGridRight, kGridBottom, kInk);
   for (int k = 1; k <= 9; ++k) {

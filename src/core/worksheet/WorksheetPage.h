@@ -51,7 +51,8 @@ std::array<WorksheetProblem, WorksheetPage::kProblems> chooseWorksheetProblems(c
 WorksheetPage makeWorksheetPage(const std::array<bool, 4>& ticked, std::int16_t typeCount, std::int16_t factor);
 
 // Draws the page on a surface measured in page units: the heading in "Courier New" 12
-// points, the grid and the problems, all in black.
+// points (smaller, only as far as it must be, where a line of it would not end within the grid's
+// width at that size), the grid and the problems, all in black.
 void drawWorksheet(Surface& page, const WorksheetPage& content);
 
 }  // namespace quillbee

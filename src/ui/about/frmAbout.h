@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 class QPushButton;
 class ThreeDPanel;
@@ -47,6 +47,9 @@ class frmAbout : public QDialog {
   void createControls();
   // Once OK has led to the main window, closing this window leads back to it too.
   bool ledToMain_ = false;
-  // Shown modally under Info: the main window's handlers wait until OK.
+  // Shown modally under Info, yet with show() rather than execModal: this window stays for the
+  // whole run, Info's handler returns at once and OK only hides it. So it holds the gate itself,
+  // from ShowModal to OK, as execModal does for the boxes and dialogs: the main window's
+  // handlers wait until OK.
   std::optional<quillbee::ModalScope> modal_;
 };

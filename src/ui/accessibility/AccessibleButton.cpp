@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 namespace quillbee {
 

@@ -17,7 +17,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 namespace quillbee {
 
@@ -80,6 +80,8 @@ BusyEnd runWhileBusy(QWidget* parent, const QString& noticeName, const QString& 
     if (shared->wait) QMetaObject::invokeMethod(shared->wait, &QEventLoop::quit, Qt::QueuedConnection);
   });
 
+  // Not a box shown with execModal: the notice's own loop ends on the work, the limit or the
+  // program's end, so the wait holds the gate itself.
   const ModalScope modal;
   BusyNotice notice(parent, text);
   notice.setObjectName(noticeName);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 #include "ui/desktop/WavePlayer.h"
 
 namespace quillbee {

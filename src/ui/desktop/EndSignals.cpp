@@ -7,16 +7,22 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
+#include <csignal>
 
 namespace quillbee {
 
 namespace {
 
-// The signal handler only writes the signal's number into a pipe; the event loop reads it.
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The signal handler only notes the first signal and writes its number into a pipe; the event
+// loop reads it.
 int pipeEnds[2] = {-1, -1};
+volatile sig_atomic_t firstSignal = 0;
 
 extern "C" void onEndSignal(int signal) {
   const int saved = errno;
+  if (firstSignal == 0) firstSignal = signal;
   const unsigned char number = static_cast<unsigned char>(signal);
   [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &number, 1);
   errno = saved;
@@ -36,7 +42,14 @@ void endOnSignals() {
   action.sa_handler = onEndSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &action, nullptr);
+  for (int s : kEndSignals) sigaction(s, &action, nullptr);
+}
+
+int exitStatus(int loopStatus) {
+  // The default first, so that a signal that comes meanwhile is either noted here or ends the
+  // program itself.
+  for (int s : kEndSignals) std::signal(s, SIG_DFL);
+  return firstSignal != 0 ? 128 + firstSignal : loopStatus;
 }
 
 }  // namespace quillbee

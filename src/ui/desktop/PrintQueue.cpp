@@ -2,10 +2,15 @@
 
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QtGlobal>
 #include <memory>
 
+#include "core/base/RegularFile.h"
+#include "core/worksheet/PrinterChoice.h"
 #include "ui/desktop/LibrarySymbols.h"
 
 namespace quillbee {
@@ -42,6 +47,8 @@ struct Cups {
   decltype(&cupsWriteRequestData) writeRequestData = nullptr;
   decltype(&cupsFinishDocument) finishDocument = nullptr;
   decltype(&cupsCancelJob2) cancelJob = nullptr;
+  decltype(&cupsGetJobs2) getJobs = nullptr;
+  decltype(&cupsFreeJobs) freeJobs = nullptr;
 };
 
 // CUPS's library, loaded once (it stays loaded); nothing where it is not installed.
@@ -65,7 +72,8 @@ const Cups* cups() {
         findSymbol(library, "cupsStartDocument", c.startDocument) &&
         findSymbol(library, "cupsWriteRequestData", c.writeRequestData) &&
         findSymbol(library, "cupsFinishDocument", c.finishDocument) &&
-        findSymbol(library, "cupsCancelJob2", c.cancelJob);
+        findSymbol(library, "cupsCancelJob2", c.cancelJob) && findSymbol(library, "cupsGetJobs2", c.getJobs) &&
+        findSymbol(library, "cupsFreeJobs", c.freeJobs);
     return all ? &c : nullptr;
   }();
   return loaded;
@@ -130,12 +138,44 @@ std::optional<QueuePaper> defaultPaper(const Cups& c, http_t* http, cups_dest_t*
   return paper;
 }
 
-// The printer the user's environment asks for, as CUPS's library looks for it.
+// Whether the queue `printer` holds the job `job` until someone releases it.
+bool isHeld(const Cups& c, http_t* http, const QByteArray& printer, int job) {
+  cups_job_t* jobs = nullptr;
+  const int count = c.getJobs(http, &jobs, printer.constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+  bool held = false;
+  for (int i = 0; i < count; ++i) {
+    if (jobs[i].id == job) held = jobs[i].state == IPP_JSTATE_HELD;
+  }
+  if (count > 0) c.freeJobs(count, jobs);
+  return held;
+}
+
+// The printer the user's environment or lpoptions asks for, as CUPS's library looks for it.
 QString askedForPrinter() {
-  QString name = qEnvironmentVariable("LPDEST");
-  if (name.isEmpty()) name = qEnvironmentVariable("PRINTER");
-  // CUPS passes over PRINTER=lp, a name the old print systems used for "the default".
-  return name == QLatin1String("lp") && !qEnvironmentVariableIsSet("LPDEST") ? QString() : name;
+  PrinterChoiceSources sources;
+  if (qEnvironmentVariableIsSet("LPDEST")) sources.lpdest = qEnvironmentVariable("LPDEST");
+  if (qEnvironmentVariableIsSet("PRINTER")) sources.printer = qEnvironmentVariable("PRINTER");
+  constexpr qint64 kLpoptionsLimit = 1 << 20;
+  const auto read = [](const QString& path) -> std::optional<QByteArray> {
+    const FileRead file = readRegularFile(path, kLpoptionsLimit);
+    if (file.status != FileRead::Status::Read) return std::nullopt;
+    return file.data;
+  };
+  QString home = qEnvironmentVariable("HOME");
+  if (home.isEmpty()) {
+    // Without HOME, the library takes the account's home folder.
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) {
+      home = QFile::decodeName(found->pw_dir);
+    }
+  }
+  if (!home.isEmpty()) sources.userLpoptions = read(home + QStringLiteral("/.cups/lpoptions"));
+  const QString serverRoot = qEnvironmentVariable("CUPS_SERVERROOT");
+  sources.systemLpoptions =
+      read((serverRoot.isEmpty() ? QStringLiteral("/etc/cups") : serverRoot) + QStringLiteral("/lpoptions"));
+  return askedForPrinterIn(sources);
 }
 
 }  // namespace
@@ -206,7 +246,9 @@ JobOutcome printPdf(const QString& printer, const QString& title, const QByteArr
   }
   const ipp_status_t status = c->finishDocument(http.get(), name.constData());
   if (deadline.passed) return JobOutcome::Silent;
-  return status <= IPP_STATUS_OK_EVENTS_COMPLETE ? JobOutcome::Taken : JobOutcome::NotTaken;
+  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) return JobOutcome::NotTaken;
+  // A queue may hold what it takes until someone releases it (its job-hold-until default).
+  return isHeld(*c, http.get(), name, job) ? JobOutcome::Held : JobOutcome::Taken;
 }
 
 }  // namespace quillbee

@@ -26,7 +26,8 @@ struct DefaultPrinter {
   QString name;
   bool acceptingJobs = false;
   bool paused = false;  // it takes jobs into its queue but does not print them
-  // The printer that LPDEST or PRINTER asks for, where the server has none of that name.
+  // The printer that the user's environment or lpoptions asks for, where the server has none of
+  // that name.
   QString missing;
   std::optional<QueuePaper> paper;  // the queue's default paper, where it says
 };
@@ -67,6 +68,7 @@ class JobHandOver {
 
 enum class JobOutcome {
   Taken,     // the server took the whole page as a job
+  Held,      // it took it, and holds it in the queue until someone releases it (job-hold-until)
   NotTaken,  // it turned the job away
   Silent,    // it did not answer in time
   GivenUp,   // the wait gave up before the page was sent; no job is left to print
@@ -75,8 +77,9 @@ enum class JobOutcome {
 
 // Hands a PDF file to the print server as a job on `printer`, as lp does: creates the job,
 // sends the page unless the wait has given up meanwhile (`sending` is called as it begins), and
-// finishes the job. A job made for a wait that gave up is cancelled. Waits at most `budget` for
-// the job, and `pageBudget` for the page once it is on its way.
+// finishes the job, then asks whether the queue holds it. A job made for a wait that gave up is
+// cancelled. Waits at most `budget` for the job, and `pageBudget` for the page once it is on its
+// way.
 JobOutcome printPdf(const QString& printer, const QString& title, const QByteArray& pdf, JobHandOver& handOver,
                     std::chrono::milliseconds budget, std::chrono::milliseconds pageBudget,
                     const std::function<void()>& sending);

@@ -18,13 +18,13 @@
 #include "core/options/Globals.h"
 #include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
-#include "core/sound/HandlerGate.h"
 #include "ui/accessibility/AccessibleInterfaces.h"
 #include "ui/desktop/DesktopPacing.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Translations.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/ModalDialog.h"
 
 namespace quillbee {
 
@@ -56,6 +56,8 @@ void prepareProgram() {
   mallopt(M_ARENA_MAX, 1);
   // A limit on the size of the files this user may make (ulimit -f) fails the write that goes
   // past it, and the save says so, rather than ending the program on the spot with nothing said.
+  // The program's main ignores it before the application object is made; this is for every
+  // start of the windows that does not go through main.
   std::signal(SIGXFSZ, SIG_IGN);
   QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
   // The windows' X11 class (the application name) and Wayland app id (the desktop file name) are
@@ -110,8 +112,9 @@ void OpenHelp(QWidget* caller) { HelpViewer::instance().showContents(helpFilePat
 
 void SaveSettingsAndEnd(QWidget* messageParent) {
   if (const auto error = WriteSettings()) {
-    const ModalScope modal;
-    QMessageBox::warning(messageParent, QStringLiteral("Quillbee"), *error);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillbee"), *error, QMessageBox::Ok, messageParent);
+    box.setObjectName(QStringLiteral("optionsNotSaved"));
+    execModal(box);
   }
   EndProgram();
 }

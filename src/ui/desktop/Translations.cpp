@@ -40,9 +40,9 @@ void unload() {
 bool useLanguage(const QLocale& locale) {
   unload();
   if (locale.textDirection() == Qt::RightToLeft) return false;
-  // A translation named for a language and its country ("pt_BR") serves that country alone; one
-  // named for a language ("de") serves all its countries. The help file and the pictures go by
-  // the same name.
+  // A translation named for a language ("de") serves all its countries; one named for a
+  // language and its country ("pt_BR") serves that country, and the language's other countries
+  // where nothing closer does. The help file and the pictures go by the same name.
   const QString name = translationFor(locale.uiLanguages(), translatedLanguages());
   if (name.isEmpty()) return false;
   auto ours = std::make_unique<QTranslator>();

@@ -81,6 +81,7 @@ struct PrintRun {
   Outcome outcome = Outcome::Failed;
   QString printer;  // its name, where known
   bool paused = false;
+  bool held = false;  // printed, the queue holds it until someone releases it
 };
 
 QByteArray pdfForQueue(const WorksheetPage& page, const std::optional<QueuePaper>& paper);
@@ -133,6 +134,10 @@ PrintRun printHere(const WorksheetPage& page, const WorksheetPrinterSource& sour
                    kPrintLimit, sending)) {
     case JobOutcome::Taken:
       run.outcome = PrintRun::Outcome::Printed;
+      break;
+    case JobOutcome::Held:
+      run.outcome = PrintRun::Outcome::Printed;
+      run.held = true;
       break;
     case JobOutcome::NotTaken:
       run.outcome = PrintRun::Outcome::NotTaken;
@@ -256,6 +261,22 @@ void tellQueued(QWidget* parent, const QString& printer) {
   execModal(box);
 }
 
+void tellHeld(QWidget* parent, const QString& printer) {
+  QMessageBox box(QMessageBox::Information, worksheetTitle(),
+                  //: The box when the worksheet has gone to a printer whose queue holds it: %1 the
+                  //: printer's name, in the quotes of the context Writing.
+                  QCoreApplication::translate("WorksheetPrinter",
+                                              "The worksheet is waiting in the print queue of %1 until someone "
+                                              "releases it.")
+                      .arg(quoted(printer)),
+                  QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("worksheetHeld"));
+  box.setInformativeText(
+      //: Under it, in the same box.
+      QCoreApplication::translate("WorksheetPrinter", "It will print once it has been released."));
+  execModal(box);
+}
+
 QString savedNowhereBecause(const WriteFailure& failure) {
   switch (failure.kind) {
     case WriteFailure::Kind::DiskFull:
@@ -279,6 +300,11 @@ QString savedNowhereBecause(const WriteFailure& failure) {
     case WriteFailure::Kind::TooLarge:
       //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
       return QCoreApplication::translate("WorksheetPrinter", "the file would be larger than the system allows.");
+    case WriteFailure::Kind::UntrustedLink:
+      //: Why the PDF file was not saved (%2 of "The worksheet could not be saved as %1: %2").
+      return QCoreApplication::translate(
+          "WorksheetPrinter",
+          "that name is a link that another user made, or one in a folder that other users can change.");
     case WriteFailure::Kind::Other:
       break;
   }
@@ -297,6 +323,7 @@ QString whatToDoInstead(const WriteFailure& failure) {
       return QCoreApplication::translate("WorksheetPrinter",
                                          "Make some room on the disk, or choose another place, and try again.");
     case WriteFailure::Kind::NotAFile:
+    case WriteFailure::Kind::UntrustedLink:
       //: What to do, under the message that the PDF file could not be saved.
       return QCoreApplication::translate("WorksheetPrinter", "Choose another name and try again.");
     case WriteFailure::Kind::TooLarge:
@@ -312,7 +339,8 @@ QString whatToDoInstead(const WriteFailure& failure) {
 void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
   const QString path = saveAsker()(parent, defaultWorksheetPdfPath());
   if (path.isEmpty()) return;
-  const QString shown = QDir::toNativeSeparators(path);
+  // The paths break into lines only after a folder's name.
+  const QString shown = pathForMessage(QDir::toNativeSeparators(path));
   if (const std::optional<WriteFailure> failure = saveWorksheetPdf(path, page)) {
     QMessageBox box(QMessageBox::Warning, worksheetTitle(),
                     //: The box when the PDF file could not be saved: %1 the file's name, in the quotes
@@ -331,7 +359,8 @@ void saveAsPdf(QWidget* parent, const WorksheetPage& page) {
                   //: The box after the PDF file is saved: %1 the file's name, %2 its folder, each in
                   //: the quotes of the context Writing.
                   QCoreApplication::translate("WorksheetPrinter", "The worksheet was saved as %1 in the folder %2.")
-                      .arg(quoted(file.fileName()), quoted(QDir::toNativeSeparators(file.absolutePath()))),
+                      .arg(quoted(pathForMessage(file.fileName())),
+                           quoted(pathForMessage(QDir::toNativeSeparators(file.absolutePath())))),
                   QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("worksheetSaved"));
   execModal(box);
@@ -461,7 +490,11 @@ void printWorksheet(QWidget* parent, const WorksheetPage& page) {
   if (run.outcome == PrintRun::Outcome::Ending) return;  // nothing more is shown or written
   const QString why = notPrintedBecause(run);
   if (why.isEmpty()) {
-    if (run.paused) tellQueued(parent, run.printer);
+    if (run.held) {
+      tellHeld(parent, run.printer);
+    } else if (run.paused) {
+      tellQueued(parent, run.printer);
+    }
     return;
   }
   if (offerPdf(parent, why)) saveAsPdf(parent, page);

@@ -30,7 +30,8 @@ inline constexpr std::chrono::milliseconds kPrintLimit{15000};
 // parent is told is what happens. When there is no printer, the printer refuses the page, the
 // print server does not answer in time or printing fails, a message box says so and offers to
 // save the same page as a PDF file instead; a page that waits in the queue of a paused printer
-// is reported as waiting. Never ends the program, and an end signal during the wait ends the
+// is reported as waiting, and one that the queue holds as waiting until someone releases it.
+// Never ends the program, and an end signal during the wait ends the
 // wait at once.
 void printWorksheet(QWidget* parent, const WorksheetPage& page);
 

@@ -3,8 +3,8 @@
 #include <QScrollBar>
 
 #include "core/base/Format.h"
+#include "core/events/HandlerGate.h"
 #include "core/practice/Spoken.h"
-#include "core/sound/HandlerGate.h"
 #include "core/sound/Sound.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/main/frmTable.h"

@@ -1,4 +1,6 @@
 // The study table in picFactor, and the fact the keyboard is on.
+#include <optional>
+
 #include "core/options/Globals.h"
 #include "core/practice/Spoken.h"
 #include "core/study/StudyTable.h"
@@ -25,7 +27,7 @@ void frmTable::SayStudyFact() {
 }
 
 void frmTable::picFactor_KeyDown(int key) {
-  StudyMove move = StudyMove::First;
+  std::optional<StudyMove> move;
   switch (key) {
     case Qt::Key_Left:
       move = StudyMove::Left;
@@ -39,12 +41,16 @@ void frmTable::picFactor_KeyDown(int key) {
     case Qt::Key_Down:
       move = StudyMove::Down;
       break;
+    case Qt::Key_Home:
+      move = StudyMove::First;
+      break;
     case Qt::Key_End:
       move = StudyMove::Last;
       break;
     default:
       break;
   }
-  SelectStudyFact(studyFactAfter(mStudyFact, move));
+  if (!move) return;  // the table moves on no other key
+  SelectStudyFact(studyFactAfter(mStudyFact, *move));
   SayStudyFact();
 }

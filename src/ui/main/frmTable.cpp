@@ -10,10 +10,10 @@
 
 #include "core/base/Format.h"
 #include "core/base/Units.h"
+#include "core/events/HandlerGate.h"
 #include "core/options/Globals.h"
 #include "core/options/OptionRanges.h"
 #include "core/practice/Clock.h"
-#include "core/sound/HandlerGate.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/accessibility/AccessibleLabel.h"
 #include "ui/accessibility/AccessibleSpinButton.h"

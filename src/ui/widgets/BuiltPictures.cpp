@@ -1,12 +1,7 @@
 #include "ui/widgets/BuiltPictures.h"
 
 #include <QByteArray>
-#include <QResource>
 #include <memory>
-
-// The pictures' pixels are a resource file of their own (the build's pictures.qrc), compiled into
-// this library; naming its registration here keeps the linker from leaving it out.
-static void registerPictureResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace quillbee {
 
@@ -22,13 +17,10 @@ std::vector<std::string>& readSoFar() {
   return read;
 }
 
-// The whole of a resource, uncompressed; empty where there is none.
-QByteArray resourceBytes(const char* path) {
-  static const bool registered = (registerPictureResources(), true);
-  (void)registered;
-  readSoFar().emplace_back(path);
-  const QResource resource(QString::fromLatin1(path));
-  return resource.isValid() ? resource.uncompressedData() : QByteArray();
+// Pixels of the program's file, uncompressed; empty where they cannot be.
+QByteArray uncompressed(const char* name, const char* pixels, std::size_t size) {
+  readSoFar().emplace_back(name);
+  return size > 0 ? qUncompress(reinterpret_cast<const uchar*>(pixels), qsizetype(size)) : QByteArray();
 }
 
 void freeBytes(void* bytes) { delete static_cast<QByteArray*>(bytes); }
@@ -52,14 +44,14 @@ QImage preparedBitmap(const BuiltPicture& picture, int index) {
   if (index < 0 || index >= drawing.bitmapCount) return QImage();
   const PictureBitmap& bitmap = drawing.bitmaps[index];
   const qsizetype count = qsizetype(bitmap.width) * bitmap.height;
-  auto bytes = std::make_unique<QByteArray>(resourceBytes(bitmap.pixels));
+  auto bytes = std::make_unique<QByteArray>(uncompressed(bitmap.name, bitmap.pixels, bitmap.size));
   if (bytes->size() != 4 * count) return QImage();
   auto* pixels = reinterpret_cast<std::uint32_t*>(bytes->data());
   if (picture.words) {
     const PictureWordsBitmap& words = picture.words[index];
     const WordsBox& box = words.box;
     if (box.width > 0 && box.height > 0) {
-      const QByteArray layer = resourceBytes(words.pixels);
+      const QByteArray layer = uncompressed(words.name, words.pixels, words.size);
       const qsizetype inBox = qsizetype(box.width) * box.height;
       if (box.x < 0 || box.y < 0 || box.x + box.width > bitmap.width || box.y + box.height > bitmap.height ||
           layer.size() != 8 * inBox)
@@ -74,6 +66,6 @@ QImage preparedBitmap(const BuiltPicture& picture, int index) {
                 drawing.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, freeBytes, kept);
 }
 
-const std::vector<std::string>& pictureResourcesRead() { return readSoFar(); }
+const std::vector<std::string>& picturePixelsRead() { return readSoFar(); }
 
 }  // namespace quillbee

@@ -11,21 +11,25 @@
 namespace quillbee {
 
 // One rendering of a drawing without its words: its size in device pixels, the ratio of device
-// pixels to pixels it was rendered for, and the resource that holds its pixels (32-bit, in the
-// machine's order, row after row, no padding; compressed in the program's resources).
+// pixels to pixels it was rendered for, and its pixels (32-bit, in the machine's order, row after
+// row, no padding), compressed (qCompress) in the program's file.
 struct PictureBitmap {
   int width = 0;
   int height = 0;
   int ratio = 1;
+  const char* name = nullptr;  // "about-180x200"
   const char* pixels = nullptr;
+  std::size_t size = 0;  // of the compressed pixels
 };
 
-// A language's words in one rendering: their box, and the resource that holds the words' pixels
-// drawn alone and then the bits where laying them differs from the whole drawing (WordsLayer.h),
-// each the box's size. An empty box: no words there.
+// A language's words in one rendering: their box, and the words' pixels drawn alone followed by
+// the bits where laying them differs from the whole drawing (WordsLayer.h), each the box's size,
+// compressed. An empty box: no words there.
 struct PictureWordsBitmap {
   WordsBox box;
+  const char* name = nullptr;  // "de/about-180x200"
   const char* pixels = nullptr;
+  std::size_t size = 0;
 };
 
 // A line of words drawn in a picture, as the build set it: its words, the size of its letters and
@@ -82,11 +86,12 @@ void setPictureLanguage(std::string_view language);
 std::string_view pictureLanguage();
 
 // The picture's bitmap `index` as it is shown: the drawing's pixels with the words laid on them,
-// read from the program's resources (this reads them, each time). A null image where the
-// resources do not hold it as the table says.
+// uncompressed from the program's file (this reads them, each time). A null image where the
+// pixels are not as the table says.
 QImage preparedBitmap(const BuiltPicture& picture, int index);
 
-// The resources preparedBitmap has read so far, in order (for the tests).
-const std::vector<std::string>& pictureResourcesRead();
+// The names of the pixels preparedBitmap has read so far, in order ("about-180x200",
+// "de/about-180x200"), for the tests.
+const std::vector<std::string>& picturePixelsRead();
 
 }  // namespace quillbee

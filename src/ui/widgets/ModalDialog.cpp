@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 namespace quillbee {
 

@@ -34,7 +34,6 @@ class PictureBox : public QWidget, public Surface {
   // around it instead of around the whole box. A click puts the mark back around the whole
   // box. Arrow keys, Home and End reach navigationKey only in a box that has such a part.
   void setFocusPart(const QRectF& part);
-  QRectF focusPart() const { return focusPart_; }
   // Whether the focus came to the box by the keyboard, and no click has come since.
   bool keyboardFocus() const { return keyboardFocus_; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Format.h"
+#include "support/LineBreaks.h"
 
 using namespace quillbee;
 
@@ -62,4 +63,40 @@ TEST(FormatTest, SignSpaceAndStoringRealsIntoIntegers) {
   const Case cases[] = {{12.5, 12}, {87.5, 88},  {0.5, 0},    {1.5, 2},      {2.5, 2},       {-2.5, -2},
                         {-3.5, -4}, {2.4999, 2}, {2.5001, 3}, {88.8889, 89}, {40000, 32767}, {-40000, -32768}};
   for (const Case& c : cases) EXPECT_EQ(toInt16(c.value), c.expected) << c.value;
+}
+
+using quillbee::test::lineBreaks;
+
+// A path in a message breaks only after a "/" that ends a folder's name: never right after the
+// opening quote or the leading "/", never inside a name, at its spaces, hyphens or between two
+// ideographs, and never before the closing quote.
+TEST(FormatTest, APathInAMessageBreaksOnlyAfterTheSlashThatEndsAName) {
+  struct Case {
+    const char* path;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"/home/anna/Documents", "/home/|anna/|Documents"},
+      {"/tmp/Quillbee-gnDUPN", "/tmp/|Quillbee-gnDUPN"},
+      {"/home/ana/Fichas de trabalho/3.\u00ba ano", "/home/|ana/|Fichas de trabalho/|3.\u00ba ano"},
+      {"/media/usb/2026/05", "/media/|usb/|2026/|05"},
+      {"/home/anna/\u6587\u6863/\u6570\u5b66", "/home/|anna/|\u6587\u6863/|\u6570\u5b66"},
+      {"//server//share/", "//server//|share/"},
+      {"/", "/"},
+      {"Quillbee worksheet.pdf", "Quillbee worksheet.pdf"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const QString path = QString::fromUtf8(c.path);
+    const QString marked = pathForMessage(path);
+    EXPECT_EQ(QString(marked).remove(QChar(kWordJoiner)).remove(QChar(kZeroWidthSpace)), path)
+        << "only invisible marks are added";
+    const QString message = QStringLiteral("saved in the folder \"%1\" today.").arg(marked);
+    EXPECT_EQ(lineBreaks(message),
+              QStringLiteral("saved |in |the |folder |\"%1\" |today.").arg(QString::fromUtf8(c.lines)));
+    // Quotation marks with a no-break space inside, as French writes them.
+    EXPECT_EQ(lineBreaks(QStringLiteral("\u00ab\u00a0%1\u00a0\u00bb").arg(marked)),
+              QStringLiteral("\u00ab\u00a0%1\u00a0\u00bb").arg(QString::fromUtf8(c.lines)));
+  }
 }

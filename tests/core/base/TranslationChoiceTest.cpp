@@ -12,7 +12,8 @@ QStringList split(const char* list) { return QString::fromLatin1(list).split(u' 
 
 // Which translation serves a desktop's languages (as QLocale::uiLanguages gives them, most wanted
 // first): a country's own translation, else its language's; the next wish where neither is
-// there; English, the program's own, as soon as it is wished for.
+// there; English, the program's own, as soon as it is wished for; and where no wish is served
+// and none is for English, the same language's translation for another country.
 TEST(TranslationChoiceTest, ACountrysOwnTranslationElseItsLanguagesElseTheNextWish) {
   const QStringList shipped = split("de es fr it nl pl pt_BR");
   struct Case {
@@ -22,9 +23,17 @@ TEST(TranslationChoiceTest, ACountrysOwnTranslationElseItsLanguagesElseTheNextWi
   const Case cases[] = {
       {"pt-BR", "pt_BR"},
       {"pt-Latn-BR pt-BR pt", "pt_BR"},
-      {"pt-PT pt-Latn-PT pt", ""},          // Portugal: English until a pt translation is there
-      {"pt", ""},                           // Portuguese of no country is not Brazil's
-      {"pt-PT pt-Latn-PT pt-BR", "pt_BR"},  // LANGUAGE=pt_PT:pt_BR
+      // Portugal: Brazil's Portuguese, however the desktop asks for Portuguese, until a pt (or
+      // pt_PT) translation is there; before it only a language the desktop asks for by name, or
+      // English.
+      {"pt-PT pt-Latn-PT", "pt_BR"},                      // LANG=pt_PT.UTF-8
+      {"pt-PT pt-Latn-PT pt pt-Latn-BR pt-BR", "pt_BR"},  // LANGUAGE=pt_PT:pt, as Qt expands it
+      {"pt", "pt_BR"},
+      {"pt-AO pt-Latn-AO", "pt_BR"},
+      {"pt-PT pt-Latn-PT pt-BR", "pt_BR"},             // LANGUAGE=pt_PT:pt_BR
+      {"pt-PT pt-Latn-PT en", ""},                     // LANGUAGE=pt_PT:en
+      {"pt-PT pt-Latn-PT de de-Latn-DE de-DE", "de"},  // LANGUAGE=pt_PT:de
+      {"gl-ES", ""},                                   // Galician is not Portuguese
       {"de-AT", "de"},
       {"de-Latn-AT de-AT", "de"},
       {"de_CH.UTF-8", "de"},
@@ -34,12 +43,12 @@ TEST(TranslationChoiceTest, ACountrysOwnTranslationElseItsLanguagesElseTheNextWi
       {"pl-Latn-PL pl-PL pl", "pl"},
       {"fr-CA", "fr"},
       {"es-419", "es"},
-      {"sv-SE de-DE", "de"},  // the second wish, where the first has no translation
-      {"en-US de-DE", ""},    // LANGUAGE=en:de: English first
+      {"qaa-QM de-DE", "de"},  // the second wish, where the first has no translation
+      {"en-US de-DE", ""},     // LANGUAGE=en:de: English first
       {"en-GB", ""},
       {"C", ""},
       {"", ""},
-      {"ar-EG", ""},
+      {"qtz", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wishes);
@@ -48,11 +57,17 @@ TEST(TranslationChoiceTest, ACountrysOwnTranslationElseItsLanguagesElseTheNextWi
 }
 
 // With a Portuguese translation beside Brazil's, Portugal gets it and Brazil keeps its own; a
-// country's own translation comes before its language's.
+// country's own translation comes before its language's. Another country's translation serves
+// only in the script the desktop writes the language in.
 TEST(TranslationChoiceTest, ALanguagesTranslationServesEveryCountryWithoutOneOfItsOwn) {
   const QStringList shipped = split("de de_CH pt pt_BR");
   EXPECT_EQ(translationFor(split("pt-PT"), shipped), QStringLiteral("pt"));
   EXPECT_EQ(translationFor(split("pt-Latn-BR pt-BR"), shipped), QStringLiteral("pt_BR"));
   EXPECT_EQ(translationFor(split("de-Latn-CH de-CH"), shipped), QStringLiteral("de_CH"));
   EXPECT_EQ(translationFor(split("de-AT"), shipped), QStringLiteral("de"));
+  const QStringList chinese = split("zh_CN zh_TW");
+  EXPECT_EQ(translationFor(split("zh-Hant-HK zh-HK"), chinese), QStringLiteral("zh_TW"));
+  EXPECT_EQ(translationFor(split("zh-SG"), chinese), QStringLiteral("zh_CN"));
+  EXPECT_EQ(translationFor(split("sr-Latn-ME"), split("sr_RS")), QString());
+  EXPECT_EQ(translationFor(split("sr-Cyrl-ME"), split("sr_RS")), QStringLiteral("sr_RS"));
 }

@@ -23,6 +23,13 @@ TEST(ContrastTest, ADisabledTextIsDimmedYetReadsOnItsFace) {
     EXPECT_LT(contrastRatio(dimmed, p.face), contrastRatio(p.text, p.face));
     EXPECT_EQ(dimmedText(p.text, p.face), dimmed);
   }
+  // Half way towards the face at most, as a desktop greys a text, however well the rest would
+  // still read; nearer the text where 3:1 comes first.
+  EXPECT_EQ(dimmedText(rgbHex(0x000000), rgbHex(0xFFFFFF)), rgbHex(0x808080));
+  EXPECT_EQ(dimmedText(rgbHex(0xFFFFFF), rgbHex(0x000000)), rgbHex(0x808080));
+  const Rgb nearer = dimmedText(rgbHex(0x000000), rgbHex(0x777777));
+  EXPECT_LT(nearer.r, 0x3C);
+  EXPECT_NEAR(contrastRatio(nearer, rgbHex(0x777777)), kDisabledContrast, 0.1);
   // A text that barely reads already stays as it is.
   EXPECT_EQ(dimmedText(rgbHex(0x808080), rgbHex(0x707070)), rgbHex(0x808080));
 }

@@ -1,6 +1,7 @@
 // Where the options live: beside a portable copy, in the user's configuration folder for an
 // installed one, which starts from a school lab's system-wide defaults when the user has none.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <optional>
 
 #include "core/base/RegularFile.h"
+#include "core/base/SafeWrite.h"
 #include "core/options/Globals.h"
 #include "core/options/OptionsFiles.h"
 #include "core/options/Settings.h"
@@ -319,7 +321,14 @@ TEST(OptionsFilesTest, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
       {".other.ini.quillbee-save-AbC123", Entry::File, 3600, false},
       {"vordan.ini.quillbee-save-AbC123", Entry::File, 3600, false},
       {"vordan.ini", Entry::File, 3600, false},
+      // As long as the program's own names (32 characters), and a user's all the same.
+      {"ClassListWithAllNamesOfPupils123", Entry::File, 3600, false},
+      {".vordan.ini.quillbee-savE-AbC123", Entry::File, 3600, false},
+      {".vordan.inI.quillbee-save-AbC123", Entry::File, 3600, false},
+      {"_vordan.ini.quillbee-save-AbC123", Entry::File, 3600, false},
+      {".vordan.ini_quillbee-save-AbC123", Entry::File, 3600, false},
   };
+
   const bool root = geteuid() == 0;
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
@@ -356,6 +365,30 @@ TEST(OptionsFilesTest, WhatAKilledSaveLeftIsRemovedAndNothingElse) {
   }
   EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("elsewhere"))) << "the file a link leads to";
   if (!root) GTEST_SKIP() << "the row of another user's file needs root, to give a file to another user";
+}
+
+// The sweep finds what the writer leaves, whatever the file's name: one rule names them both.
+// A name too long to take the mark whole is cut short, and never inside a character.
+TEST(OptionsFilesTest, TheSweepRemovesWhatAKilledSaveOfAnyNameLeft) {
+  const QString longName = QString(240, u'n') + QStringLiteral(".ini");
+  const QString longLetters = QString(110, QChar(0x00DC)) + QStringLiteral(".ini");  // two bytes each: 224
+  for (const QString& name : {QStringLiteral("vordan.ini"), longName, longLetters}) {
+    SCOPED_TRACE(name.toStdString());
+    QTemporaryDir dir;
+    const QString path = dir.path() + u'/' + name;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // A save that ends before its file takes the name leaves the temporary file as it is.
+    FileCalls killedBeforeTheRename = FileCalls::system();
+    killedBeforeTheRename.rename = [](int, const char*, const char*) { return 0; };
+    ASSERT_EQ(writeFileSafely(path, kUsers, InPlace::Never, killedBeforeTheRename), std::nullopt);
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_LE(QFile::encodeName(left[0]).size(), NAME_MAX);
+    EXPECT_TRUE(isTemporaryNameOf(left[0], name)) << left[0].toStdString();
+    EXPECT_FALSE(left[0].contains(QChar::ReplacementCharacter));
+    setAge(dir.path() + u'/' + left[0], 120, now);
+    EXPECT_EQ(removeStaleSaveFiles(path, now), QStringList{dir.path() + u'/' + left[0]});
+  }
 }
 
 // Start-up clears them away where the options are saved, and an installed copy leaves its own

@@ -216,5 +216,50 @@ TEST(SettingsFileTest, AFileThatCanBeWrittenInAFolderThatCannotIsRewrittenInPlac
   });
   EXPECT_EQ(failed, 0) << "the save should fail, say why and put the old file back";
   EXPECT_EQ(folder.read(QStringLiteral("vordan.ini")), shortOld);
+
+  // No file may grow at all (ulimit -f 0): not a byte of the old file is lost, and the message
+  // says so.
+  prepare();
+  const int none = runUnprivileged([&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 9;
+    return saysWhy(writeSettingsFile(path, changed()), path,
+                   QStringLiteral("The file would be larger than the system allows."),
+                   QStringLiteral("The previous file is unchanged."))
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(none, 0) << "the save should fail, say why and say that the old file is unchanged";
+  EXPECT_EQ(folder.read(QStringLiteral("vordan.ini")), kOld);
   QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// A copy of the program in a folder another user owns: that user makes vordan.ini a link to a
+// private file of root's. Root's Exit does not write through it: the message says why, and the
+// link and root's file stay as they were.
+TEST(SettingsFileTest, ALinkAnotherUserMadeIsNotFollowedAndBothFilesStay) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to give a folder and a link to another user";
+  TempFolder folder;
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("copy")));
+  const QString copy = folder.file(QStringLiteral("copy"));
+  ASSERT_EQ(::chown(native(copy).constData(), kNobody, kNobody), 0);
+  const QString secret = folder.file(QStringLiteral("secret"));
+  const QByteArray secretText("root's own, not for anyone else\n");
+  folder.write(QStringLiteral("secret"), secretText);
+  ASSERT_EQ(::chmod(native(secret).constData(), 0600), 0);
+  const QString path = copy + QStringLiteral("/vordan.ini");
+  ASSERT_EQ(::symlink(native(secret).constData(), native(path).constData()), 0);
+  ASSERT_EQ(::lchown(native(path).constData(), kNobody, kNobody), 0);
+
+  EXPECT_TRUE(saysWhy(writeSettingsFile(path, changed()), path, QStringLiteral("It is a link that another user made"),
+                      QStringLiteral("It has been left as it is.")));
+  EXPECT_EQ(folder.read(QStringLiteral("secret")), secretText);
+  struct stat st {};
+  ASSERT_EQ(::stat(native(secret).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(st.st_uid, 0u);
+  EXPECT_TRUE(QFileInfo(path).isSymLink());
+  EXPECT_EQ(QFileInfo(path).symLinkTarget(), secret);
+  EXPECT_TRUE(leftovers(copy).isEmpty()) << leftovers(copy).join(u' ').toStdString();
 }

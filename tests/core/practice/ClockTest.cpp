@@ -37,6 +37,20 @@ TEST(ClockTest, TheClockAndTheCountDownLengthStopAtTheirLimits) {
   EXPECT_TRUE(tickClock(false, 1).stop);
   EXPECT_EQ(tickClock(false, 1).clock, 0);
 
+  // A reading from outside the clock's range is taken as its nearest end first, so a tick never
+  // gives a reading outside it either.
+  EXPECT_EQ(tickClock(true, -5).clock, 1);
+  EXPECT_FALSE(tickClock(true, -5).stop);
+  EXPECT_EQ(tickClock(false, 5000).clock, 1799);
+  EXPECT_FALSE(tickClock(false, 5000).stop);
+  EXPECT_EQ(tickClock(false, -5).clock, 0);
+  EXPECT_TRUE(tickClock(false, -5).stop);
+  // A count-down length from outside its range starts from its nearest end.
+  EXPECT_EQ(countDownSeconds(0), 30);
+  EXPECT_EQ(countDownSeconds(1), 30);
+  EXPECT_EQ(countDownSeconds(60), 1800);
+  EXPECT_EQ(countDownSeconds(61), 1800);
+
   EXPECT_EQ(spinTimeLimit(59, true), 60);
   EXPECT_EQ(spinTimeLimit(60, true), std::nullopt);
   EXPECT_EQ(spinTimeLimit(2, false), 1);

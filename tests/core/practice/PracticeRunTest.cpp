@@ -141,6 +141,12 @@ TEST(PracticeRunTest, AnswersAreCountedAndWrongOnesListedUpToTheListsRoom) {
   EXPECT_EQ(run.wrongAt(100).given, 8 * 9 + 1);  // the list is full: the 7 counts, unlisted
 }
 
+TEST(PracticeRunTest, ACountStopsAtTheLargest16BitNumber) {
+  EXPECT_EQ(countUp(0), 1);
+  EXPECT_EQ(countUp(32766), 32767);
+  EXPECT_EQ(countUp(32767), 32767);
+}
+
 TEST(PracticeRunTest, TheResultsOfARun) {
   struct Case {
     int tried, wrong, timerMode, clock, timeLimit;

@@ -265,6 +265,44 @@ TEST(WorksheetDrawingTest, HeadingInCourierThenTheGrid) {
   }
 }
 
+// The frame's 850 units span the paper's printable width, so a character of 12-point Courier (a
+// tenth of an inch) takes more of them on a narrower paper: 10 on Letter, 10.3 on A4, 14.6 on A5.
+// Where the heading's longer line would then run past the grid, both lines are set smaller, at the
+// largest tenth of a point at which it ends within the grid; the problems keep 12 points.
+TEST(WorksheetDrawingTest, OnANarrowPaperTheHeadingIsSetOnlyAsSmallAsItMustToEndWithinTheGrid) {
+  const WorksheetPage page = makeWorksheetPage(kAll, 4, -1);
+  const double headingChars = static_cast<double>(std::max(page.heading.size(), page.subtitle.size()));
+  for (const auto& [paper, millimetres] :
+       {std::pair{"Letter", 215.9}, std::pair{"A4", 210.0}, std::pair{"A5", 148.0}, std::pair{"A6", 105.0}}) {
+    SCOPED_TRACE(paper);
+    const double charWidth = 25.4 / 10 * 850 / millimetres;  // at 12 points
+    RecordingSurface s(850, 1100, charWidth, kLine);
+    s.measureByFontSize(12);
+    drawWorksheet(s, page);
+    const std::vector<Op>& ops = s.ops();
+    std::size_t heading = 0;
+    while (heading < ops.size() && ops[heading].kind != Kind::Text) ++heading;
+    ASSERT_GE(heading, 1u);
+    ASSERT_LT(heading + 1, ops.size());
+    const double points = ops[heading - 1].font.points;
+    EXPECT_EQ(ops[heading - 1].font.face, "Courier New");
+    const auto widthAt = [&](double size) { return headingChars * charWidth * size / 12; };
+    if (widthAt(12) <= 750) {
+      EXPECT_EQ(points, 12) << "12 points wherever the heading fits";
+      EXPECT_EQ(ops[heading - 1].font, (FontSpec{"Courier New", 12}));
+    } else {
+      EXPECT_LE(widthAt(points), 750 + kTolerance) << points << " points";
+      EXPECT_GT(widthAt(points + 0.1), 750) << points << " points is smaller than it must be";
+    }
+    expectText(ops[heading], page.heading, 50, 50);
+    expectText(ops[heading + 1], page.subtitle, 50, 50 + kLine * points / 12);
+    // The problems in 12 points, the grid as ever.
+    EXPECT_EQ(s.opsOf(Kind::Font).back().font, (FontSpec{"Courier New", 12}));
+    ASSERT_EQ(s.opsOf(Kind::Box).size(), 1u);
+    EXPECT_EQ(s.opsOf(Kind::Box)[0].x2, 800);
+  }
+}
+
 TEST(WorksheetDrawingTest, StackedProblemsLineUpTheirUnitsAboveTheBar) {
   const RecordingSurface s = drawn(samplePage());
   {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/base/Random.h"
+#include "core/events/HandlerGate.h"
 #include "core/options/Globals.h"
 #include "core/practice/Spoken.h"
-#include "core/sound/HandlerGate.h"
 #include "support/Practice.h"
 #include "support/RecordingPacing.h"
 #include "support/ScreenReader.h"

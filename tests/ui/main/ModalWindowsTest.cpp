@@ -13,15 +13,19 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "core/events/HandlerGate.h"
 #include "core/options/Globals.h"
-#include "core/sound/HandlerGate.h"
 #include "support/RecordingPacing.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/frmTable.h"
 #include "ui/picture/frmHMath.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ModalDialog.h"
+#include "ui/widgets/SpinButton.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee;
@@ -101,6 +105,94 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
     act(w.cmdStart, QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.run.mRunning() != 0; }, 2000));
     w.cmdStart->click();
+  }
+}
+
+// Every box the program shows goes through execModal, which holds the gate for as long as the
+// box is open: a main window's handler that comes meanwhile runs once it has closed.
+TEST(ModalWindowsTest, ExecModalHoldsTheProgramsHandlersWhileItsBoxIsOpen) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Quillbee"), QStringLiteral("A box"), QMessageBox::Ok);
+  std::vector<std::string> ran;
+  bool heldWhileOpen = false;
+  QTimer::singleShot(0, [&] {
+    heldWhileOpen = handlerGate().modalOpen();
+    handlerGate().pass([&] { ran.push_back("a tick of the main window"); });
+    ran.push_back("the box is up");
+    box.accept();
+  });
+  execModal(box);
+  EXPECT_TRUE(heldWhileOpen);
+  EXPECT_FALSE(handlerGate().modalOpen());
+  QTest::qWait(50);
+  EXPECT_EQ(ran, (std::vector<std::string>{"the box is up", "a tick of the main window"}));
+}
+
+// The refusals behind a modal window that only a screen reader meets: the spin button's arrows
+// (the count-down length) behind the About box, a keypad key behind a box during a run, and the
+// Start button behind a desktop's own dialog, which the toolkit does not show as one of its
+// widgets (the gate is held around it all the same). Each is refused, not held for afterwards.
+TEST(ModalWindowsTest, TheSpinButtonAKeypadKeyAndABoxTheToolkitDoesNotShowRefuseAScreenReader) {
+  {
+    SCOPED_TRACE("the spin button behind the About box");
+    // Practice mode, counting down from 2:00.
+    ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,7\r\n2,4,0\r\n");
+    frmTable& w = windows.main();
+    ASSERT_TRUE(w.spnTimer->isVisible());
+    bool acted = false;
+    QTimer::singleShot(50, [&] {
+      auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+      if (!about) return;
+      QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(w.spnTimer);
+      spin->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+      spin->valueInterface()->setCurrentValue(spin->valueInterface()->maximumValue());
+      acted = true;
+      QTest::qWait(100);
+      about->Command1->click();
+    });
+    w.cmdInfo->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return acted && !windows.about().isVisible(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(gTimeLimit, 4);
+    // With the box gone, the same press lengthens the count-down.
+    QAccessible::queryAccessibleInterface(w.spnTimer)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gTimeLimit == 5; }, 2000));
+  }
+  {
+    SCOPED_TRACE("a keypad key behind a box during a run");
+    ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,7\r\n0,4,0\r\n");
+    frmTable& w = windows.main();
+    w.cmdStart->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.run.mRunning() != 0; }, 2000));
+    ASSERT_TRUE(w.lblKey[7]->isVisible());
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Quillbee"), QStringLiteral("A box"), QMessageBox::Ok, &w);
+    QTimer::singleShot(50, [&] {
+      act(w.lblKey[7], QAccessibleActionInterface::pressAction());
+      QTest::qWait(100);
+      box.accept();
+    });
+    execModal(box);
+    QTest::qWait(100);
+    // A digit typed shows in the answer, or, where it was the whole answer, was judged.
+    const auto typed = [&w] { return !w.run.mTyped().isEmpty() || w.run.mTried() > 0; };
+    EXPECT_FALSE(typed());
+    act(w.lblKey[7], QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor(typed, 2000));
+    w.cmdStart->click();
+  }
+  {
+    SCOPED_TRACE("the Start button behind a dialog the toolkit does not show");
+    ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,7\r\n0,4,0\r\n");
+    frmTable& w = windows.main();
+    {
+      const ModalScope desktopDialog;
+      ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+      act(w.cmdStart, QAccessibleActionInterface::pressAction());
+      QTest::qWait(300);  // longer than a pressed button takes to click
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(w.run.mRunning(), 0);
   }
 }
 

@@ -242,7 +242,7 @@ TEST(WidgetsTest, AtEachBuiltSizeAPictureIsExactlyItsBitmapPreparedOnce) {
                                       << bitmap.height);
       const QImage prepared = preparedBitmap(picture, b);
       ASSERT_EQ(prepared.size(), size);
-      const std::size_t before = pictureResourcesRead().size();
+      const std::size_t before = picturePixelsRead().size();
       for (int again = 0; again < 2; ++again) {
         EXPECT_TRUE(icon.pixmap(size, 1.0).toImage().convertToFormat(format) == prepared);
         QImage painted(size, format);
@@ -252,7 +252,7 @@ TEST(WidgetsTest, AtEachBuiltSizeAPictureIsExactlyItsBitmapPreparedOnce) {
         painter.end();
         EXPECT_TRUE(painted == prepared);
       }
-      EXPECT_EQ(pictureResourcesRead().size() - before, picture.words && picture.words[b].box.width > 0 ? 2u : 1u);
+      EXPECT_EQ(picturePixelsRead().size() - before, picture.words && picture.words[b].box.width > 0 ? 2u : 1u);
     }
   }
 }
@@ -265,7 +265,7 @@ TEST(WidgetsTest, OnlyTheProgramsLanguagesWordsAreRead) {
   for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
-    const std::size_t before = pictureResourcesRead().size();
+    const std::size_t before = picturePixelsRead().size();
     {
       ProgramWindows windows;
       windows.about().show();
@@ -284,21 +284,20 @@ TEST(WidgetsTest, OnlyTheProgramsLanguagesWordsAreRead) {
         for (const QSize& size : picture.availableSizes())
           for (const qreal ratio : {1.0, 1.5, 2.0, 3.0}) (void)picture.pixmap(size, ratio);
     }
-    const std::vector<std::string> read(pictureResourcesRead().begin() + std::ptrdiff_t(before),
-                                        pictureResourcesRead().end());
+    const std::vector<std::string> read(picturePixelsRead().begin() + std::ptrdiff_t(before),
+                                        picturePixelsRead().end());
     EXPECT_FALSE(read.empty());
     std::set<std::string> once;
-    for (const std::string& resource : read) {
-      EXPECT_TRUE(once.insert(resource).second) << resource << " read twice";
-      const std::string words = resource.substr(std::string(":/pictures/").size());
-      const std::size_t slash = words.find('/');
+    for (const std::string& pixels : read) {
+      EXPECT_TRUE(once.insert(pixels).second) << pixels << " read twice";
+      const std::size_t slash = pixels.find('/');
       if (slash == std::string::npos) continue;  // a drawing's own pixels, shared by every language
-      const std::string of = words.substr(0, slash);
-      const std::string name = words.substr(slash + 1, words.find('-') - slash - 1);
+      const std::string of = pixels.substr(0, slash);
+      const std::string name = pixels.substr(slash + 1, pixels.find('-') - slash - 1);
       bool keepsEnglish = false;
       for (const PictureWords& w : kPictureWords)
         if (name == w.drawing) keepsEnglish = QCoreApplication::translate("Pictures", w.text) == QLatin1String(w.text);
-      EXPECT_TRUE(of == language.toStdString() || (of == "en" && keepsEnglish)) << resource;
+      EXPECT_TRUE(of == language.toStdString() || (of == "en" && keepsEnglish)) << pixels;
     }
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 using namespace quillbee;
 
@@ -135,6 +135,24 @@ TEST_F(HandlerGateTest, TheModalWindowsOwnHandlersWaitOnlyForItsOwnWaits) {
   // With no modal window open, the same as any other handler.
   gate.passInModalWindow(note("now"));
   EXPECT_EQ(ran.back(), "now");
+}
+
+TEST_F(HandlerGateTest, WhatAModalWindowLeftHeldGoesWithItAndNeverRunsInTheNextOne) {
+  gate.pass([&] {
+    {
+      // An OK pressed during the window's last wait, left held as the window closes.
+      const ModalScope first(gate);
+      const WaitScope pause(gate);
+      gate.passInModalWindow(note("stale OK"));
+    }
+    {
+      const ModalScope next(gate);
+      gate.passInModalWindow(note("next OK"));
+      turnEventLoop();
+    }
+  });
+  turnEventLoop();
+  EXPECT_EQ(ran, Ran{"next OK"});
 }
 
 TEST_F(HandlerGateTest, AHandlerThatThrowsLeavesTheGateAsItWas) {

@@ -1,4 +1,4 @@
-#include "core/sound/HandlerGate.h"
+#include "core/events/HandlerGate.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
