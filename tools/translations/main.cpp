@@ -241,7 +241,7 @@ QStringList checkOne(const Options& o, const QString& language) {
       out << QStringLiteral("typography: %1: %2").arg(named(m), p);
     // The menu entry and the software centre take a translation only where it is not the English
     // (msgfmt leaves out the others), save the names the notes say to keep.
-    if (!english && m.context == u"DesktopEntry" && m.translation == m.source &&
+    if (!english && m.type.isEmpty() && m.context == u"DesktopEntry" && m.translation == m.source &&
         !m.note.contains(QStringLiteral("keep ") + m.source))
       out << QStringLiteral(
                  "untranslated: %1 is the English text, which the menu entry and the software centre "
