@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -318,6 +319,14 @@ int main(int argc, char* argv[]) {
       return usage();
     else
       o.languages << a;
+  }
+  // A language is named as its translation file is: "sv", "pt_BR".
+  for (const QString& language : o.languages + (o.one.isEmpty() ? QStringList() : QStringList{o.one})) {
+    static const QRegularExpression name(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    if (!name.match(language).hasMatch()) {
+      std::fprintf(stderr, "check-translations: %s is not a language's name (sv, pt_BR)\n", qPrintable(language));
+      return usage();
+    }
   }
 
   if (!o.one.isEmpty()) {
