@@ -352,7 +352,7 @@ int main(int argc, char* argv[]) {
     runs.push_back(std::move(run));
   }
   QTextStream report(stdout);
-  int failing = 0;
+  QStringList failing;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     QProcess& run = *runs[i];
     const QString& language = languages[qsizetype(i)];
@@ -368,12 +368,12 @@ int main(int argc, char* argv[]) {
       report << language << QStringLiteral(": nothing to change") << Qt::endl;
       continue;
     }
-    ++failing;
+    failing << language;
     report << language << QStringLiteral(": %1 to change").arg(problems.size()) << Qt::endl;
     for (const QString& p : problems) report << QStringLiteral("  ") << p << Qt::endl;
   }
-  report << (failing ? QStringLiteral("%1 of %2 languages have something to change").arg(failing).arg(runs.size())
-                     : QStringLiteral("all %1 languages are ready").arg(runs.size()))
+  report << (failing.isEmpty() ? QStringLiteral("ready: %1").arg(languages.join(u' '))
+                               : QStringLiteral("something to change in %1").arg(failing.join(u' ')))
          << Qt::endl;
-  return failing ? 1 : 0;
+  return failing.isEmpty() ? 0 : 1;
 }
