@@ -178,6 +178,28 @@ TEST(TranslationCheckTest, TheHelpIsCheckedAgainstTheProgram) {
   }
 }
 
+// An Alt key in the help is read in any script: Cyrillic "&Выход" is Alt+В.
+TEST(TranslationCheckTest, TheHelpsAltKeysAreLettersOfAnyScript) {
+  const QString english = u8(R"(<html><head><title>Quillbee Help</title></head><body>
+<table><tr><td>Alt+X</td><td>Exit Quillbee</td></tr></table></body></html>)");
+  const auto russian = [](const char* key) {
+    return u8(R"(<html lang="ru"><head><title>Помощь по Quillbee</title></head><body>
+<table><tr><td>Alt+)") +
+           u8(key) + u8(R"(</td><td>Выход: закрывает Quillbee</td></tr></table></body></html>)");
+  };
+  HelpLanguage h;
+  h.language = QStringLiteral("ru");
+  h.texts = {{QStringLiteral("frmTable"), QStringLiteral("E&xit"), u8("&Выход")}};
+  h.title = u8("Помощь по Quillbee");
+  h.timesSign = u8("\u00b7");
+  h.percent = u8("%1\u00a0%");
+  h.decimalMark = QStringLiteral(",");
+  EXPECT_EQ(helpProblems(english, russian("В"), h), QStringList());
+  EXPECT_EQ(helpProblems(english, russian("Х"), h),
+            QStringList({u8("line 2: Alt+Х presses no button"),
+                         u8("line 2: the English help's Alt+X is the key of \u201cВыход\u201d (Alt+В) here")}));
+}
+
 // A text set in a face that lacks one of its letters is seen, with the face and the letter:
 // Comic Neue has no narrow no-break space, and has the no-break space.
 TEST(TranslationCheckTest, TheLettersAFaceLacksAreSeen) {

@@ -66,8 +66,10 @@ QChar accessKey(const QString& text) {
   return {};
 }
 
+// An Alt key is a letter of any script: Alt+В presses "&Выход".
 QStringList altKeys(const QString& text) {
-  static const QRegularExpression alt(QStringLiteral("\\bAlt\\+(\\w)(?!\\w)"));
+  static const QRegularExpression alt(QStringLiteral("\\bAlt\\+(\\w)(?!\\w)"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
   QStringList out;
   for (auto it = alt.globalMatch(text); it.hasNext();) out << it.next().captured(1).toLower();
   return out;
