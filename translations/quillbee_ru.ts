@@ -433,12 +433,12 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>Factor: Random</source>
         <extracomment>In the box that asks before printing a worksheet, under the ticked operations, when the practice factor is Random.</extracomment>
-        <translation>Вся таблица вразнобой</translation>
+        <translation>Умножение на любое число</translation>
     </message>
     <message>
         <source>Factor:%1</source>
         <extracomment>In the box that asks before printing a worksheet, under the ticked operations: the practice factor, %1 the factor after a space (&quot; 7&quot;).</extracomment>
-        <translation>Таблица на%1</translation>
+        <translation>Умножение на%1</translation>
     </message>
     <message>
         <source>Problems on Worksheet:</source>
@@ -453,7 +453,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>%1, Factor: Random</source>
         <extracomment>The worksheet&apos;s subtitle: %1 the operations on it, such as &quot;Addition-Subtraction&quot;.</extracomment>
-        <translation>%1 вразнобой</translation>
+        <translation>%1 на любое число</translation>
     </message>
     <message>
         <source>%1, Factor: %2</source>
@@ -697,7 +697,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>&amp;OK</source>
         <extracomment>The About window&apos;s button that closes it; the same word as the fact picture&apos;s OK and the results&apos; OK. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
-        <translation>&amp;OK</translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -710,7 +710,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>OK</source>
         <extracomment>The fact picture window&apos;s button that closes it: a small button (about 40 pixels wide), with the same word as the About window&apos;s OK.</extracomment>
-        <translation>OK</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Fact picture</source>
@@ -973,7 +973,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>&amp;OK</source>
         <extracomment>The results&apos; button when every answer was right: it closes the results. The letter after &quot;&amp;&quot; is its key with Alt.</extracomment>
-        <translation>&amp;OK</translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Type(s)</source>
