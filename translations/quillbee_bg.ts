@@ -753,7 +753,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>Click Problem to See Picture</source>
         <extracomment>In the box under the modes, in Study mode: what a click on a fact of the table does (two lines at most, in bold).</extracomment>
-        <translation>Избери задача и виж картинката</translation>
+        <translation>Избери задача и&#xa0;виж картинката</translation>
     </message>
     <message>
         <source>Delay</source>
