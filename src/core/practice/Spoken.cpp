@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "core/practice/Clock.h"
 #include "core/practice/Results.h"
 #include "core/study/StudyTable.h"
 
@@ -63,6 +64,13 @@ QString spokenResults(std::span<const QString> lines, const QString& reward) {
   return parts.join(QStringLiteral(". "));
 }
 
+QString spokenInTurn(std::initializer_list<QString> parts) {
+  QStringList said;
+  for (const QString& part : parts)
+    if (!part.isEmpty()) said << part;
+  return said.join(QStringLiteral(". "));
+}
+
 QString spokenReviewEntry(int position, int count, const WrongAnswer& entry) {
   return QCoreApplication::translate("Spoken", "%1 of %2: %3. Your Answer: %4. Correct: %5")
       .arg(position)
@@ -80,6 +88,45 @@ QString spokenFact(int perRow, int rows) {
       .arg(fact)
       .arg(rows)
       .arg(perRow);
+}
+
+QString spokenClock(int timerMode, int seconds) {
+  switch (timerMode) {
+    case 1:
+      return QCoreApplication::translate("Spoken", "Time %1", "the clock counting up: Time 0:42")
+          .arg(clockText(seconds));
+    case 2:
+      return QCoreApplication::translate("Spoken", "%1 left", "the clock counting down: 0:42 left")
+          .arg(clockText(seconds));
+    default:
+      return {};
+  }
+}
+
+QString spokenRunState(int number, int opIndex, int first, int second, const QString& typed, int tried, int correct,
+                       const QString& clock) {
+  const QString problem = typed.isEmpty() ? spokenNewProblem(number, opIndex, first, second)
+                                          : QCoreApplication::translate("Spoken", "Problem %1: %2")
+                                                .arg(number)
+                                                .arg(spokenTyped(opIndex, first, second, typed));
+  const QString score =
+      QCoreApplication::translate("Spoken", "Tried %1, correct %2", "the score lines: problems tried, problems correct")
+          .arg(tried)
+          .arg(correct);
+  return spokenInTurn({problem, score, clock}) + u'.';
+}
+
+QString spokenPracticeStopped() { return QCoreApplication::translate("Spoken", "Practice stopped"); }
+
+QString spokenTimeUp() { return QCoreApplication::translate("Spoken", "Time is up"); }
+
+QString spokenEnterPresses(const QString& caption) {
+  return QCoreApplication::translate("Spoken", "Enter: %1", "the button that the Enter key presses")
+      .arg(QString(caption).remove(u'&'));
+}
+
+QString spokenPause(const QString& shown) {
+  return QCoreApplication::translate("Spoken", "Pause %1", "the pause after each answer: Pause 1.05 sec").arg(shown);
 }
 
 }  // namespace quillbee

@@ -5,7 +5,8 @@
 
 namespace quillbee {
 
-AccessibleAnnouncement::AccessibleAnnouncement(QWidget* control, const QString& text) : control_(control), text_(text) {
+AccessibleAnnouncement::AccessibleAnnouncement(QWidget* control, const QString& text, QAccessible::Role role)
+    : control_(control), text_(text), role_(role) {
   focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, [this] { focusMoved_ = true; });
   controlWatch_ = QObject::connect(control, &QObject::destroyed,
                                    [this] { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(this)); });

@@ -16,7 +16,7 @@ namespace quillbee {
 // control.
 class AccessibleAnnouncement : public QAccessibleInterface {
  public:
-  AccessibleAnnouncement(QWidget* control, const QString& text);
+  AccessibleAnnouncement(QWidget* control, const QString& text, QAccessible::Role role = QAccessible::Paragraph);
 
   // No longer the newest part of its control.
   void supersede() { newest_ = false; }
@@ -32,10 +32,10 @@ class AccessibleAnnouncement : public QAccessibleInterface {
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
-  // A paragraph that cannot take the keyboard focus itself: Orca 43 says its text and nothing
-  // after it (a piece of text would be followed by "label", one that takes the focus by "read
-  // only").
-  QAccessible::Role role() const override { return QAccessible::Paragraph; }
+  // A paragraph that cannot take the keyboard focus itself, unless it is given another role: Orca
+  // 43 says a paragraph's text and nothing after it (a piece of text would be followed by "label",
+  // one that takes the focus by "read only"), and a link's text followed by "link".
+  QAccessible::Role role() const override { return role_; }
   QAccessible::State state() const override;
 
  protected:
@@ -44,6 +44,7 @@ class AccessibleAnnouncement : public QAccessibleInterface {
  private:
   QPointer<QWidget> control_;
   QString text_;
+  QAccessible::Role role_;
   bool newest_ = true;
   bool focusMoved_ = false;
   QMetaObject::Connection focusWatch_;

@@ -1,6 +1,7 @@
 #include "ui/accessibility/AccessibleControl.h"
 
 #include <QWidget>
+#include <unordered_map>
 #include <utility>
 
 #include "ui/accessibility/AccessibleAnnouncement.h"
@@ -10,9 +11,9 @@ namespace quillbee {
 AccessibleControl::AccessibleControl(QWidget* control, QAccessible::Role role, std::function<QString()> fallbackName)
     : QAccessibleWidget(control, role), fallbackName_(std::move(fallbackName)) {}
 
-void AccessibleControl::announce(QWidget* control, const QString& text) {
+void AccessibleControl::announce(QWidget* control, const QString& text, QAccessible::Role role) {
   if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
-    face->replaceAnnouncement(text);
+    face->replaceAnnouncement(text, role);
 }
 
 QString AccessibleControl::announced(QWidget* control) {
@@ -35,9 +36,9 @@ void AccessibleControl::dropAnnouncement() {
   QAccessible::deleteAccessibleInterface(std::exchange(announcement_, 0));
 }
 
-void AccessibleControl::replaceAnnouncement(const QString& text) {
+void AccessibleControl::replaceAnnouncement(const QString& text, QAccessible::Role role) {
   dropAnnouncement();
-  auto* said = new AccessibleAnnouncement(widget(), text);
+  auto* said = new AccessibleAnnouncement(widget(), text, role);
   announcement_ = QAccessible::registerAccessibleInterface(said);
   QAccessibleEvent created(said, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&created);
@@ -50,8 +51,13 @@ QAccessibleInterface* AccessibleControl::announcement() const {
 }
 
 namespace {
-constexpr char kWhenEmptyProperty[] = "quillbeeWhenEmpty";
 constexpr char kHiddenProperty[] = "quillbeeHiddenFromScreenReaders";
+
+// The controls whose description is asked of the program, each as long as it lives.
+std::unordered_map<const QObject*, std::function<QString()>>& describers() {
+  static std::unordered_map<const QObject*, std::function<QString()>> all;
+  return all;
+}
 }  // namespace
 
 void AccessibleControl::hideFromScreenReaders(QWidget* control) { control->setProperty(kHiddenProperty, true); }
@@ -65,14 +71,17 @@ QList<QAccessibleInterface*> AccessibleControl::shownChildren() const {
   return out;
 }
 
-void AccessibleControl::setWhenEmpty(QWidget* control, const QString& text) {
-  control->setProperty(kWhenEmptyProperty, text);
+void AccessibleControl::setDescription(QWidget* control, std::function<QString()> describe) {
+  if (!describers().count(control))
+    QObject::connect(control, &QObject::destroyed, [control] { describers().erase(control); });
+  describers()[control] = std::move(describe);
 }
 
 QString AccessibleControl::text(QAccessible::Text t) const {
   if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && fallbackName_) return fallbackName_();
-  if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() && announcement_ == 0)
-    return widget()->property(kWhenEmptyProperty).toString();
+  if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+    if (const auto describe = describers().find(widget()); describe != describers().end()) return describe->second();
+  }
   return QAccessibleWidget::text(t);
 }
 

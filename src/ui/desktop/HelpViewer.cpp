@@ -44,22 +44,19 @@ class HelpKeyFilter : public QObject {
 };
 
 // The keys that read the help. Ctrl+Down and Ctrl+Up move the caret to the start of the next
-// paragraph (or heading) and of this one or the one before; with Shift they select to there.
-// Tab and Shift+Tab select the next or the previous link, which the browser does without telling
-// a screen reader: it is told here, and reads the link.
+// paragraph (or heading) and of this one or the one before, and the paragraph there is said;
+// with Shift they select to there. Tab and Shift+Tab select the next or the previous link, which
+// the browser does without telling a screen reader: it is told here, as a link.
 class ReadingKeys : public QObject {
  public:
   explicit ReadingKeys(QTextBrowser* browser) : QObject(browser), browser_(browser) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    // After the topic a link led to was said, the screen reader goes back to the text, where the
-    // key reads on.
-    if (QWidget* viewer = browser_->window(); !AccessibleControl::announced(viewer).isEmpty()) {
+    // What was said last (a link, a topic, a paragraph) goes; the screen reader reads on in the
+    // text from where the key moves the caret, as the text still has the focus.
+    if (QWidget* viewer = browser_->window(); !AccessibleControl::announced(viewer).isEmpty())
       AccessibleControl::clearAnnouncement(viewer);
-      QAccessibleEvent back(browser_, QAccessible::Focus);
-      QAccessible::updateAccessibility(&back);
-    }
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
       QMetaObject::invokeMethod(
           this, [this, before = browser_->textCursor()] { tellOfLink(before); }, Qt::QueuedConnection);
@@ -80,6 +77,8 @@ class ReadingKeys : public QObject {
     }
     browser_->setTextCursor(c);
     browser_->ensureCursorVisible();
+    // Orca 43 says nothing of a caret moved by a paragraph: the paragraph is said here.
+    if (mode == QTextCursor::MoveAnchor) AccessibleControl::announce(browser_->window(), c.block().text().simplified());
     return true;
   }
 
@@ -87,10 +86,7 @@ class ReadingKeys : public QObject {
   void tellOfLink(const QTextCursor& before) {
     const QTextCursor now = browser_->textCursor();
     if (!now.hasSelection() || now == before) return;
-    QAccessibleTextSelectionEvent selected(browser_, now.selectionStart(), now.selectionEnd());
-    QAccessible::updateAccessibility(&selected);
-    QAccessibleTextCursorEvent moved(browser_, now.position());
-    QAccessible::updateAccessibility(&moved);
+    AccessibleControl::announce(browser_->window(), now.selectedText().simplified(), QAccessible::Link);
   }
 
   QTextBrowser* browser_;

@@ -16,6 +16,7 @@
 #include "core/sound/HandlerGate.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/accessibility/AccessibleLabel.h"
+#include "ui/accessibility/AccessibleScrollBar.h"
 #include "ui/accessibility/AccessibleSpinButton.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -146,6 +147,9 @@ void frmTable::createStudyDelayAndTimerFrames() {
   hsbDelay->setPageStep(1000);
   hsbDelay->setValue(0);
   hsbDelay->setFocusPolicy(Qt::StrongFocus);
+  // A longer pause lies to the right: Right, Up and PageUp lengthen it (a scroll bar's keys and
+  // wheel would run the other way), and the wheel turns as on a slider.
+  hsbDelay->setInvertedControls(false);
   usePlatformColours(hsbDelay);
   lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, delayText(1000), look::kRed, look::kWhite,
                    kSans, 12, true, Qt::AlignHCenter, true);
@@ -305,9 +309,15 @@ void frmTable::nameForScreenReaders() {
                 kTimeLimitRange.lowest * kMinutesPerStep, kTimeLimitRange.highest * kMinutesPerStep, kMinutesPerStep});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
+  // A caption beside a button is that button's label, said with it and not again on its own; the
+  // delay's label shows the bar's value, which the bar says itself.
+  AccessibleLabel::tie(lblStart, cmdStart);
+  AccessibleLabel::tie(lblPrint, cmdPrint);
+  AccessibleControl::hideFromScreenReaders(lblDelay);
+  AccessibleScrollBar::setShownValue(hsbDelay, [this] { return lblDelay->caption(); });
   picFactor->setAccessibleName(tr("Study table"));
   picPractice->setAccessibleName(tr("Practice problem"));
-  AccessibleControl::setWhenEmpty(picPractice, tr("Enter starts a practice run"));
+  AccessibleControl::setDescription(picPractice, [this] { return DescribePractice(); });
   lblProblem->setPurpose(tr("Problems tried"));
   lblWrong->setPurpose(tr("Problems correct"));
   for (std::size_t k = 0; k < lblKey.size(); ++k) {
@@ -395,7 +405,8 @@ void frmTable::connectHandlers() {
   // The fact the keyboard is on is said once the focus has come to the table by the keyboard
   // (after the screen reader has heard of the table itself).
   connect(picFactor, &PictureBox::focusIn, this, [this](Qt::FocusReason reason) {
-    if (reason == Qt::MouseFocusReason || !picFactor->keyboardFocus()) return;
+    const bool returning = std::exchange(mSayFactOnReturn, false);
+    if (reason == Qt::MouseFocusReason || !(picFactor->keyboardFocus() || returning)) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -406,8 +417,9 @@ void frmTable::connectHandlers() {
 
   connect(cmdStart, &ThreeDButton::clicked, this, gated([this] { cmdStart_Click(); }));
   connect(picPractice, &PictureBox::keyPress, this, [this](int key) {
-    handlerGate().pass([this, key] {
+    handlerGate().pass([this, key, at = picPractice->keyTime()] {
       std::int16_t KeyAscii = static_cast<std::int16_t>(key);
+      mKeyTime = at;
       picPractice_KeyPress(KeyAscii);
     });
   });
