@@ -349,6 +349,39 @@ Die Einstellungen, die seit dem Start von Quillbee gewählt wurden, sind nicht g
         <comment>a whole answer, judged wrong</comment>
         <translation>%1, falsch</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <translation>Zeit %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <translation>Noch %1</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <translation>Gerechnet %1, richtig %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <translation>Üben beendet</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Die Zeit ist um</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <translation>Enter: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <translation>Pause %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

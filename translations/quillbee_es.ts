@@ -349,6 +349,39 @@ Los ajustes elegidos desde que se inició Quillbee no se han guardado. %3</trans
         <comment>a whole answer, judged wrong</comment>
         <translation>%1, mal</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <translation>Tiempo %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <translation>Quedan %1</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <translation>Hechas %1, bien %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <translation>Práctica terminada</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <translation>Intro: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <translation>Pausa %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

@@ -349,6 +349,39 @@ Les réglages choisis depuis le démarrage de Quillbee n&apos;ont pas été enre
         <comment>a whole answer, judged wrong</comment>
         <translation>%1, faux</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <translation>Temps %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <translation>Il reste %1</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <translation>Faits %1, justes %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <translation>Exercice arrêté</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Le temps est écoulé</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <translation>Entrée&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <translation>Pause %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

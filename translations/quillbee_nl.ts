@@ -349,6 +349,39 @@ De instellingen die sinds de start van Quillbee zijn gekozen, zijn niet opgeslag
         <comment>a whole answer, judged wrong</comment>
         <translation>%1, fout</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <translation>Tijd %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <translation>Nog %1</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <translation>Gemaakt %1, goed %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <translation>Gestopt met oefenen</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>De tijd is om</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <translation>Enter: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <translation>Pauze %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

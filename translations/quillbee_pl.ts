@@ -349,6 +349,39 @@ Ustawienia wybrane od uruchomienia Quillbee nie zostały zapisane. %3</translati
         <comment>a whole answer, judged wrong</comment>
         <translation>%1, źle</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <translation>Czas %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <translation>Zostało %1</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <translation>Zrobione %1, dobrze %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <translation>Ćwiczenia zakończone</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Czas minął</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <translation>Enter: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <translation>Przerwa %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

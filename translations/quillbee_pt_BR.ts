@@ -349,6 +349,39 @@ As configurações escolhidas desde que o Quillbee foi aberto não foram salvas.
         <comment>a whole answer, judged wrong</comment>
         <translation>%1, errado</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <translation>Tempo %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <translation>Faltam %1</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <translation>Feitas %1, certas %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <translation>Prática encerrada</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Acabou o tempo</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <translation>Enter: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <translation>Pausa %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>

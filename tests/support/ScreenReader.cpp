@@ -42,7 +42,13 @@ void ScreenReader::record(QAccessibleEvent* event) {
   if (event->type() == QAccessible::Focus && !event->object()) {
     if (QAccessibleInterface* part = event->accessibleInterface()) {
       reader->said << part->text(QAccessible::Name);
+      reader->saidAs.push_back(part->role());
       if (reader->onSaid) reader->onSaid();
+    }
+  } else if (event->type() == QAccessible::Focus) {
+    if (QAccessibleInterface* control = event->accessibleInterface()) {
+      const QString description = control->text(QAccessible::Description);
+      reader->focused << control->text(QAccessible::Name) + (description.isEmpty() ? QString() : ". " + description);
     }
   }
   if (event->type() == QAccessible::ValueChanged)

@@ -254,7 +254,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
                             "3 times 8 equals 2",
                             "3 times 8 equals 24, right",
                             "Problem 3: 9 times 8",
-                            "Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off",
+                            "Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off. Enter: Review",
                             "1 of 1: 7 times 8. Your Answer: 54. Correct: 56",
                         }));
   // The one entry is the last: Next goes and the focus is on Stop before the entry is said.
@@ -272,7 +272,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   for (int i = 0; i < 5; ++i) typeKeys(w, QString::number(w.run.mAnswer()).rightJustified(w.run.mDigitsNeeded(), u'0'));
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_EQ(heard.said.last(), QStringLiteral("Results. Problems Tried: 5. Problems Correct: 5 (100%). Timer Off. "
-                                              "First place ribbon"));
+                                              "First place ribbon. Enter: OK"));
 }
 
 TEST(AccessibilityTest, EachReviewedEntryIsSaidAsNextShowsIt) {
