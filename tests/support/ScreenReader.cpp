@@ -41,7 +41,12 @@ void ScreenReader::record(QAccessibleEvent* event) {
   // What a control said is a part of it without an object of its own that takes the focus.
   if (event->type() == QAccessible::Focus && !event->object()) {
     if (QAccessibleInterface* part = event->accessibleInterface()) {
-      reader->said << part->text(QAccessible::Name);
+      // A part that reads a text is heard by its line at the caret.
+      int start = 0, end = 0;
+      QAccessibleTextInterface* text = part->textInterface();
+      reader->said
+          << (text ? text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed()
+                   : part->text(QAccessible::Name));
       reader->saidAs.push_back(part->role());
       if (reader->onSaid) reader->onSaid();
     }

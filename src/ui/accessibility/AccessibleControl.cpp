@@ -16,10 +16,40 @@ void AccessibleControl::announce(QWidget* control, const QString& text, QAccessi
     face->replaceAnnouncement(text, role);
 }
 
-QString AccessibleControl::announced(QWidget* control) {
+void AccessibleControl::announceReading(QWidget* control, QWidget* text, const QString& line) {
+  if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
+    face->replaceAnnouncement(line, QAccessible::Paragraph, text);
+}
+
+namespace {
+AccessibleAnnouncement* partOf(QWidget* control) {
   auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control));
-  QAccessibleInterface* said = face ? face->announcement() : nullptr;
-  return said ? said->text(QAccessible::Name) : QString();
+  QAccessibleInterface* said = face ? face->child(face->childCount() - 1) : nullptr;
+  return said && !said->object() ? static_cast<AccessibleAnnouncement*>(said) : nullptr;
+}
+}  // namespace
+
+bool AccessibleControl::reading(QWidget* control) {
+  const AccessibleAnnouncement* part = partOf(control);
+  return part && part->reads() && part->current();
+}
+
+void AccessibleControl::readingMoved(QWidget* control, bool selectionToo) {
+  AccessibleAnnouncement* part = partOf(control);
+  if (!part || !part->reads() || !part->current()) return;
+  if (selectionToo) {
+    int start = 0, end = 0;
+    part->selection(0, &start, &end);
+    QAccessibleTextSelectionEvent selected(part, start, end);
+    QAccessible::updateAccessibility(&selected);
+  }
+  QAccessibleTextCursorEvent moved(part, part->cursorPosition());
+  QAccessible::updateAccessibility(&moved);
+}
+
+QString AccessibleControl::announced(QWidget* control) {
+  const AccessibleAnnouncement* part = partOf(control);
+  return part ? part->said() : QString();
 }
 
 void AccessibleControl::clearAnnouncement(QWidget* control) {
@@ -36,9 +66,9 @@ void AccessibleControl::dropAnnouncement() {
   QAccessible::deleteAccessibleInterface(std::exchange(announcement_, 0));
 }
 
-void AccessibleControl::replaceAnnouncement(const QString& text, QAccessible::Role role) {
+void AccessibleControl::replaceAnnouncement(const QString& text, QAccessible::Role role, QWidget* reads) {
   dropAnnouncement();
-  auto* said = new AccessibleAnnouncement(widget(), text, role);
+  auto* said = new AccessibleAnnouncement(widget(), text, role, reads);
   announcement_ = QAccessible::registerAccessibleInterface(said);
   QAccessibleEvent created(said, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&created);

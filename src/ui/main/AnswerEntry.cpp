@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
+#include <utility>
 
 #include "core/base/Format.h"
 #include "core/practice/Spoken.h"
@@ -17,6 +18,7 @@
 using namespace quillbee;
 
 void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
+  const bool waited = std::exchange(mKeyWaited, false);
   if (run.mRunning() == 0) return;
   {
     // Pending window events (a repaint, the desktop's messages) are served first. Nothing of
@@ -33,7 +35,7 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   PlayWave(mSoundDing, 1);
   // A key pressed during the pause reaches the problem that came after it before a screen
   // reader could say that problem: it is said first.
-  const bool heldThroughPause = run.mTyped().isEmpty() && mKeyTime != 0 && mKeyTime < mPausedUntil;
+  const bool heldThroughPause = run.mTyped().isEmpty() && (waited || (mKeyTime != 0 && mKeyTime < mPausedUntil));
   const QChar digit(static_cast<char16_t>(KeyAscii));
   const bool complete = run.typeDigit(digit);
   const QString mark = QStringLiteral("?");

@@ -416,15 +416,23 @@ void frmTable::connectHandlers() {
   });
 
   connect(cmdStart, &ThreeDButton::clicked, this, gated([this] { cmdStart_Click(); }));
+  // A key or a keypad click that comes during a wait is taken after it; whether it waited is
+  // kept with it, and so is when a key was pressed.
   connect(picPractice, &PictureBox::keyPress, this, [this](int key) {
-    handlerGate().pass([this, key, at = picPractice->keyTime()] {
+    handlerGate().pass([this, key, at = picPractice->keyTime(), waited = handlerGate().waiting()] {
       std::int16_t KeyAscii = static_cast<std::int16_t>(key);
       mKeyTime = at;
+      mKeyWaited = waited;
       picPractice_KeyPress(KeyAscii);
     });
   });
   for (int i = 0; i < 10; ++i)
-    connect(lblKey[static_cast<std::size_t>(i)], &Label::clicked, this, gated([this, i] { lblKey_Click(i); }));
+    connect(lblKey[static_cast<std::size_t>(i)], &Label::clicked, this, [this, i] {
+      handlerGate().pass([this, i, waited = handlerGate().waiting()] {
+        mKeyWaited = waited;
+        lblKey_Click(i);
+      });
+    });
   // A tick owed from a wait comes once, however many fell due meanwhile.
   connect(Timer1, &IntervalTimer::Timer, this, [this] { handlerGate().pass([this] { Timer1_Timer(); }, Timer1); });
   connect(spnTimer, &SpinButton::spinUp, this, gated([this] { spnTimer_SpinUp(); }));

@@ -104,10 +104,12 @@ class frmTable : public QWidget {
   std::int16_t mCellY = 0;
   std::int16_t mLoading = 0;
   std::int16_t mTypeCount = 0;
-  // The key being taken, when it was pressed (0 for a keypad click), and the end of the last
-  // pause in the same milliseconds: a key pressed before that end waited through the pause, and
-  // the problem it answers has not been heard yet.
+  // The key being taken: when it was pressed (0 for a keypad click, or a key a screen reader
+  // handed back), and whether it came during a wait; and the end of the last pause in the keys'
+  // milliseconds. A key that came during the pause, or was pressed before its end, waited through
+  // it, and the problem it answers has not been heard yet.
   unsigned long mKeyTime = 0;
+  bool mKeyWaited = false;
   unsigned long mPausedUntil = 0;
   // The study table says its fact again once the focus is back on it after a fact picture.
   bool mSayFactOnReturn = false;

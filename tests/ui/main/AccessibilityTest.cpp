@@ -325,7 +325,8 @@ TEST(AccessibilityTest, AKeypadKeyPressedThroughItsActionDuringAPauseIsTakenAfte
   QCoreApplication::processEvents();
   // After the pause, against the next problem, as a click on the key: the focus back on the picture.
   EXPECT_EQ(w.run.mTyped(), QStringLiteral("2"));
-  EXPECT_EQ(AccessibleControl::announced(w.picPractice), QStringLiteral("3 times 8 equals 2"));
+  // The problem it answers had not been said yet: it is said first.
+  EXPECT_EQ(AccessibleControl::announced(w.picPractice), QStringLiteral("Problem 2: 3 times 8. 3 times 8 equals 2"));
   EXPECT_EQ(w.run.mTried(), 1);
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
 }
