@@ -203,8 +203,10 @@ session() {
   local locale=$1
   lang=$2
   echo "---- $locale"
-  # Practice with the factor 7, counting down from 0:30, half a second's pause; the study table of 4.
-  copy_program "$stage" '1\r\n3,4\r\n0,0,1,0,7\r\n2,1,500\r\n'
+  # Practice with the factor 7, counting down from 1:00, a pause of 1.5 seconds (time enough for a
+  # digit typed during it to reach the program through the screen reader on a busy machine); the
+  # study table of 4.
+  copy_program "$stage" '1\r\n3,4\r\n0,0,1,0,7\r\n2,2,1500\r\n'
   LC_ALL=$locale start_program
   local times right mark
   times=$(t Spoken times)
@@ -254,9 +256,9 @@ session() {
   sleep 0.3
   k Tab
   hear "^$(r frmTable Delay) scroll bar" >/dev/null || fail "Orca did not say the delay bar"
-  hear "^$(r Practice '%1 sec' "0$(r Writing .)50")\.?$" >/dev/null || fail "the delay bar did not say its value as its label shows it"
+  hear "^$(r Practice '%1 sec' "1$(r Writing .)50")\.?$" >/dev/null || fail "the delay bar did not say its value as its label shows it"
   k Right
-  hear "^$(r Spoken 'Pause %1' "$(r Practice '%1 sec' "0$(r Writing .)55")")" >/dev/null ||
+  hear "^$(r Spoken 'Pause %1' "$(r Practice '%1 sec' "1$(r Writing .)55")")" >/dev/null ||
     fail "the longer pause was not said"
 
   # A run from the keyboard: Enter starts it (the focus is on the practice picture), each problem
@@ -326,7 +328,15 @@ session() {
   k Escape
   hear "^$(r Spoken 'Practice stopped')" >/dev/null || fail "Orca did not say that practice stopped"
 
-  # Stopped by the clock: the time is up, then the results; OK says the picture again.
+  # Stopped by the clock: the time is up, then the results; OK says the picture again. The
+  # count-down is made as short as it goes first: Tab to its spin button, the arrow down.
+  for _ in 1 2 3 4; do
+    k Tab
+    sleep 0.3
+  done
+  hear "^$(r frmTable 'Count-down length in minutes') 1:00 spin button" >/dev/null || fail "Orca did not say the count-down length"
+  k Down
+  hear '^0:30' >/dev/null || fail "Orca did not say the shorter count-down"
   k Return
   problem=$(hear "^$(problem_re 1)" 5) || fail "Orca did not say the first problem"
   read -r a b <<< "$(sed -E "s/^$(problem_re 1).*/\1 \2/" <<< "$problem")"
