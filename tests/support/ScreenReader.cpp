@@ -56,6 +56,8 @@ void ScreenReader::record(QAccessibleEvent* event) {
       reader->focused << control->text(QAccessible::Name) + (description.isEmpty() ? QString() : ". " + description);
     }
   }
+  if (event->type() == QAccessible::TextCaretMoved)
+    reader->carets.push_back(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
   if (event->type() == QAccessible::ValueChanged)
     reader->values.push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble());
 }

@@ -25,6 +25,8 @@ class ScreenReader {
   QStringList said;
   std::vector<QAccessible::Role> saidAs;
   std::vector<double> values;
+  // Where the caret of a text went, each time it was told.
+  std::vector<int> carets;
   // The controls the screen reader's focus came to, each as it hears one then: its name, and its
   // description after a full stop when it has one ("Practice problem. Enter starts a practice run").
   QStringList focused;

@@ -100,7 +100,7 @@ TEST(ListeningTest, EveryEndingOfARunIsSaid) {
     ASSERT_TRUE(heard.listening());
     w.cmdStart->click();
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_EQ(heard.said.last(), QStringLiteral("Practice stopped"));
+    EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("Practice stopped"));
     EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
   }
   {
@@ -112,7 +112,7 @@ TEST(ListeningTest, EveryEndingOfARunIsSaid) {
     w.cmdStart->click();
     for (int i = 0; i < 30; ++i) w.Timer1_Timer();
     EXPECT_EQ(w.run.mRunning(), 0);
-    EXPECT_EQ(heard.said.last(), QStringLiteral("Time is up. Practice stopped"));
+    EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("Time is up. Practice stopped"));
   }
   {
     ProgramWindows windows(practice(2, 1, 0));
@@ -124,8 +124,9 @@ TEST(ListeningTest, EveryEndingOfARunIsSaid) {
     w.cmdStart->click();
     typeKeys(w, QStringLiteral("56"));
     for (int i = 0; i < 30; ++i) w.Timer1_Timer();
-    EXPECT_EQ(heard.said.last(), QStringLiteral("Time is up. Results. Problems Tried: 1. Problems Correct: 1 (100%). "
-                                                "Elapsed Time: 0:30. Time Per Problem: 30.00 sec. Enter: OK"));
+    EXPECT_EQ(heard.said.value(heard.said.size() - 1),
+              QStringLiteral("Time is up. Results. Problems Tried: 1. Problems Correct: 1 (100%). "
+                             "Elapsed Time: 0:30. Time Per Problem: 30.00 sec. Enter: OK"));
     // OK: the results go, the focus stays on the practice picture, which is heard again.
     heard.focused.clear();
     QTest::keyClick(&w, Qt::Key_Return);
@@ -152,13 +153,13 @@ TEST(ListeningTest, TheDelayBarsPauseIsSaidAsItsLabelShowsIt) {
   w.hsbDelay->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.hsbDelay, Qt::Key_Right);
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
-  EXPECT_EQ(heard.said.last(), QStringLiteral("Pause 2.05 sec"));
+  EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("Pause 2.05 sec"));
   EXPECT_EQ(description(w.hsbDelay), QStringLiteral("2.05 sec"));
 
   ASSERT_TRUE(useLanguage(QLocale(QLocale::German)));
   w.hsbDelay->setFocus(Qt::TabFocusReason);
   QTest::keyClick(w.hsbDelay, Qt::Key_Left);
-  const QString german = heard.said.last();
+  const QString german = heard.said.value(heard.said.size() - 1);
   useLanguage(QLocale(QLocale::English));
   EXPECT_EQ(german, QStringLiteral("Pause 2,00 s"));
   EXPECT_EQ(w.lblDelay->caption(), QStringLiteral("2,00 s"));
@@ -198,13 +199,13 @@ TEST(ListeningTest, ADigitTypedDuringThePauseSaysItsProblemFirst) {
   queueText(w, QStringLiteral("56"));
   deliverQueued();
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.run.mTyped() == QStringLiteral("2"); }, 2000));
-  EXPECT_EQ(heard.said.last(), QStringLiteral("Problem 2: 3 times 8. 3 times 8 equals 2"));
+  EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("Problem 2: 3 times 8. 3 times 8 equals 2"));
   queueText(w, QStringLiteral("4"));
   deliverQueued();
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.run.mFirst() == 9; }, 2000));
   queueText(w, QStringLiteral("7"));
   deliverQueued();
-  EXPECT_EQ(heard.said.last(), QStringLiteral("9 times 8 equals 7"));
+  EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("9 times 8 equals 7"));
 }
 
 // After a fact picture, however it was opened (a click or the keys), the study table says the fact
