@@ -102,13 +102,15 @@ fail() {
   said_so_far
   exit 1
 }
-# Waits up to $2 seconds (10 unless given) for Orca to say something matching the regular
-# expression $1 after what it said up to now; prints it.
-hear() {
+# Waits up to $3 seconds (10 unless given) for Orca to say something after what it said up to now
+# that matches the regular expression $2 (with $1 "match") or does not (with $1 "other", and is not
+# empty); prints it.
+listen() {
   local found
-  listening_for=$1
-  for _ in $(seq $((${2:-10} * 10))); do
-    found=$(speech | awk -v from="$heard" -v re="$1" 'NR > from && $0 ~ re { print NR "\t" $0; exit }')
+  listening_for=$2
+  for _ in $(seq $((${3:-10} * 10))); do
+    found=$(speech | awk -v from="$heard" -v re="$2" -v mode="$1" \
+      'NR > from && (mode == "match" ? $0 ~ re : ($0 !~ re && $0 != "")) { print NR "\t" $0; exit }')
     if [ -n "$found" ]; then
       heard=${found%%$'\t'*}
       echo "${found#*$'\t'}"
@@ -118,6 +120,8 @@ hear() {
   done
   return 1
 }
+# What matches $1, within $2 seconds.
+hear() { listen match "$1" "${2:-10}"; }
 
 if ! hear '^Screen reader on' 20 >/dev/null; then
   grep -q 'Another screen reader process is already running' "$log" && another_orca
@@ -179,19 +183,7 @@ key_of() { local c; c=$(t "$@"); c=${c#*&}; c=${c:0:1}; echo "${c,,}"; }  # its 
 # "left control", "tab", "return" ...: what Orca says of a key itself.
 echo_re='^(left |right )?(control|shift|alt|tab|return|escape|F1|space|[0-9])[ .]?$'
 # The next thing Orca says that is not the name of a key.
-hear_text() {
-  local found
-  for _ in $(seq $((${1:-10} * 10))); do
-    found=$(speech | awk -v from="$heard" -v re="$echo_re" 'NR > from && $0 !~ re && $0 != "" { print NR "\t" $0; exit }')
-    if [ -n "$found" ]; then
-      heard=${found%%$'\t'*}
-      echo "${found#*$'\t'}"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
+hear_text() { listen other "$echo_re" "${1:-10}"; }
 # How often Orca said what matches $2 since the utterance numbered $1.
 times_said() { speech | awk -v from="$1" -v re="$2" 'NR > from && $0 ~ re { n++ } END { print n + 0 }'; }
 k() { xdotool key --clearmodifiers "$@"; }
