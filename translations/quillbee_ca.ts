@@ -31,7 +31,7 @@
     <message>
         <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
         <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
-        <translation>Quillbee és un petit programa de pràctica per a infants que ensenya i repassa les taules de multiplicar, del 0 × 0 al 9 × 9, amb dibuixos, sons i un premi quan la pràctica va bé.</translation>
+        <translation>Quillbee és un petit programa de pràctica per a infants que ensenya i pregunta les taules de multiplicar, del 0 × 0 al 9 × 9, amb dibuixos, sons i un premi quan la pràctica va bé.</translation>
     </message>
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Mira quantes n&apos;has encertat, el percentatge, els temps i una cinta de premi, i repassa els errors al costat de les respostes correctes.</translation>
+        <translation>Mira quantes operacions has encertat, el percentatge, els temps i una cinta de premi, i repassa els errors al costat de les respostes correctes.</translation>
     </message>
     <message>
         <source>Time a run counting up or down, and choose the pause after each answer.</source>
@@ -918,7 +918,7 @@ La configuració triada des que s&apos;ha iniciat Quillbee no s&apos;ha desat. %
     <message>
         <source>Enter starts a practice run</source>
         <extracomment>What a screen reader says of the practice picture while no run is on.</extracomment>
-        <translation>Retorn comença una pràctica</translation>
+        <translation>Intro comença una pràctica</translation>
     </message>
     <message>
         <source>Problems tried</source>

@@ -31,12 +31,12 @@
     <message>
         <source>Quillbee is a small drill program for children that teaches and tests the times tables, every product from 0 x 0 to 9 x 9, with pictures, sounds and a reward for a good run.</source>
         <extracomment>The software centre&apos;s description, first paragraph; write the times sign your schools write.</extracomment>
-        <translation>Quillbee er et lille træningsprogram for børn, der lærer dem tabellerne og hører dem i dem, alle regnestykker fra 0 · 0 til 9 · 9, med billeder, lyde og en belønning, når det går godt.</translation>
+        <translation>Quillbee er et lille træningsprogram, der lærer børn tabellerne og hører dem i alle regnestykker fra 0 · 0 til 9 · 9, med billeder, lyde og en belønning, når det går godt.</translation>
     </message>
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Lær én tabel ad gangen, skrevet som på papir; klik på et regnestykke, og se det blive bygget op af rækker af figurer, med lyde.</translation>
+        <translation>Lær én tabel ad gangen, skrevet som på papir; klik på et regnestykke, og se det blive bygget op af rækker af figurer, med lyd.</translation>
     </message>
     <message>
         <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
@@ -46,7 +46,7 @@
     <message>
         <source>See the counts, the percentage, the times and a reward ribbon, and review the wrong answers beside the right ones.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Se antallet af rigtige, procenten, tiderne og en roset som belønning, og se de forkerte svar igen ved siden af de rigtige.</translation>
+        <translation>Se antallet af rigtige, procenten, tiderne og en roset som belønning, og gennemgå de forkerte svar ved siden af de rigtige.</translation>
     </message>
     <message>
         <source>Time a run counting up or down, and choose the pause after each answer.</source>
@@ -110,7 +110,7 @@ De indstillinger, der er valgt, siden Quillbee startede, er ikke gemt.</translat
     <message>
         <source>The previous file is unchanged.</source>
         <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the file that held them is as it was.</extracomment>
-        <translation>Den hidtidige fil er uændret.</translation>
+        <translation>Den tidligere fil er uændret.</translation>
     </message>
     <message>
         <source>There was no previous file, and none has been made.</source>
@@ -120,12 +120,12 @@ De indstillinger, der er valgt, siden Quillbee startede, er ikke gemt.</translat
     <message>
         <source>It has been left as it is.</source>
         <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;), their file being a folder or a device: it is left alone.</extracomment>
-        <translation>Den er ladet, som den er.</translation>
+        <translation>Den er ikke blevet rørt.</translation>
     </message>
     <message>
         <source>The previous file could not be put back and may now be incomplete.</source>
         <extracomment>The end of the message at Exit when the options were not saved (%3 of &quot;Quillbee could not save its options to the file&quot;): the old file could not be put back.</extracomment>
-        <translation>Den hidtidige fil kunne ikke sættes tilbage og er måske nu ufuldstændig.</translation>
+        <translation>Den tidligere fil kunne ikke sættes tilbage og er måske nu ufuldstændig.</translation>
     </message>
     <message>
         <source>Quillbee could not save its options to the file &quot;%1&quot;.
@@ -173,12 +173,12 @@ De indstillinger, der er valgt, siden Quillbee startede, er ikke gemt. %3</trans
     <message>
         <source>It is a link to a socket, not to a file.</source>
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
-        <translation>Det er en genvej til en socket, ikke til en fil.</translation>
+        <translation>Det er en genvej til en sokkel, ikke til en fil.</translation>
     </message>
     <message>
         <source>It is a socket, not a file.</source>
         <extracomment>Why the options were not saved (%2 of &quot;Quillbee could not save its options to the file&quot;).</extracomment>
-        <translation>Det er en socket, ikke en fil.</translation>
+        <translation>Det er en sokkel, ikke en fil.</translation>
     </message>
     <message>
         <source>It is a link to a file that does not exist.</source>
@@ -923,12 +923,12 @@ De indstillinger, der er valgt, siden Quillbee startede, er ikke gemt. %3</trans
     <message>
         <source>Problems tried</source>
         <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
-        <translation>Regnede regnestykker</translation>
+        <translation>Antal regnestykker</translation>
     </message>
     <message>
         <source>Problems correct</source>
         <extracomment>What a screen reader calls the count of right answers at the top right of a run.</extracomment>
-        <translation>Rigtige regnestykker</translation>
+        <translation>Antal rigtige</translation>
     </message>
     <message>
         <source>Type %1</source>
