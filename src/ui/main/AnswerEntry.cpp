@@ -1,12 +1,12 @@
 // Answer entry: digits typed or clicked on the keypad, judged at the last digit.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <utility>
 
 #include "core/base/Format.h"
 #include "core/events/HandlerGate.h"
 #include "core/practice/Spoken.h"
+#include "core/sound/Pacing.h"
 #include "core/sound/Sound.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/main/frmTable.h"
@@ -34,8 +34,10 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   }
   PlayWave(mSoundDing, 1);
   // A key pressed during the pause reaches the problem that came after it before a screen
-  // reader could say that problem: it is said first.
-  const bool heldThroughPause = run.mTyped().isEmpty() && (waited || (mKeyTime != 0 && mKeyTime < mPausedUntil));
+  // reader could say that problem, and so does the first digit of a problem that comes before it
+  // could be said whole (a key the screen reader handed back late): the problem is said first.
+  const bool heldThroughPause = run.mTyped().isEmpty() && (waited || (mKeyTime != 0 && mKeyTime < mPausedUntil) ||
+                                                           pacing().now() - mProblemSaidAt < kProblemHeardSeconds);
   const QChar digit(static_cast<char16_t>(KeyAscii));
   const bool complete = run.typeDigit(digit);
   const QString mark = QStringLiteral("?");
@@ -58,15 +60,14 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
 
   // How long the window is held, from the key that judged the answer on.
   const unsigned long judgedAt = mKeyTime;
-  QElapsedTimer held;
-  held.start();
+  const double heldFrom = pacing().now();
   if (!run.judge()) PlayWave(mSoundUhoh, 0);
   lblProblem->setCaption(run.triedLine());
   lblWrong->setCaption(run.correctLine());
   lblProblem->Refresh();
   lblWrong->Refresh();
   WaitSeconds(static_cast<float>(hsbDelay->value()) / 1000.0f);
-  mPausedUntil = judgedAt == 0 ? 0 : judgedAt + static_cast<unsigned long>(held.elapsed());
+  mPausedUntil = judgedAt == 0 ? 0 : judgedAt + static_cast<unsigned long>(1000 * (pacing().now() - heldFrom));
   NextProblem();
   picPractice->clear();
   DrawProblem(run.mOpIndex(), 0.5f, run.questionMarks(), look::kBlack);
