@@ -938,12 +938,12 @@ Nastavení zvolená od spuštění Quillbee nebyla uložena. %3</translation>
     <message>
         <source>Start picture</source>
         <extracomment>What a screen reader calls the green start picture.</extracomment>
-        <translation>Obrázek Start</translation>
+        <translation>Obrázek startu</translation>
     </message>
     <message>
         <source>Stop picture</source>
         <extracomment>What a screen reader calls the red stop picture.</extracomment>
-        <translation>Obrázek Stop</translation>
+        <translation>Obrázek stopky</translation>
     </message>
     <message>
         <source>First place ribbon</source>
