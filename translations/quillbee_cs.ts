@@ -1016,7 +1016,7 @@ Nastavení zvolená od spuštění Quillbee nebyla uložena. %3</translation>
     <message>
         <source>Quillbee Help</source>
         <extracomment>The help window&apos;s title; the &lt;title&gt; of the language&apos;s help file (resources/vordan.&lt;language&gt;.hlp) is the same.</extracomment>
-        <translation>Nápověda k&#xa0;Quillbee</translation>
+        <translation>Nápověda programu Quillbee</translation>
     </message>
     <message>
         <source>Help text</source>
