@@ -36,7 +36,7 @@
     <message>
         <source>Study one table at a time, written as on paper; click a fact to see it built as rows of shapes, with sounds.</source>
         <extracomment>The software centre&apos;s description, a point of its list.</extracomment>
-        <translation>Uč se jednu násobilku po druhé, zapsanou jako v&#xa0;sešitě; klikni na příklad a&#xa0;uvidíš, jak se za zvuků skládá z&#xa0;řad obrazců.</translation>
+        <translation>Uč se jednu násobilku po druhé, zapsanou jako v&#xa0;sešitě; klikni na příklad a&#xa0;uvidíš, jak se za zvuků skládá z&#xa0;řad tvarů.</translation>
     </message>
     <message>
         <source>Practise one problem at a time, typing the answer or clicking it on the on-screen keypad.</source>
