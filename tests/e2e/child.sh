@@ -73,7 +73,8 @@ sleep 0.3
 # Enter starts a run: the command buttons go away and the keypad comes.
 xdotool key --clearmodifiers Return
 wait_pixel $((mx + 197)) $((my + 381)) 30 FFFF80 || fail "the command buttons are still there during a run"
-wait_pixel $((mx + 144 + 2)) $((my + 48 + 250)) 30 0000FF || fail "no keypad during a run"
+# (inside the practice picture's focus mark, which lies over what the picture holds)
+wait_pixel $((mx + 144 + 6)) $((my + 48 + 250)) 30 0000FF || fail "no keypad during a run"
 # Five right answers (0) and three wrong ones (5), typed as a child does.
 for key in 0 0 0 0 0 5 5 5; do xdotool type --delay 0 "$key"; sleep 0.05; done
 sleep 3.5  # the three wrong answers' sounds

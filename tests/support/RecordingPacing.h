@@ -35,7 +35,7 @@ class RecordingPacing : public Pacing {
   // Moves the clock on by `seconds`, firing every tick that falls due, in time order. A tick
   // owed from a block fires first, even for advance(0).
   void advance(double seconds);
-  double now() const { return now_; }
+  double now() const override { return now_; }
 
   const std::vector<Step>& steps() const { return steps_; }
   std::vector<Step> stepsOf(Kind kind) const;

@@ -41,10 +41,23 @@ void ScreenReader::record(QAccessibleEvent* event) {
   // What a control said is a part of it without an object of its own that takes the focus.
   if (event->type() == QAccessible::Focus && !event->object()) {
     if (QAccessibleInterface* part = event->accessibleInterface()) {
-      reader->said << part->text(QAccessible::Name);
+      // A part that reads a text is heard by its line at the caret.
+      int start = 0, end = 0;
+      QAccessibleTextInterface* text = part->textInterface();
+      reader->said
+          << (text ? text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed()
+                   : part->text(QAccessible::Name));
+      reader->saidAs.push_back(part->role());
       if (reader->onSaid) reader->onSaid();
     }
+  } else if (event->type() == QAccessible::Focus) {
+    if (QAccessibleInterface* control = event->accessibleInterface()) {
+      const QString description = control->text(QAccessible::Description);
+      reader->focused << control->text(QAccessible::Name) + (description.isEmpty() ? QString() : ". " + description);
+    }
   }
+  if (event->type() == QAccessible::TextCaretMoved)
+    reader->carets.push_back(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
   if (event->type() == QAccessible::ValueChanged)
     reader->values.push_back(static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble());
 }

@@ -21,9 +21,15 @@ class ScreenReader {
   bool listening() const { return listening_; }
 
   // The texts that took the screen reader's focus as what a control said (AccessibleControl::
-  // announce), in order; the values that changed, in order.
+  // announce), in order, with the role of each; the values that changed, in order.
   QStringList said;
+  std::vector<QAccessible::Role> saidAs;
   std::vector<double> values;
+  // Where the caret of a text went, each time it was told.
+  std::vector<int> carets;
+  // The controls the screen reader's focus came to, each as it hears one then: its name, and its
+  // description after a full stop when it has one ("Practice problem. Enter starts a practice run").
+  QStringList focused;
   // Called as each text is said, after it is recorded.
   std::function<void()> onSaid;
 

@@ -46,14 +46,23 @@ void useEnglishUnlessAsked() {
 
 QImage screenshot(QWidget& w, const QString& name) {
   const QImage image = w.grab().toImage();
-  const QString dir = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots");
-  QDir().mkpath(dir);
-  image.save(dir + u'/' + name + QStringLiteral(".png"));
+  keepScreenshot(image, name);
   return image;
 }
 
 ScopedLanguage::ScopedLanguage(const QString& name) : loaded_(useLanguage(QLocale(name))) {}
 
 ScopedLanguage::~ScopedLanguage() { useLanguage(QLocale(QLocale::English)); }
+
+void keepScreenshot(const QImage& image, const QString& name) {
+  const QString dir = QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots");
+  QDir().mkpath(dir);
+  image.save(dir + u'/' + name + QStringLiteral(".png"));
+}
+
+QImage aroundOnScreen(QWidget& window, const QWidget* control, int margin) {
+  const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
+  return window.grab(at.adjusted(-margin, -margin, margin, margin)).toImage();
+}
 
 }  // namespace quillbee::test

@@ -50,6 +50,11 @@ T* control(QWidget& window, const QString& name) {
 
 // Saves a window's picture for people to look at, under the build folder's screenshots/.
 QImage screenshot(QWidget& w, const QString& name);
+void keepScreenshot(const QImage& image, const QString& name);
+
+// What `window` shows of `control` and `margin` pixels around it (a focus mark may reach out of
+// the control).
+QImage aroundOnScreen(QWidget& window, const QWidget* control, int margin = 4);
 
 // The program in a language for the scope's lifetime ("de", "pt_BR"; "en" for English), and in
 // English again afterwards.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFocusFrame>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMap>
@@ -60,7 +61,8 @@ void checkUncovered(QStringList& out, const Label& label, QWidget& window, const
   const QObjectList& siblings = label.parentWidget()->children();
   for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
     auto* above = qobject_cast<QWidget*>(siblings.at(i));
-    if (!above || !above->isVisibleTo(&window)) continue;
+    // A focus mark covers only its own edges, around what it marks.
+    if (!above || !above->isVisibleTo(&window) || qobject_cast<QFocusFrame*>(above)) continue;
     // A single row or column of pixels in common is the rounding of twips to pixels, within the
     // line's own spacing: the ink starts further in.
     const QRect common = above->geometry() & drawn;

@@ -31,6 +31,7 @@ class ImmediatePacing : public Pacing {
   void wait(double) override {}
   void play(const QByteArray&, bool) override {}
   std::unique_ptr<Ticker> ticker(std::function<void()>) override { return std::make_unique<Still>(); }
+  double now() const override { return 0; }
 
  private:
   class Still : public Ticker {

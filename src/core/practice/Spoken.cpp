@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "core/practice/Clock.h"
 #include "core/practice/Results.h"
 #include "core/study/StudyTable.h"
 
@@ -78,6 +79,13 @@ QString spokenResults(std::span<const QString> lines, const QString& reward) {
   return parts.join(QStringLiteral(". "));
 }
 
+QString spokenInTurn(std::initializer_list<QString> parts) {
+  QStringList said;
+  for (const QString& part : parts)
+    if (!part.isEmpty()) said << part;
+  return said.join(QStringLiteral(". "));
+}
+
 QString spokenReviewEntry(int position, int count, const WrongAnswer& entry) {
   //: Heard for each wrong answer in the review: %1 its place, %2 how many there are, %3 the problem in
   //: words, %4 the child's answer, %5 the right one.
@@ -101,6 +109,59 @@ QString spokenFact(int perRow, int rows) {
       .arg(fact)
       .arg(rows)
       .arg(perRow);
+}
+
+QString spokenClock(int timerMode, int seconds) {
+  switch (timerMode) {
+    case 1:
+      //: The clock counting up, as a screen reader tells the state of a run: %1 the time, as 0:42.
+      return QCoreApplication::translate("Spoken", "Time %1", "the clock counting up: Time 0:42")
+          .arg(clockText(seconds));
+    case 2:
+      //: The clock counting down, as a screen reader tells the state of a run: %1 the time left, as
+      //: 0:42.
+      return QCoreApplication::translate("Spoken", "%1 left", "the clock counting down: 0:42 left")
+          .arg(clockText(seconds));
+    default:
+      return {};
+  }
+}
+
+QString spokenRunState(int number, int opIndex, int first, int second, const QString& typed, int tried, int correct,
+                       const QString& clock) {
+  const QString problem = typed.isEmpty() ? spokenNewProblem(number, opIndex, first, second)
+                                          : QCoreApplication::translate("Spoken", "Problem %1: %2")
+                                                .arg(number)
+                                                .arg(spokenTyped(opIndex, first, second, typed));
+  const QString score =
+      //: The score of a run, as a screen reader tells its state: %1 the problems tried, %2 those answered
+      //: right.
+      QCoreApplication::translate("Spoken", "Tried %1, correct %2", "the score lines: problems tried, problems correct")
+          .arg(tried)
+          .arg(correct);
+  return spokenInTurn({problem, score, clock}) + u'.';
+}
+
+QString spokenPracticeStopped() {
+  //: What a screen reader says when the child stops a run before answering anything.
+  return QCoreApplication::translate("Spoken", "Practice stopped");
+}
+
+QString spokenTimeUp() {
+  //: What a screen reader says when the count-down reaches 0:00, before the results.
+  return QCoreApplication::translate("Spoken", "Time is up");
+}
+
+QString spokenEnterPresses(const QString& caption) {
+  //: Heard at the end of the results: %1 the caption of the button that the Enter key presses.
+  return QCoreApplication::translate("Spoken", "Enter: %1", "the button that the Enter key presses")
+      .arg(QString(caption).remove(u'&'));
+}
+
+QString spokenPause(const QString& shown) {
+  //: Heard after the pause after each answer was changed on its scroll bar: %1 the pause as its
+  //: label shows it (1.05 sec).
+  return QCoreApplication::translate("Spoken", "Pause %1", "the pause after each answer: Pause 1.05 sec").arg(shown);
 }
 
 }  // namespace quillbee

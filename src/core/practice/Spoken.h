@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <span>
 
 #include "core/practice/WrongAnswer.h"
@@ -38,5 +39,30 @@ QString spokenReviewEntry(int position, int count, const WrongAnswer& entry);
 
 // The fact of a fact picture, as its column sum and its rows show it: "4 times 3 equals 12, 3 rows of 4".
 QString spokenFact(int perRow, int rows);
+
+// The run's clock as a child reads it: "0:42 left" counting down (timer mode 2), "Time 0:42"
+// counting up (mode 1); empty with the timer off.
+QString spokenClock(int timerMode, int seconds);
+
+// What the practice picture shows during a run, all at once: the problem and what has been typed
+// of its answer, the score lines and the clock: "Problem 3: 2 times 7. Tried 2, correct 1. 0:42
+// left."; "Problem 3: 2 times 7 equals 1. Tried 2, correct 1." with the timer off and a digit typed.
+QString spokenRunState(int number, int opIndex, int first, int second, const QString& typed, int tried, int correct,
+                       const QString& clock);
+
+// A run stopped before anything was answered: "Practice stopped".
+QString spokenPracticeStopped();
+
+// A run stopped by its clock, said before its results: "Time is up".
+QString spokenTimeUp();
+
+// The button that Enter presses, by its caption without the access key's "&": "Enter: Review".
+QString spokenEnterPresses(const QString& caption);
+
+// The pause after each answer, as its label shows it: "Pause 1.05 sec".
+QString spokenPause(const QString& shown);
+
+// Several things said at once, in their order: "Problem 4: 3 times 7. 3 times 7 equals 2".
+QString spokenInTurn(std::initializer_list<QString> parts);
 
 }  // namespace quillbee

@@ -19,7 +19,8 @@ class Ticker {
 };
 
 // Everything that passes time in the program goes through one of these: the pause after an
-// answer, a sound played waiting, and the one-second tick of the practice clock. The desktop
+// answer, a sound played waiting, the one-second tick of the practice clock, and the time that
+// has passed since a moment the program keeps. The desktop
 // one waits and plays; tests put in one that returns at once and writes down what happened,
 // in order.
 class Pacing {
@@ -32,6 +33,8 @@ class Pacing {
   virtual void play(const QByteArray& sound, bool waitForEnd) = 0;
   // A ticker that calls `onTick` on the user-interface thread; it is stopped when created.
   virtual std::unique_ptr<Ticker> ticker(std::function<void()> onTick) = 0;
+  // Seconds on a clock that only goes forward, from a start of its own.
+  virtual double now() const = 0;
 };
 
 // The pacing in use. The program installs the desktop's at start-up; tests put in their own.

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 
 #include "core/events/HandlerGate.h"
+#include "ui/accessibility/AccessibleLabel.h"
 
 namespace quillbee {
 
@@ -53,6 +54,11 @@ bool behindModalWindow(const QWidget* control) {
 
 AccessibleButton::AccessibleButton(QAbstractButton* button) : QAccessibleWidget(button) {
   addControllingSignal(button->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleButton::relations(
+    QAccessible::Relation match) const {
+  return QAccessibleWidget::relations(match) + AccessibleLabel::labelledBy(button(), match);
 }
 
 QAbstractButton* AccessibleButton::button() const { return static_cast<QAbstractButton*>(widget()); }

@@ -22,6 +22,8 @@ class AccessibleButton : public QAccessibleWidget {
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString& actionName) const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match = QAccessible::AllRelations) const override;
 
  private:
   QAbstractButton* button() const;

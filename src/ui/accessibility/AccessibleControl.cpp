@@ -1,6 +1,7 @@
 #include "ui/accessibility/AccessibleControl.h"
 
 #include <QWidget>
+#include <unordered_map>
 #include <utility>
 
 #include "ui/accessibility/AccessibleAnnouncement.h"
@@ -10,15 +11,45 @@ namespace quillbee {
 AccessibleControl::AccessibleControl(QWidget* control, QAccessible::Role role, std::function<QString()> fallbackName)
     : QAccessibleWidget(control, role), fallbackName_(std::move(fallbackName)) {}
 
-void AccessibleControl::announce(QWidget* control, const QString& text) {
+void AccessibleControl::announce(QWidget* control, const QString& text, QAccessible::Role role) {
   if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
-    face->replaceAnnouncement(text);
+    face->replaceAnnouncement(text, role);
+}
+
+void AccessibleControl::announceReading(QWidget* control, QWidget* text, const QString& line) {
+  if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
+    face->replaceAnnouncement(line, QAccessible::Paragraph, text);
+}
+
+namespace {
+AccessibleAnnouncement* partOf(QWidget* control) {
+  auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control));
+  QAccessibleInterface* said = face ? face->child(face->childCount() - 1) : nullptr;
+  return said && !said->object() ? static_cast<AccessibleAnnouncement*>(said) : nullptr;
+}
+}  // namespace
+
+bool AccessibleControl::reading(QWidget* control) {
+  const AccessibleAnnouncement* part = partOf(control);
+  return part && part->reads() && part->current();
+}
+
+void AccessibleControl::readingMoved(QWidget* control, bool selectionToo) {
+  AccessibleAnnouncement* part = partOf(control);
+  if (!part || !part->reads() || !part->current()) return;
+  if (selectionToo) {
+    int start = 0, end = 0;
+    part->selection(0, &start, &end);
+    QAccessibleTextSelectionEvent selected(part, start, end);
+    QAccessible::updateAccessibility(&selected);
+  }
+  QAccessibleTextCursorEvent moved(part, part->cursorPosition());
+  QAccessible::updateAccessibility(&moved);
 }
 
 QString AccessibleControl::announced(QWidget* control) {
-  auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control));
-  QAccessibleInterface* said = face ? face->announcement() : nullptr;
-  return said ? said->text(QAccessible::Name) : QString();
+  const AccessibleAnnouncement* part = partOf(control);
+  return part ? part->said() : QString();
 }
 
 void AccessibleControl::clearAnnouncement(QWidget* control) {
@@ -35,9 +66,9 @@ void AccessibleControl::dropAnnouncement() {
   QAccessible::deleteAccessibleInterface(std::exchange(announcement_, 0));
 }
 
-void AccessibleControl::replaceAnnouncement(const QString& text) {
+void AccessibleControl::replaceAnnouncement(const QString& text, QAccessible::Role role, QWidget* reads) {
   dropAnnouncement();
-  auto* said = new AccessibleAnnouncement(widget(), text);
+  auto* said = new AccessibleAnnouncement(widget(), text, role, reads);
   announcement_ = QAccessible::registerAccessibleInterface(said);
   QAccessibleEvent created(said, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&created);
@@ -50,8 +81,13 @@ QAccessibleInterface* AccessibleControl::announcement() const {
 }
 
 namespace {
-constexpr char kWhenEmptyProperty[] = "quillbeeWhenEmpty";
 constexpr char kHiddenProperty[] = "quillbeeHiddenFromScreenReaders";
+
+// The controls whose description is asked of the program, each as long as it lives.
+std::unordered_map<const QObject*, std::function<QString()>>& describers() {
+  static std::unordered_map<const QObject*, std::function<QString()>> all;
+  return all;
+}
 }  // namespace
 
 void AccessibleControl::hideFromScreenReaders(QWidget* control) { control->setProperty(kHiddenProperty, true); }
@@ -65,14 +101,17 @@ QList<QAccessibleInterface*> AccessibleControl::shownChildren() const {
   return out;
 }
 
-void AccessibleControl::setWhenEmpty(QWidget* control, const QString& text) {
-  control->setProperty(kWhenEmptyProperty, text);
+void AccessibleControl::setDescription(QWidget* control, std::function<QString()> describe) {
+  if (!describers().count(control))
+    QObject::connect(control, &QObject::destroyed, [control] { describers().erase(control); });
+  describers()[control] = std::move(describe);
 }
 
 QString AccessibleControl::text(QAccessible::Text t) const {
   if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && fallbackName_) return fallbackName_();
-  if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() && announcement_ == 0)
-    return widget()->property(kWhenEmptyProperty).toString();
+  if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+    if (const auto describe = describers().find(widget()); describe != describers().end()) return describe->second();
+  }
   return QAccessibleWidget::text(t);
 }
 

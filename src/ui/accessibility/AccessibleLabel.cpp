@@ -7,6 +7,38 @@ namespace quillbee {
 
 namespace {
 constexpr char kKeyProperty[] = "quillbeeKey";
+constexpr char kLabelProperty[] = "quillbeeLabel";        // on a control: its label
+constexpr char kLabelForProperty[] = "quillbeeLabelFor";  // on a label: its control
+
+template <typename T>
+T* widgetProperty(const QWidget* w, const char* name) {
+  return qobject_cast<T*>(w->property(name).value<QObject*>());
+}
+}  // namespace
+
+void AccessibleLabel::tie(Label* label, QWidget* control) {
+  label->setProperty(kLabelForProperty, QVariant::fromValue<QObject*>(control));
+  control->setProperty(kLabelProperty, QVariant::fromValue<QObject*>(label));
+}
+
+Label* AccessibleLabel::labelOf(const QWidget* control) { return widgetProperty<Label>(control, kLabelProperty); }
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::labelledBy(const QWidget* control,
+                                                                                       QAccessible::Relation match) {
+  Label* label = labelOf(control);
+  if (!label || !(match & QAccessible::Labelled)) return {};
+  if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label)) return {{face, QAccessible::Labelled}};
+  return {};
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleLabel::relations(
+    QAccessible::Relation match) const {
+  auto out = QAccessibleWidget::relations(match);
+  if (auto* control = widgetProperty<QWidget>(label(), kLabelForProperty); control && (match & QAccessible::Label)) {
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control))
+      out.append({face, QAccessible::Label});
+  }
+  return out;
 }
 
 AccessibleLabel::AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}

@@ -18,11 +18,22 @@ class AccessibleLabel : public QAccessibleWidget {
   static void presentAsKey(Label* label);
   static bool isKey(const Label* label);
 
+  // Ties `label` to the control it names, as the label of that control (a caption beside a
+  // button): a screen reader says it with the control, and not again as a text of its own.
+  static void tie(Label* label, QWidget* control);
+  // The label tied to `control`, or nullptr.
+  static Label* labelOf(const QWidget* control);
+  // The relation of `control` to its tied label, for the control's own screen reader interface.
+  static QList<QPair<QAccessibleInterface*, QAccessible::Relation>> labelledBy(const QWidget* control,
+                                                                               QAccessible::Relation match);
+
   QAccessible::Role role() const override;
   QString text(QAccessible::Text t) const override;
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString& actionName) const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match = QAccessible::AllRelations) const override;
 
  private:
   Label* label() const;

@@ -34,14 +34,18 @@ QAccessible::State AccessibleTextBox::state() const {
   return s;
 }
 
-QString AccessibleTextBox::shown() const { return static_cast<TextBox*>(widget())->toPlainText().remove(u'\r'); }
+TextBox* AccessibleTextBox::box() const { return static_cast<TextBox*>(widget()); }
+
+QString AccessibleTextBox::shown() const { return box()->shownText(); }
+
+int AccessibleTextBox::cursorPosition() const { return box()->caret(); }
 
 void AccessibleTextBox::selection(int, int* startOffset, int* endOffset) const {
   *startOffset = 0;
   *endOffset = 0;
 }
 
-void AccessibleTextBox::setCursorPosition(int position) { cursor_ = std::clamp(position, 0, characterCount()); }
+void AccessibleTextBox::setCursorPosition(int position) { box()->setCaret(position); }
 
 QString AccessibleTextBox::text(int startOffset, int endOffset) const {
   const QString all = shown();

@@ -6,9 +6,8 @@ namespace quillbee {
 
 class TextBox;
 
-// The text box as a screen reader knows it: read-only text of several lines, which it can read
-// line by line, word by word or whole. The box has no caret of its own; a screen reader's
-// reading position is kept here.
+// The text box as a screen reader knows it: read-only text of several lines with a caret, which
+// it follows as the keys move it, reading line by line, word by word or whole.
 class AccessibleTextBox : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit AccessibleTextBox(TextBox* box);
@@ -22,7 +21,7 @@ class AccessibleTextBox : public QAccessibleWidget, public QAccessibleTextInterf
   void addSelection(int, int) override {}
   void removeSelection(int) override {}
   void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return cursor_; }
+  int cursorPosition() const override;
   void setCursorPosition(int position) override;
   QString text(int startOffset, int endOffset) const override;
   int characterCount() const override;
@@ -34,8 +33,7 @@ class AccessibleTextBox : public QAccessibleWidget, public QAccessibleTextInterf
  private:
   // The text as it shows, one "\n" between lines.
   QString shown() const;
-
-  int cursor_ = 0;
+  TextBox* box() const;
 };
 
 }  // namespace quillbee

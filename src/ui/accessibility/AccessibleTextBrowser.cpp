@@ -14,6 +14,22 @@ namespace quillbee {
 namespace {
 constexpr char16_t kBeginningOfFrame = 0xfdd0;
 constexpr char16_t kEndOfFrame = 0xfdd1;
+
+// The anchor (link) that the character just before `position` belongs to, or nothing.
+QString linkBefore(QTextDocument* doc, int position) {
+  QTextCursor probe(doc);
+  probe.setPosition(position);
+  const QTextCharFormat format = probe.charFormat();
+  return format.isAnchor() ? format.anchorHref() : QString();
+}
+
+// The browser marks the link that Tab went to by selecting it: that is where the keys are, not
+// text the child chose, so a screen reader is told of a link (as a link) and not of a selection.
+bool isLinkMark(const QTextCursor& c) {
+  if (!c.hasSelection()) return false;
+  const QString href = linkBefore(c.document(), c.selectionStart() + 1);
+  return !href.isEmpty() && linkBefore(c.document(), c.selectionEnd()) == href;
+}
 }  // namespace
 
 AccessibleTextBrowser::AccessibleTextBrowser(QTextBrowser* browser)
@@ -69,12 +85,15 @@ QString AccessibleTextBrowser::text(int startOffset, int endOffset) const {
 void AccessibleTextBrowser::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   const QTextCursor c = browser()->textCursor();
   *startOffset = *endOffset = 0;
-  if (selectionIndex != 0 || !c.hasSelection()) return;
+  if (selectionIndex != 0 || !c.hasSelection() || isLinkMark(c)) return;
   *startOffset = c.selectionStart();
   *endOffset = c.selectionEnd();
 }
 
-int AccessibleTextBrowser::selectionCount() const { return browser()->textCursor().hasSelection() ? 1 : 0; }
+int AccessibleTextBrowser::selectionCount() const {
+  const QTextCursor c = browser()->textCursor();
+  return c.hasSelection() && !isLinkMark(c) ? 1 : 0;
+}
 
 void AccessibleTextBrowser::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 

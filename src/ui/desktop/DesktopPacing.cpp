@@ -77,6 +77,8 @@ void DesktopPacing::play(const QByteArray& sound, bool waitForEnd) {
   }
 }
 
+double DesktopPacing::now() const { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+
 std::unique_ptr<Ticker> DesktopPacing::ticker(std::function<void()> onTick) {
   return std::make_unique<TimerTicker>(std::move(onTick));
 }

@@ -12,6 +12,7 @@ class DesktopPacing : public Pacing {
   void wait(double seconds) override;
   void play(const QByteArray& sound, bool waitForEnd) override;
   std::unique_ptr<Ticker> ticker(std::function<void()> onTick) override;
+  double now() const override;
 };
 
 // The program's one desktop pacing, installed by the start-up as pacing().

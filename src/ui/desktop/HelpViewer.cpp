@@ -43,59 +43,6 @@ class HelpKeyFilter : public QObject {
   }
 };
 
-// The keys that read the help. Ctrl+Down and Ctrl+Up move the caret to the start of the next
-// paragraph (or heading) and of this one or the one before; with Shift they select to there.
-// Tab and Shift+Tab select the next or the previous link, which the browser does without telling
-// a screen reader: it is told here, and reads the link.
-class ReadingKeys : public QObject {
- public:
-  explicit ReadingKeys(QTextBrowser* browser) : QObject(browser), browser_(browser) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // After the topic a link led to was said, the screen reader goes back to the text, where the
-    // key reads on.
-    if (QWidget* viewer = browser_->window(); !AccessibleControl::announced(viewer).isEmpty()) {
-      AccessibleControl::clearAnnouncement(viewer);
-      QAccessibleEvent back(browser_, QAccessible::Focus);
-      QAccessible::updateAccessibility(&back);
-    }
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-      QMetaObject::invokeMethod(
-          this, [this, before = browser_->textCursor()] { tellOfLink(before); }, Qt::QueuedConnection);
-      return QObject::eventFilter(watched, event);
-    }
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool down = key->key() == Qt::Key_Down, up = key->key() == Qt::Key_Up;
-    if ((!down && !up) || (mods != Qt::ControlModifier && mods != (Qt::ControlModifier | Qt::ShiftModifier)))
-      return QObject::eventFilter(watched, event);
-    const auto mode = mods & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    QTextCursor c = browser_->textCursor();
-    if (down) {
-      if (!c.movePosition(QTextCursor::NextBlock, mode)) c.movePosition(QTextCursor::End, mode);
-    } else if (c.atBlockStart()) {
-      c.movePosition(QTextCursor::PreviousBlock, mode);
-    } else {
-      c.movePosition(QTextCursor::StartOfBlock, mode);
-    }
-    browser_->setTextCursor(c);
-    browser_->ensureCursorVisible();
-    return true;
-  }
-
- private:
-  void tellOfLink(const QTextCursor& before) {
-    const QTextCursor now = browser_->textCursor();
-    if (!now.hasSelection() || now == before) return;
-    QAccessibleTextSelectionEvent selected(browser_, now.selectionStart(), now.selectionEnd());
-    QAccessible::updateAccessibility(&selected);
-    QAccessibleTextCursorEvent moved(browser_, now.position());
-    QAccessible::updateAccessibility(&moved);
-  }
-
-  QTextBrowser* browser_;
-};
-
 // Why a help file cannot be shown, or nothing when it can.
 QString unshowable(const FileRead& file) {
   switch (file.status) {
@@ -128,6 +75,92 @@ QString unshowable(const FileRead& file) {
 
 }  // namespace
 
+// The keys that read the help. Ctrl+Down and Ctrl+Up move the caret to the start of the next
+// paragraph (or heading) and of this one or the one before; with Shift they select to there. Tab
+// and Shift+Tab select the next or the previous link. The browser tells a screen reader of none of
+// these, so it is told here: a link as a link, a paragraph by its first line. Once something has
+// been said there, the keys go on reading the text from the caret through what was said (a part
+// that reads the text, AccessibleControl::announceReading): the screen reader does not take the
+// text's focus back, with its name and role, to read on.
+class ReadingKeys : public QObject {
+ public:
+  explicit ReadingKeys(QTextBrowser* browser) : QObject(browser), browser_(browser) {
+    connect(browser, &QTextEdit::cursorPositionChanged, this, [this] { caretMoved(false); });
+    connect(browser, &QTextEdit::selectionChanged, this, [this] { caretMoved(true); });
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // The focus comes back to the text: the screen reader hears the text itself again.
+    if (event->type() == QEvent::FocusIn) AccessibleControl::clearAnnouncement(browser_->window());
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    key_ = key->key();
+    QMetaObject::invokeMethod(
+        this, [this] { key_ = 0; }, Qt::QueuedConnection);
+    if (key_ == Qt::Key_Tab || key_ == Qt::Key_Backtab) {
+      QMetaObject::invokeMethod(
+          this, [this, before = browser_->textCursor()] { tellOfLink(before); }, Qt::QueuedConnection);
+      return QObject::eventFilter(watched, event);
+    }
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool down = key_ == Qt::Key_Down, up = key_ == Qt::Key_Up;
+    if ((!down && !up) || (mods != Qt::ControlModifier && mods != (Qt::ControlModifier | Qt::ShiftModifier)))
+      return QObject::eventFilter(watched, event);
+    const auto mode = mods & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    QTextCursor c = browser_->textCursor();
+    if (down) {
+      if (!c.movePosition(QTextCursor::NextBlock, mode)) c.movePosition(QTextCursor::End, mode);
+    } else if (c.atBlockStart()) {
+      c.movePosition(QTextCursor::PreviousBlock, mode);
+    } else {
+      c.movePosition(QTextCursor::StartOfBlock, mode);
+    }
+    paragraphMove_ = true;
+    browser_->setTextCursor(c);
+    paragraphMove_ = false;
+    browser_->ensureCursorVisible();
+    // Orca 43 says nothing of a caret moved by a paragraph: the line it has come to is said here.
+    if (mode == QTextCursor::MoveAnchor) readOnFromCaret();
+    return true;
+  }
+
+  // Says the line at the caret, and reading goes on from there.
+  void readOnFromCaret() {
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(browser_);
+    int start = 0, end = 0;
+    const QString line = text && text->textInterface()
+                             ? text->textInterface()->textAtOffset(browser_->textCursor().position(),
+                                                                   QAccessible::LineBoundary, &start, &end)
+                             : QString();
+    AccessibleControl::announceReading(browser_->window(), browser_, line.trimmed());
+  }
+
+ private:
+  void caretMoved(bool selection) {
+    if (paragraphMove_) return;  // said once the move is done
+    QWidget* viewer = browser_->window();
+    if (AccessibleControl::reading(viewer)) {
+      AccessibleControl::readingMoved(viewer, selection);
+      return;
+    }
+    // A key moved the caret on from a link that was said: reading goes on from the caret. A link
+    // selected or followed says itself (where it led).
+    const bool moveKey =
+        key_ != 0 && key_ != Qt::Key_Tab && key_ != Qt::Key_Backtab && key_ != Qt::Key_Return && key_ != Qt::Key_Enter;
+    if (moveKey && !AccessibleControl::announced(viewer).isEmpty()) readOnFromCaret();
+  }
+
+  void tellOfLink(const QTextCursor& before) {
+    const QTextCursor now = browser_->textCursor();
+    if (!now.hasSelection() || now == before) return;
+    AccessibleControl::announce(browser_->window(), now.selectedText().simplified(), QAccessible::Link);
+  }
+
+  QTextBrowser* browser_;
+  int key_ = 0;  // the key being taken, 0 between keys
+  bool paragraphMove_ = false;
+};
+
 HelpViewer& HelpViewer::instance() {
   static HelpViewer* viewer = new HelpViewer;  // lives as long as the program
   return *viewer;
@@ -149,7 +182,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
   browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   //: What a screen reader calls the help window's text.
   browser_->setAccessibleName(tr("Help text"));
-  browser_->installEventFilter(new ReadingKeys(browser_));
+  reading_ = new ReadingKeys(browser_);
+  browser_->installEventFilter(reading_);
   // A link followed within the help puts the caret at the topic it leads to, where the keys
   // (and a screen reader) read on; the view scrolls there as before.
   connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
@@ -188,6 +222,8 @@ void HelpViewer::load(const QString& path) {
     browser_->setHtml(tr("<h2>Help is not available</h2><p>The help file <b>%1</b> %2.</p>")
                           .arg(path.toHtmlEscaped(), why.toHtmlEscaped()));
   }
+  // What was said of the text before goes with it.
+  AccessibleControl::clearAnnouncement(this);
   // The contents page is the top of the file.
   browser_->moveCursor(QTextCursor::Start);
   browser_->scrollToAnchor(QStringLiteral("contents"));
@@ -202,8 +238,8 @@ void HelpViewer::caretToAnchor(const QString& name) {
       const int scrolled = browser_->verticalScrollBar()->value();
       browser_->setTextCursor(at);
       browser_->verticalScrollBar()->setValue(scrolled);
-      // Said as where the reading goes on; the next key reads on from there in the text.
-      AccessibleControl::announce(this, block.text().trimmed());
+      // Said as where the reading goes on, which the keys read on from.
+      reading_->readOnFromCaret();
       return;
     }
   }

@@ -7,6 +7,8 @@ class QTextBrowser;
 
 namespace quillbee {
 
+class ReadingKeys;
+
 // The program's help window: shows an HTML help file, opened at its contents page. A file
 // that cannot be shown (missing, not a file, too large, not text) is reported in the window
 // itself. It is a window of its own, as a separate help program would be: a modal window of
@@ -40,6 +42,7 @@ class HelpViewer : public QWidget {
   void caretToAnchor(const QString& name);
 
   QTextBrowser* browser_;
+  ReadingKeys* reading_ = nullptr;
   QString file_;
   bool loaded_ = false;
 };

@@ -1,5 +1,7 @@
 // The study table opens the fact picture window for a fact: a click on it, or Enter or Space on
 // the fact the keyboard is on.
+#include <utility>
+
 #include "core/options/Globals.h"
 #include "core/study/StudyTable.h"
 #include "ui/main/frmTable.h"
@@ -20,12 +22,18 @@ void frmTable::picFactor_KeyPress(int KeyAscii) {
 void frmTable::ShowFactPicture(int fact) {
   SelectStudyFact(fact);  // the fact clicked is the one the keyboard goes on from
   gPicNumber = static_cast<std::int16_t>(fact);
+  mSayFactOnReturn = true;  // however the picture was opened: a click, or the keys
   {
     frmHMath picture(this);  // created anew for every fact over this window, and gone once closed
     picture.Form_Load();
     picture.ShowModal();
   }
   activateWindow();
-  // Back on the table, on the same fact, however the picture was opened.
-  if (picFactor->isVisible()) picFactor->setFocus(Qt::OtherFocusReason);
+  // Back on the table, on the same fact, which is said again once the focus is there.
+  if (!picFactor->isVisible()) {
+    mSayFactOnReturn = false;
+    return;
+  }
+  if (picFactor->hasFocus() && isActiveWindow() && std::exchange(mSayFactOnReturn, false)) SayStudyFact();
+  picFactor->setFocus(Qt::OtherFocusReason);
 }

@@ -1,4 +1,5 @@
 // The results panel's button, the review of wrong answers, and the way back to the idle view.
+#include <QAccessible>
 #include <QPushButton>
 
 #include "core/base/Centring.h"
@@ -31,6 +32,14 @@ double twipsOf(int pixels) { return pixelsToTwips(pixels, logicalDpi()); }
 void frmTable::cmdResults_Click() {
   if (!run.startReview()) {
     EndReview();
+    // The focus stays on (or comes back to) the practice picture, said again with what Enter
+    // does there now.
+    if (picPractice->hasFocus()) {
+      QAccessibleEvent again(picPractice, QAccessible::Focus);
+      QAccessible::updateAccessibility(&again);
+    } else {
+      picPractice->setFocus(Qt::OtherFocusReason);
+    }
     return;
   }
   ShowView();

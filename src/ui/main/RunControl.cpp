@@ -7,9 +7,11 @@
 #include "core/base/Format.h"
 #include "core/base/Units.h"
 #include "core/options/Globals.h"
+#include "core/practice/Clock.h"
 #include "core/practice/ProblemDrawing.h"
 #include "core/practice/Results.h"
 #include "core/practice/Spoken.h"
+#include "core/sound/Pacing.h"
 #include "core/sound/Sound.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/main/frmTable.h"
@@ -43,6 +45,8 @@ void frmTable::cmdStart_Click() {
     return;
   }
 
+  // A run that the clock stopped says so before anything else.
+  const bool timeUp = (gTimerMode == 2 && run.mClock() == 0) || (gTimerMode == 1 && run.mClock() >= kCountUpLimit);
   run.stop();
   picPractice->clear();
   Timer1->setEnabled(false);
@@ -51,6 +55,8 @@ void frmTable::cmdStart_Click() {
   // The keypad goes with the view that follows: the idle view, or the results.
   if (run.mTried() == 0) {
     EndReview();
+    AccessibleControl::announce(picPractice,
+                                spokenInTurn({timeUp ? spokenTimeUp() : QString(), spokenPracticeStopped()}));
     return;
   }
 
@@ -72,8 +78,35 @@ void frmTable::cmdStart_Click() {
                                                    //: the results. The letter after "&" is its key with Alt.
                           tr("&OK"));
   ShowView();
-  AccessibleControl::announce(picPractice, spokenResults(lines, imgResults->accessibleDescription()));
+  AccessibleControl::announce(picPractice, spokenInTurn({timeUp ? spokenTimeUp() : QString(), SayResults()}));
   PlayWave(mSoundTada, 1);
+}
+
+QString frmTable::SayResults() const {
+  std::array<QString, 4> lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = lblResults[i]->caption();
+  return spokenInTurn(
+      {spokenResults(lines, imgResults->accessibleDescription()), spokenEnterPresses(cmdResults->text())});
+}
+
+QString frmTable::DescribePractice() const {
+  switch (run.phase()) {
+    case Phase::Idle:
+      //: What a screen reader says of the practice picture while no run is on.
+      return tr("Enter starts a practice run");
+    case Phase::Running: {
+      // Once the answer is whole it counts as tried, until the next problem comes up.
+      const bool whole = run.mTyped().size() >= run.mDigitsNeeded();
+      return spokenRunState(run.mTried() + (whole ? 0 : 1), run.mOpIndex(), run.mFirst(), run.mSecond(), run.mTyped(),
+                            run.mTried(), run.mTried() - run.mWrongCount(), spokenClock(gTimerMode, run.mClock()));
+    }
+    case Phase::Results:
+      return SayResults();
+    case Phase::Review:
+      if (run.mReviewPos() < 1 || run.mReviewPos() > run.reviewCount()) return {};
+      return spokenReviewEntry(run.mReviewPos(), run.reviewCount(), run.wrongAt(run.mReviewPos()));
+  }
+  return {};
 }
 
 void frmTable::NextProblem() {
@@ -83,6 +116,7 @@ void frmTable::NextProblem() {
   picPractice->setFocus();
   AccessibleControl::announce(picPractice,
                               spokenNewProblem(run.mTried() + 1, run.mOpIndex(), run.mFirst(), run.mSecond()));
+  mProblemSaidAt = pacing().now();
 }
 
 void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& answerText, Rgb answerColour) {

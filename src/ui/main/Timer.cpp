@@ -4,6 +4,8 @@
 
 #include "core/options/Globals.h"
 #include "core/practice/Clock.h"
+#include "core/practice/Spoken.h"
+#include "ui/accessibility/AccessibleControl.h"
 #include "ui/accessibility/AccessibleSpinButton.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/Label.h"
@@ -50,6 +52,8 @@ void frmTable::hsbDelay_Change() {
   gDelay = static_cast<std::int16_t>(hsbDelay->value());
   lblDelay->setCaption(delayText(gDelay));
   picPractice->setFocus();
+  // Said where the focus has gone: what the key or the drag did.
+  AccessibleControl::announce(picPractice, spokenPause(lblDelay->caption()));
 }
 
 void frmTable::hsbDelay_Scroll() { hsbDelay_Change(); }

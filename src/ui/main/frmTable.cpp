@@ -16,6 +16,7 @@
 #include "core/practice/Clock.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/accessibility/AccessibleLabel.h"
+#include "ui/accessibility/AccessibleScrollBar.h"
 #include "ui/accessibility/AccessibleSpinButton.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/ButtonRoles.h"
@@ -150,6 +151,9 @@ void frmTable::createStudyDelayAndTimerFrames() {
   hsbDelay->setPageStep(1000);
   hsbDelay->setValue(0);
   hsbDelay->setFocusPolicy(Qt::StrongFocus);
+  // A longer pause lies to the right: Right, Up and PageUp lengthen it (a scroll bar's keys and
+  // wheel would run the other way), and the wheel turns as on a slider.
+  hsbDelay->setInvertedControls(false);
   usePlatformColours(hsbDelay);
   lblDelay = label(fraDelay, QStringLiteral("lblDelay"), 240, 360, 1575, 375, delayText(1000), look::kRed, look::kWhite,
                    kSans, 12, true, Qt::AlignHCenter, true);
@@ -353,12 +357,17 @@ void frmTable::nameForScreenReaders() {
                 kTimeLimitRange.lowest * kMinutesPerStep, kTimeLimitRange.highest * kMinutesPerStep, kMinutesPerStep});
   cmdStart->setAccessibleName(lblStart->caption());
   cmdPrint->setAccessibleName(lblPrint->caption());
+  // A caption beside a button is that button's label, said with it and not again on its own; the
+  // delay's label shows the bar's value, which the bar says itself.
+  AccessibleLabel::tie(lblStart, cmdStart);
+  AccessibleLabel::tie(lblPrint, cmdPrint);
+  AccessibleControl::hideFromScreenReaders(lblDelay);
+  AccessibleScrollBar::setShownValue(hsbDelay, [this] { return lblDelay->caption(); });
   //: What a screen reader calls the table of the Study mode.
   picFactor->setAccessibleName(tr("Study table"));
   //: What a screen reader calls the picture where the problems come up.
   picPractice->setAccessibleName(tr("Practice problem"));
-  //: What a screen reader says of the practice picture while no run is on.
-  AccessibleControl::setWhenEmpty(picPractice, tr("Enter starts a practice run"));
+  AccessibleControl::setDescription(picPractice, [this] { return DescribePractice(); });
   //: What a screen reader calls the count of problems tried at the top left of a run.
   lblProblem->setPurpose(tr("Problems tried"));
   //: What a screen reader calls the count of right answers at the top right of a run.
@@ -460,7 +469,8 @@ void frmTable::connectHandlers() {
   // The fact the keyboard is on is said once the focus has come to the table by the keyboard
   // (after the screen reader has heard of the table itself).
   connect(picFactor, &PictureBox::focusIn, this, [this](Qt::FocusReason reason) {
-    if (reason == Qt::MouseFocusReason || !picFactor->keyboardFocus()) return;
+    const bool returning = std::exchange(mSayFactOnReturn, false);
+    if (reason == Qt::MouseFocusReason || !(picFactor->keyboardFocus() || returning)) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -470,14 +480,23 @@ void frmTable::connectHandlers() {
   });
 
   connect(cmdStart, &ThreeDButton::clicked, this, gated([this] { cmdStart_Click(); }));
+  // A key or a keypad click that comes during a wait is taken after it; whether it waited is
+  // kept with it, and so is when a key was pressed.
   connect(picPractice, &PictureBox::keyPress, this, [this](int key) {
-    handlerGate().pass([this, key] {
+    handlerGate().pass([this, key, at = picPractice->keyTime(), waited = handlerGate().waiting()] {
       std::int16_t KeyAscii = static_cast<std::int16_t>(key);
+      mKeyTime = at;
+      mKeyWaited = waited;
       picPractice_KeyPress(KeyAscii);
     });
   });
   for (int i = 0; i < 10; ++i)
-    connect(lblKey[static_cast<std::size_t>(i)], &Label::clicked, this, gated([this, i] { lblKey_Click(i); }));
+    connect(lblKey[static_cast<std::size_t>(i)], &Label::clicked, this, [this, i] {
+      handlerGate().pass([this, i, waited = handlerGate().waiting()] {
+        mKeyWaited = waited;
+        lblKey_Click(i);
+      });
+    });
   // A tick owed from a wait comes once, however many fell due meanwhile.
   connect(Timer1, &IntervalTimer::Timer, this, [this] { handlerGate().pass([this] { Timer1_Timer(); }, Timer1); });
   connect(spnTimer, &SpinButton::spinUp, this, gated([this] { spnTimer_SpinUp(); }));

@@ -104,6 +104,19 @@ class frmTable : public QWidget {
   std::int16_t mCellY = 0;
   std::int16_t mLoading = 0;
   std::int16_t mTypeCount = 0;
+  // The key being taken: when it was pressed (0 for a keypad click, or a key a screen reader
+  // handed back), and whether it came during a wait; and the end of the last pause in the keys'
+  // milliseconds. A key that came during the pause, or was pressed before its end, waited through
+  // it, and the problem it answers has not been heard yet.
+  unsigned long mKeyTime = 0;
+  bool mKeyWaited = false;
+  unsigned long mPausedUntil = 0;
+  // When the problem on screen was said (the pacing's clock), and how long a screen reader takes
+  // to say a problem whole ("Problem 3: 8 times 7").
+  double mProblemSaidAt = -1e9;
+  static constexpr double kProblemHeardSeconds = 1.5;
+  // The study table says its fact again once the focus is back on it after a fact picture.
+  bool mSayFactOnReturn = false;
   QByteArray mSoundTada;
   QByteArray mSoundUhoh;
   QByteArray mSoundDing;
@@ -153,6 +166,12 @@ class frmTable : public QWidget {
   // timer off it is left as it is.
   void ResetClock();
   void NextProblem();
+  // What the practice picture shows, for a screen reader that comes back to it: the problem,
+  // the digits typed, the score and the clock during a run; the results, the reviewed entry, or
+  // what Enter does while idle.
+  QString DescribePractice() const;
+  // The results as they are said, with the button that Enter presses.
+  QString SayResults() const;
   void DrawProblem(std::int16_t opIndex, float position, const QString& answerText, quillbee::Rgb answerColour);
 
   // Puts the window in the view of its mode and, in practice, of the run's phase (study;

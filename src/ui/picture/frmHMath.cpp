@@ -171,6 +171,9 @@ void frmHMath::Form_Load() {
   mColours = {0, 12, 11, 10, 14};
   mColStep = static_cast<std::int16_t>(Line3[1]->x() - Line3[0]->x());
   mRowStep = static_cast<std::int16_t>(Line2[1]->y() - Line2[0]->y());
+  // Said as the window opens, with its name, before the picture is built: a child who listens
+  // knows the fact while it builds, even one who presses OK at once.
+  setAccessibleDescription(spokenFact(inGrid(gPicNumber), inGrid(gPicFactor)));
 }
 
 void frmHMath::Form_Activate() {
@@ -300,11 +303,12 @@ bool frmHMath::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmHMath::keyPressEvent(QKeyEvent* event) {
-  // Enter presses OK while it has the focus; Esc does not close the window: OK (or the title
-  // bar's close) does.
+  // Enter presses OK while it has the focus, and Esc presses it as a cancel button, wherever the
+  // focus is; either acts once the picture is built, as a click on OK does. Neither closes the
+  // window any other way.
   const int key = event->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-    if (key != Qt::Key_Escape && focusWidget() == Command1) Command1->click();
+    if (key == Qt::Key_Escape || focusWidget() == Command1) Command1->click();
     event->accept();
     return;
   }

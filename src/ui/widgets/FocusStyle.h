@@ -9,13 +9,18 @@ class QWidget;
 
 namespace quillbee {
 
+// How wide the focus mark is, in pixels.
+inline constexpr int kMarkWidth = 2;
+
 // The program's style: the desktop's own, except that the keyboard focus is always marked, on
 // every control that takes it, however it got there (some styles mark it only after keys were
-// used, some in a colour that vanishes on the program's blue and red frames). The mark is a dotted
-// rectangle, one dot and one gap: around the caption of a button, an option button or a check box,
-// in the caption's colour; inside the thumb of a scroll bar and along the frame of a text view; and
-// inside a control that paints itself (drawFocusRect). An option button's or check box's caption
-// sits close enough to its indicator that the mark around it stays clear of the caption.
+// used, some in a colour that vanishes on the program's blue and red frames). The mark is a solid
+// rectangle kMarkWidth pixels wide, in a colour that stands out on what is around it: around the
+// caption of a button, in the caption's colour; around the caption of an option button or a check
+// box, in the caption's colour and reaching above and below the control, whose caption fills its
+// height; inside the thumb of a scroll bar and along the frame of a text view; and inside a control
+// that paints itself (drawFocusRect). An option button's or check box's caption sits close enough
+// to its indicator that the mark around it stays clear of the caption.
 class FocusStyle : public QProxyStyle {
   Q_OBJECT
  public:

@@ -1,6 +1,7 @@
 #include "ui/widgets/PictureBox.h"
 
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +12,24 @@
 
 namespace quillbee {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), surface_(&image_, 1, 1, 0, 0, back_) {
+// The box's focus mark, drawn over the controls the box holds, which would otherwise cover it.
+// Clicks go through it, and a screen reader does not see it (a focus frame is no control).
+class PictureBox::FocusMark : public QFocusFrame {
+ public:
+  explicit FocusMark(PictureBox* box) : QFocusFrame(box), box_(box) { hide(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    box_->paintFocus(p);
+  }
+
+ private:
+  PictureBox* box_;
+};
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), surface_(&image_, 1, 1, 0, 0, back_), focusMark_(new FocusMark(this)) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
@@ -103,16 +121,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (image_.isNull() || image_.size() != size() * devicePixelRatioF()) p.fillRect(rect(), toQColor(back_));
   if (!image_.isNull()) p.drawImage(0, 0, image_);
+}
+
+void PictureBox::paintFocus(QPainter& p) {
   // The focus is marked on the screen only, never in the kept drawing.
   if (!hasFocus()) return;
   if (keyboardFocus_ && !focusPart_.isEmpty()) {
     const double k = logicalDpi() / kTwipsPerInch;
     const QRect part(QPointF(focusPart_.left() * k, focusPart_.top() * k).toPoint(),
                      QPointF(focusPart_.right() * k, focusPart_.bottom() * k).toPoint());
-    // Two pixels wide, inside the grid lines around the part.
-    for (int inset : {3, 4})
-      drawFocusRect(p, *this, part.adjusted(inset, inset, -inset, -inset) & rect().adjusted(1, 1, -1, -1),
-                    toQColor(back_));
+    // Inside the grid lines around the part.
+    drawFocusRect(p, *this, part.adjusted(3, 3, -3, -3) & rect().adjusted(1, 1, -1, -1), toQColor(back_));
   } else {
     drawFocusRect(p, *this, rect().adjusted(1, 1, -1, -1), toQColor(back_));
   }
@@ -121,19 +140,29 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::setFocusPart(const QRectF& part) {
   focusPart_ = part;
   update();
+  focusMark_->update();
 }
 
 void PictureBox::focusInEvent(QFocusEvent* event) {
   // A focus that comes back with its window keeps the way it first came.
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) keyboardFocus_ = true;
   if (event->reason() == Qt::MouseFocusReason) keyboardFocus_ = false;
+  focusMark_->setGeometry(rect());
+  focusMark_->raise();
+  focusMark_->show();
   QWidget::focusInEvent(event);
   emit focusIn(event->reason());
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+  focusMark_->hide();
+  QWidget::focusOutEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   keyboardFocus_ = false;
   update();
+  focusMark_->update();
   const double k = logicalDpi() / kTwipsPerInch;
   emit mouseDown(event->button(), event->modifiers(), event->position().x() / k, event->position().y() / k);
   QWidget::mousePressEvent(event);
@@ -147,6 +176,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     keyboardFocus_ = true;
     update();
+    focusMark_->update();
     emit navigationKey(key);
     return;
   }
@@ -159,6 +189,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
   }
   if (text.size() == 1 && text.at(0).unicode() < 256 && !(event->modifiers() & Qt::AltModifier)) {
     event->accept();
+    keyTime_ = event->timestamp();
     emit keyPress(text.at(0).unicode());
     return;
   }

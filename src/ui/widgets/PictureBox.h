@@ -36,6 +36,8 @@ class PictureBox : public QWidget, public Surface {
   void setFocusPart(const QRectF& part);
   // Whether the focus came to the box by the keyboard, and no click has come since.
   bool keyboardFocus() const { return keyboardFocus_; }
+  // When the key that keyPress tells of was pressed, in the window system's milliseconds.
+  unsigned long keyTime() const { return keyTime_; }
 
   double scaleWidth() const override;
   double scaleHeight() const override;
@@ -65,8 +67,12 @@ class PictureBox : public QWidget, public Surface {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  class FocusMark;
+  // The focus mark, over the controls the box holds (the score lines lie along its top).
+  void paintFocus(QPainter& p);
   // Makes the kept image match the widget's size and the screen's pixel ratio; a widget that
   // has never been shown gets no resize event, so this runs before every drawing operation.
   PainterSurface& surface();
@@ -77,6 +83,8 @@ class PictureBox : public QWidget, public Surface {
   Rgb fore_{0, 0, 0};
   QRectF focusPart_;
   bool keyboardFocus_ = false;
+  unsigned long keyTime_ = 0;
+  FocusMark* focusMark_;
 };
 
 }  // namespace quillbee

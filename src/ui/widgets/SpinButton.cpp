@@ -92,5 +92,6 @@ void SpinButton::paintEvent(QPaintEvent*) {
     p.setBrush(colours.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawPolygon(tri);
   }
-  if (hasFocus()) quillbee::drawFocusRect(p, *this, rect().adjusted(2, 2, -2, -2), face);
+  // Inside the arrows' bevels, on their face.
+  if (hasFocus()) quillbee::drawFocusRect(p, *this, rect().adjusted(3, 3, -3, -3), face);
 }

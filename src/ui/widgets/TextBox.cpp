@@ -2,10 +2,12 @@
 
 #include <qdrawutil.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/widgets/FocusStyle.h"
 
@@ -24,8 +26,22 @@ TextBox::TextBox(QWidget* parent) : QWidget(parent) {
 
 void TextBox::setPlainText(const QString& text) {
   text_ = text;
-  setAccessibleDescription(QString(text).remove(u'\r'));
+  setAccessibleDescription(shownText());
+  caret_ = 0;
   update();
+}
+
+QString TextBox::shownText() const { return QString(text_).remove(u'\r'); }
+
+void TextBox::setCaret(int position) {
+  const int to = std::clamp(position, 0, static_cast<int>(shownText().size()));
+  if (to == caret_) return;
+  caret_ = to;
+  update();
+  if (QAccessible::isActive()) {
+    QAccessibleTextCursorEvent moved(this, caret_);
+    QAccessible::updateAccessibility(&moved);
+  }
 }
 
 void TextBox::setColours(const QColor& text, const QColor& base) {
@@ -51,11 +67,16 @@ void TextBox::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::Text));
   const QFontMetrics fm(font());
   int y = inside.top();
-  QString text = text_;
-  text.remove(u'\r');
-  for (const QString& line : text.split(u'\n')) {
+  int lineStart = 0;
+  for (const QString& line : shownText().split(u'\n')) {
     if (y > inside.bottom()) break;
     p.drawText(QRect(inside.left(), y, inside.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, line);
+    // The caret, where the keys are, in the text's colour.
+    if (hasFocus() && caret_ >= lineStart && caret_ <= lineStart + line.size()) {
+      const int x = inside.left() + fm.horizontalAdvance(line.left(caret_ - lineStart));
+      p.fillRect(QRect(x, y, 1, fm.height()), palette().color(QPalette::Text));
+    }
+    lineStart += static_cast<int>(line.size()) + 1;
     y += fm.lineSpacing();
   }
   p.setClipping(false);
@@ -64,12 +85,53 @@ void TextBox::paintEvent(QPaintEvent*) {
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    QString text = text_;
-    QGuiApplication::clipboard()->setText(text.remove(u'\r'));
+    QGuiApplication::clipboard()->setText(shownText());
     event->accept();
     return;
   }
-  QWidget::keyPressEvent(event);
+  const QString shown = shownText();
+  const int end = static_cast<int>(shown.size());
+  const int lineStart = caret_ == 0 ? 0 : static_cast<int>(shown.lastIndexOf(u'\n', caret_ - 1)) + 1;
+  const auto lineEndFrom = [&](int from) {
+    const auto at = shown.indexOf(u'\n', from);
+    return at < 0 ? end : static_cast<int>(at);
+  };
+  const int lineEnd = lineEndFrom(caret_);
+  const int column = caret_ - lineStart;
+  int to = -1;
+  if (event->matches(QKeySequence::MoveToPreviousChar)) {
+    to = caret_ - 1;
+  } else if (event->matches(QKeySequence::MoveToNextChar)) {
+    to = caret_ + 1;
+  } else if (event->matches(QKeySequence::MoveToPreviousLine)) {
+    if (lineStart > 0) {
+      const int before = lineStart >= 2 ? static_cast<int>(shown.lastIndexOf(u'\n', lineStart - 2)) + 1 : 0;
+      to = std::min(before + column, lineStart - 1);
+    } else {
+      to = caret_;
+    }
+  } else if (event->matches(QKeySequence::MoveToNextLine)) {
+    to = lineEnd < end ? std::min(lineEnd + 1 + column, lineEndFrom(lineEnd + 1)) : caret_;
+  } else if (event->matches(QKeySequence::MoveToStartOfLine)) {
+    to = lineStart;
+  } else if (event->matches(QKeySequence::MoveToEndOfLine)) {
+    to = lineEnd;
+  } else if (event->matches(QKeySequence::MoveToStartOfDocument) || event->matches(QKeySequence::MoveToPreviousPage)) {
+    to = 0;
+  } else if (event->matches(QKeySequence::MoveToEndOfDocument) || event->matches(QKeySequence::MoveToNextPage)) {
+    to = end;
+  }
+  if (to < 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (to == caret_ && QAccessible::isActive()) {
+    // At an end the caret stays; a screen reader still reads where it is.
+    QAccessibleTextCursorEvent stays(this, caret_);
+    QAccessible::updateAccessibility(&stays);
+  }
+  setCaret(to);
 }
 
 }  // namespace quillbee

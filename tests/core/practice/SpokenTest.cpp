@@ -36,6 +36,20 @@ TEST(SpokenTest, ProblemsAreSaidInWordsAsTheyAreTypedAndReviewed) {
       {spokenStudyFact(2, 3, 9), "12 minus 9 equals 3"},
       {spokenStudyFact(4, 4, 3), "12 divided by 3 equals 4"},
       {spokenStudyFact(5, 4, 3), ""},
+      // The practice picture all at once, as a screen reader comes back to it during a run.
+      {spokenRunState(3, 3, 2, 7, QString(), 2, 1, spokenClock(2, 42)),
+       "Problem 3: 2 times 7. Tried 2, correct 1. 0:42 left."},
+      {spokenRunState(3, 3, 2, 7, QStringLiteral("1"), 2, 1, spokenClock(0, 42)),
+       "Problem 3: 2 times 7 equals 1. Tried 2, correct 1."},
+      {spokenRunState(1, 3, 9, 7, QString(), 0, 0, spokenClock(1, 605)),
+       "Problem 1: 9 times 7. Tried 0, correct 0. Time 10:05."},
+      {spokenClock(0, 42), ""},
+      {spokenPracticeStopped(), "Practice stopped"},
+      {spokenTimeUp(), "Time is up"},
+      {spokenEnterPresses(QStringLiteral("&Review")), "Enter: Review"},
+      {spokenPause(QStringLiteral("1.05 sec")), "Pause 1.05 sec"},
+      {spokenInTurn({QStringLiteral("Problem 4: 3 times 7"), QString(), QStringLiteral("3 times 7 equals 2")}),
+       "Problem 4: 3 times 7. 3 times 7 equals 2"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.said, c.expected);
 }

@@ -11,6 +11,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include "support/ScreenReader.h"
 #include "support/TempFolder.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
@@ -169,6 +170,8 @@ TEST(HelpViewerTest, HelpIsNotBlockedByTheModalAboutWindowAndDoesNotCoverIt) {
 
 TEST(HelpViewerTest, AScreenReaderReadsTheHelpByItsCaretLineByLineAndFollowsItsLinks) {
   HelpViewer& viewer = HelpViewer::instance();
+  quillbee::test::ScreenReader heard;
+  ASSERT_TRUE(heard.listening());
   viewer.showContents(QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
   ASSERT_TRUE(viewer.loaded());
   QApplication::setActiveWindow(&viewer);
@@ -202,26 +205,58 @@ TEST(HelpViewerTest, AScreenReaderReadsTheHelpByItsCaretLineByLineAndFollowsItsL
   const QString paragraph = text->textAtOffset(text->cursorPosition(), QAccessible::ParagraphBoundary, &start, &end);
   EXPECT_TRUE(paragraph.startsWith(second) && paragraph.size() > second.size());
   EXPECT_EQ(text->text(0, 13), QStringLiteral("Quillbee Help"));
-  // Ctrl+Down goes to the next paragraph, the contents' heading; Ctrl+Up back to this one's start.
+  // Ctrl+Down goes to the next paragraph, the contents' heading, which is said (the screen reader
+  // says nothing of a move by paragraph); Ctrl+Up back to this one's start.
+  heard.said.clear();
   QTest::keyClick(browser, Qt::Key_Down, Qt::ControlModifier);
   EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
             QStringLiteral("Contents"));
   EXPECT_EQ(start, text->cursorPosition());
+  EXPECT_EQ(heard.said, QStringList{QStringLiteral("Contents")});
   QTest::keyClick(browser, Qt::Key_Up, Qt::ControlModifier);
   EXPECT_TRUE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
                   .startsWith(QLatin1String("Quillbee helps children")));
+  EXPECT_TRUE(heard.said.value(1).startsWith(QLatin1String("Quillbee helps children")));
 
-  // Tab goes to the first link; Enter follows it, and the caret goes to its topic.
+  // Tab goes to the first link, said as a link, and not as text selected.
+  heard.said.clear();
+  heard.saidAs.clear();
   QTest::keyClick(browser, Qt::Key_Tab);
+  QCoreApplication::processEvents();
   EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("Getting started"));
+  EXPECT_EQ(heard.said, QStringList{QStringLiteral("Getting started")});
+  EXPECT_EQ(heard.saidAs, std::vector<QAccessible::Role>{QAccessible::Link});
+  EXPECT_EQ(text->selectionCount(), 0);
+  // Enter follows it: the caret goes to its topic, which is said.
+  heard.focused.clear();
   QTest::keyClick(browser, Qt::Key_Return);
   QCoreApplication::processEvents();
   EXPECT_EQ(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed(),
             QStringLiteral("Getting started"));
   EXPECT_FALSE(browser->textCursor().hasSelection());
   EXPECT_EQ(AccessibleControl::announced(&viewer), QStringLiteral("Getting started"));  // where it went is said
-  QTest::keyClick(browser, Qt::Key_Down);  // and the next key reads on in the text
-  EXPECT_EQ(AccessibleControl::announced(&viewer), QString());
+  // The keys read on from there through what was said, a part that reads the text from its caret:
+  // the text's own name and role are not said again.
+  QAccessibleInterface* part = face->parent()->child(face->parent()->childCount() - 1);
+  ASSERT_NE(part, nullptr);
+  ASSERT_NE(part->textInterface(), nullptr);
+  EXPECT_EQ(part->text(QAccessible::Name), QString());
+  QTest::keyClick(browser, Qt::Key_Down);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(part->textInterface()->cursorPosition(), text->cursorPosition());
+  EXPECT_TRUE(part->textInterface()
+                  ->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                  .startsWith(QLatin1String("When Quillbee starts")));
+  EXPECT_EQ(heard.focused, QStringList());
   EXPECT_GT(browser->verticalScrollBar()->value(), 0);  // shown where it was scrolled to
+
+  // Tab goes from link to link, and after the last one to the Contents button and Close.
+  QStringList stops;
+  for (int i = 0; i < 60 && QApplication::focusWidget() == browser; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  stops << QApplication::focusWidget()->objectName();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  stops << QApplication::focusWidget()->objectName();
+  EXPECT_EQ(stops, (QStringList{"helpContents", "helpClose"}));
   viewer.hide();
 }

@@ -190,6 +190,51 @@ TEST(AccessibilityTest, TheContactBoxIsTextAScreenReaderReadsLineByLine) {
   EXPECT_EQ(text->offsetAtPoint(r.center()), 1);
 }
 
+// The contact text has a caret, as a text editor that can only be read has: the arrows move it by
+// a character and a line, Home and End to the line's ends, Ctrl+End to the text's end, and each
+// move is told to a screen reader, which reads from there; Tab still goes on to OK.
+TEST(AccessibilityTest, TheContactTextHasACaretThatTheKeysMoveAndAScreenReaderFollows) {
+  ProgramWindows windows;
+  frmAbout& about = windows.about();
+  QApplication::setActiveWindow(&about);
+  TextBox* box = about.Text2[0];
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  QAccessibleTextInterface* text = face(box)->textInterface();
+  ASSERT_NE(text, nullptr);
+  ScreenReader heard;
+  ASSERT_TRUE(heard.listening());
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* line;  // the line the caret is on afterwards
+    int column;
+  } keys[] = {
+      {Qt::Key_Down, {}, "P.O. Box 4127", 0},
+      {Qt::Key_Right, {}, "P.O. Box 4127", 1},
+      {Qt::Key_Down, {}, "Maple Falls, WA 98266", 1},
+      {Qt::Key_End, {}, "Maple Falls, WA 98266", 21},
+      {Qt::Key_Up, {}, "P.O. Box 4127", 13},  // no further than the shorter line's end
+      {Qt::Key_Home, {}, "P.O. Box 4127", 0},
+      {Qt::Key_Left, {}, "Brightleaf Learning Software", 28},
+      {Qt::Key_End, Qt::ControlModifier, "", 0},  // the end of the text, after its last line's end
+      {Qt::Key_Home, Qt::ControlModifier, "Brightleaf Learning Software", 0},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(static_cast<int>(k.key) | static_cast<int>(k.modifiers)).toString().toStdString());
+    QTest::keyClick(box, k.key, k.modifiers);
+    int start = 0, end = 0;
+    const int at = text->cursorPosition();
+    EXPECT_EQ(text->textAtOffset(at, QAccessible::LineBoundary, &start, &end).trimmed(), QLatin1String(k.line));
+    EXPECT_EQ(at - start, k.column);
+    EXPECT_EQ(box->caret(), at);
+    ASSERT_FALSE(heard.carets.empty());
+    EXPECT_EQ(heard.carets.back(), at);  // told to the screen reader, which reads from there
+  }
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), about.Command1);
+}
+
 TEST(AccessibilityTest, TheSpinButtonIsSteppedThroughItsOwnArrowsAndSaysItsNewLength) {
   ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,8\r\n2,59,0\r\n");
   frmTable& w = windows.main();
@@ -227,6 +272,9 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   ScreenReader heard;
   ASSERT_TRUE(heard.listening());
   w.cmdStart->click();
+  // The child waits to hear each problem before typing its answer.
+  const auto listen = [&windows] { windows.pacing().advance(frmTable::kProblemHeardSeconds); };
+  listen();
   typeKeys(w, QStringLiteral("5"));
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);  // the keyboard focus stays on the picture
   QAccessibleInterface* part = saidPart(w.picPractice);
@@ -242,6 +290,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   // What was said before has gone from the tree: the picture holds only what it says now.
   EXPECT_NE(saidPart(w.picPractice), part);
   EXPECT_EQ(saidPart(w.picPractice)->text(QAccessible::Name), QStringLiteral("Problem 2: 3 times 8"));
+  listen();
   typeKeys(w, QStringLiteral("24"));
   QTest::keyClick(&w, Qt::Key_Escape);  // Stop
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
@@ -254,7 +303,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
                             "3 times 8 equals 2",
                             "3 times 8 equals 24, right",
                             "Problem 3: 9 times 8",
-                            "Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off",
+                            "Results. Problems Tried: 2. Problems Correct: 1 (50%). Timer Off. Enter: Review",
                             "1 of 1: 7 times 8. Your Answer: 54. Correct: 56",
                         }));
   // The one entry is the last: Next goes and the focus is on Stop before the entry is said.
@@ -272,7 +321,7 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   for (int i = 0; i < 5; ++i) typeKeys(w, QString::number(w.run.mAnswer()).rightJustified(w.run.mDigitsNeeded(), u'0'));
   QTest::keyClick(&w, Qt::Key_Escape);
   EXPECT_EQ(heard.said.last(), QStringLiteral("Results. Problems Tried: 5. Problems Correct: 5 (100%). Timer Off. "
-                                              "First place ribbon"));
+                                              "First place ribbon. Enter: OK"));
 }
 
 TEST(AccessibilityTest, EachReviewedEntryIsSaidAsNextShowsIt) {
@@ -325,7 +374,8 @@ TEST(AccessibilityTest, AKeypadKeyPressedThroughItsActionDuringAPauseIsTakenAfte
   QCoreApplication::processEvents();
   // After the pause, against the next problem, as a click on the key: the focus back on the picture.
   EXPECT_EQ(w.run.mTyped(), QStringLiteral("2"));
-  EXPECT_EQ(AccessibleControl::announced(w.picPractice), QStringLiteral("3 times 8 equals 2"));
+  // The problem it answers had not been said yet: it is said first.
+  EXPECT_EQ(AccessibleControl::announced(w.picPractice), QStringLiteral("Problem 2: 3 times 8. 3 times 8 equals 2"));
   EXPECT_EQ(w.run.mTried(), 1);
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
 }
@@ -338,6 +388,9 @@ TEST(AccessibilityTest, TheFactIsSaidOnceThePictureIsBuilt) {
   gPicFactor = 3;
   frmHMath picture;
   picture.Form_Load();
+  // The window says its fact as it opens, with its name, before anything is built.
+  EXPECT_EQ(accessible(&picture, QAccessible::Name), QStringLiteral("Fact picture"));
+  EXPECT_EQ(accessible(&picture, QAccessible::Description), QStringLiteral("4 times 3 equals 12, 3 rows of 4"));
   picture.show();
   QApplication::setActiveWindow(&picture);
   ScreenReader heard;

@@ -43,15 +43,16 @@ int strongChanges(const QImage& before, const QImage& after) {
 }
 
 // Gives `control` the focus as a click would (no key has been used in the window, so a style
-// that marks the focus only after keys shows nothing), and tells how many pixels show it.
+// that marks the focus only after keys shows nothing), and tells how many pixels show it, on the
+// screen in and around the control (an option button's mark reaches out of it).
 int focusPixels(QWidget& window, QWidget* control, QWidget* elsewhere, const QString& name) {
   QApplication::setActiveWindow(&window);
   elsewhere->setFocus(Qt::MouseFocusReason);
-  const QImage before = control->grab().toImage();
+  const QImage before = aroundOnScreen(window, control);
   control->setFocus(Qt::MouseFocusReason);
   if (!control->hasFocus()) return -2;
-  const QImage after = control->grab().toImage();
-  screenshot(*control, QStringLiteral("focus-") + name);
+  const QImage after = aroundOnScreen(window, control);
+  keepScreenshot(after, QStringLiteral("focus-") + name);
   return strongChanges(before, after);
 }
 
@@ -69,6 +70,7 @@ TEST(FocusTest, EveryControlThatTakesTheFocusShowsIt) {
       w.fraResults->show();
       w.fraReview->show();
     }
+    if (QByteArray(name) == "cmdRevNext") w.fraResults->hide();  // it lay over the review
     QWidget* target = control<QWidget>(w, QLatin1String(name));
     ASSERT_NE(target, nullptr) << name;
     QWidget* elsewhere = target == w.optTimer[2] ? static_cast<QWidget*>(w.spnTimer) : w.optTimer[2];
@@ -93,6 +95,7 @@ TEST(FocusTest, EveryControlThatTakesTheFocusShowsIt) {
 // Around an option button's or check box's caption the mark stays clear of the caption, on all
 // four sides, and the caption has room inside the control: "On-Count Down" is the longest.
 TEST(FocusTest, TheMarkAroundACaptionLeavesTheCaptionWhole) {
+  constexpr int kAround = 4;
   ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");
   frmTable& w = windows.main();
   w.fraType->show();
@@ -103,11 +106,13 @@ TEST(FocusTest, TheMarkAroundACaptionLeavesTheCaptionWhole) {
   ASSERT_EQ(captioned.size(), 20u);  // in Practice mode the study's operations are hidden
   for (QAbstractButton* b : captioned) {
     SCOPED_TRACE(b->objectName().toStdString());
+    // The operations' frame, never shown in Practice, lies over the factors' last column.
+    w.fraType->setVisible(b->parentWidget() == w.fraType);
     QWidget* elsewhere = b == w.optTimer[2] ? static_cast<QWidget*>(w.spnTimer) : w.optTimer[2];
     elsewhere->setFocus(Qt::MouseFocusReason);
-    const QImage before = b->grab().toImage();
+    const QImage before = aroundOnScreen(w, b, kAround);
     b->setFocus(Qt::MouseFocusReason);
-    const QImage after = b->grab().toImage();
+    const QImage after = aroundOnScreen(w, b, kAround);
     // The caption: whatever differs from the frame right of the indicator.
     QStyleOptionButton option;
     option.initFrom(b);
@@ -118,18 +123,21 @@ TEST(FocusTest, TheMarkAroundACaptionLeavesTheCaptionWhole) {
             ->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
             .left();
     const QColor ground = b->palette().color(QPalette::Window);
+    // The caption as the control alone draws it (another frame may lie over part of it on the
+    // screen), placed where the control stands in the picture, kAround pixels in from each side.
+    const QImage alone = b->grab().toImage();
+    const QRect control(kAround, kAround, b->width(), b->height());
     QRect ink, mark;
-    for (int y = 0; y < before.height(); ++y) {
-      for (int x = 0; x < before.width(); ++x) {
-        const QColor a = before.pixelColor(x, y), c = after.pixelColor(x, y);
-        if (a != c) mark |= QRect(x, y, 1, 1);
-        const int fromGround = channelDistance(a.rgb(), ground.rgb());
-        if (x >= textStart && fromGround > 24) ink |= QRect(x, y, 1, 1);  // soft edges too
-      }
-    }
+    for (int y = 0; y < before.height(); ++y)
+      for (int x = 0; x < before.width(); ++x)
+        if (before.pixelColor(x, y) != after.pixelColor(x, y)) mark |= QRect(x, y, 1, 1);
+    for (int y = 0; y < alone.height(); ++y)
+      for (int x = textStart; x < alone.width(); ++x)
+        if (channelDistance(alone.pixel(x, y), ground.rgb()) > 24)
+          ink |= QRect(x + kAround, y + kAround, 1, 1);  // soft edges too
     ASSERT_FALSE(ink.isEmpty());
     ASSERT_FALSE(mark.isEmpty());
-    EXPECT_LT(ink.right(), b->width() - 1) << "the caption reaches the control's edge";
+    EXPECT_LT(ink.right(), control.right()) << "the caption reaches the control's edge";
     EXPECT_LT(mark.left(), ink.left());
     EXPECT_GT(mark.right(), ink.right());
     EXPECT_LT(mark.top(), ink.top());

@@ -78,7 +78,8 @@ TEST(ModalWindowsTest, AScreenReadersActionOnTheMainWindowBehindAModalWindowIsRe
       act(w.cmdStart, QAccessibleActionInterface::pressAction());
       act(w.optFactor[4], QAccessibleActionInterface::toggleAction());
       act(w.chkType[0], QAccessibleActionInterface::toggleAction());
-      QAccessible::queryAccessibleInterface(w.hsbDelay)->valueInterface()->setCurrentValue(3000);
+      // The delay bar tells a screen reader its value in words and offers none to set.
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(w.hsbDelay)->valueInterface(), nullptr);
       QTest::qWait(300);  // longer than a pressed button takes to click
       EXPECT_EQ(w.run.mRunning(), 0);
       EXPECT_FALSE(w.optFactor[4]->isChecked());

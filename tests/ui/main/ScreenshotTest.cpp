@@ -20,6 +20,7 @@
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/SpinButton.h"
+#include "ui/widgets/TextBox.h"
 #include "ui/widgets/ThreeDButton.h"
 
 using namespace quillbee::test;
@@ -268,4 +269,119 @@ TEST(ScreenshotTest, ThePlatformsColoursFollowTheDesktop) {
         << c->objectName().toStdString();
   }
   EXPECT_EQ(w.fraTimer->palette().color(QPalette::Window), QColor(0x00, 0x00, 0xFF));  // fixed colours stay
+}
+
+namespace {
+
+// The focus mark of `control` as the screen shows it in `window`: the pixels that take the
+// mark's colour (the colour most of the changed pixels take) when the control gets the focus.
+struct FocusMark {
+  QImage shown;  // the control and kAround pixels around it, focused
+  QColor colour;
+  QRect bounds;  // in `shown`
+  std::vector<std::vector<bool>> on;
+  // Whether (x, y) shows the mark: it took the mark's colour, or had it already (a picture's edge
+  // under the mark).
+  bool at(int x, int y) const {
+    return shown.rect().contains(x, y) && (on[y][x] || (shown.pixel(x, y) & 0xFFFFFF) == (colour.rgb() & 0xFFFFFF));
+  }
+};
+constexpr int kAround = 5;
+
+FocusMark focusMarkOf(QWidget& window, QWidget* control, QWidget* elsewhere) {
+  QApplication::setActiveWindow(&window);
+  elsewhere->setFocus(Qt::TabFocusReason);
+  const QImage before = aroundOnScreen(window, control, kAround);
+  control->setFocus(Qt::TabFocusReason);
+  FocusMark mark{aroundOnScreen(window, control, kAround), {}, {}, {}};
+  std::map<QRgb, int> changed;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (before.pixel(x, y) != mark.shown.pixel(x, y)) ++changed[mark.shown.pixel(x, y) & 0xFFFFFF];
+  if (changed.empty()) return mark;
+  mark.colour = QColor(
+      std::max_element(changed.begin(), changed.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+  mark.on.assign(before.height(), std::vector<bool>(before.width(), false));
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (before.pixel(x, y) != mark.shown.pixel(x, y) &&
+          (mark.shown.pixel(x, y) & 0xFFFFFF) == (mark.colour.rgb() & 0xFFFFFF))
+        mark.on[y][x] = true, mark.bounds |= QRect(x, y, 1, 1);
+  return mark;
+}
+
+// What is wrong with a focus mark: a side narrower than two pixels anywhere along it, a gap, or
+// less than 3:1 against the colours just outside it and just inside it; empty when nothing is.
+QString focusMarkFaults(const FocusMark& m) {
+  if (m.bounds.width() < 6 || m.bounds.height() < 6) return QStringLiteral("no mark");
+  QStringList faults;
+  const QRect b = m.bounds;
+  // Whole and two pixels wide: every pixel of the two outermost rows and columns of the mark.
+  for (int x = b.left(); x <= b.right(); ++x)
+    for (int y : {b.top(), b.top() + 1, b.bottom() - 1, b.bottom()})
+      if (!m.at(x, y)) faults << QStringLiteral("gap at %1,%2").arg(x).arg(y);
+  for (int y = b.top(); y <= b.bottom(); ++y)
+    for (int x : {b.left(), b.left() + 1, b.right() - 1, b.right()})
+      if (!m.at(x, y)) faults << QStringLiteral("gap at %1,%2").arg(x).arg(y);
+  // Against what lies around it: the colour of most of the band just outside, and just inside.
+  const auto bandColour = [&](const QRect& outer, const QRect& inner) {
+    std::map<QRgb, int> count;
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+      for (int x = outer.left(); x <= outer.right(); ++x)
+        if (!inner.contains(x, y) && m.shown.rect().contains(x, y)) ++count[m.shown.pixel(x, y) & 0xFFFFFF];
+    return QColor(
+        std::max_element(count.begin(), count.end(), [](auto& a, auto& c) { return a.second < c.second; })->first);
+  };
+  const QColor outside = bandColour(b.adjusted(-1, -1, 1, 1), b);
+  const QColor inside = bandColour(b.adjusted(2, 2, -2, -2), b.adjusted(3, 3, -3, -3));
+  for (const QColor& around : {outside, inside})
+    if (contrast(m.colour, around) < 3.0)
+      faults << QStringLiteral("%1 on %2: %3:1")
+                    .arg(m.colour.name(), around.name())
+                    .arg(contrast(m.colour, around), 0, 'f', 2);
+  faults.removeDuplicates();
+  return faults.mid(0, 4).join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+// Under the default, a dark and a high-contrast desktop palette, every control that takes the
+// keyboard focus marks it with a frame that is whole, at least two pixels wide on every side, and
+// stands out at least 3:1 on what lies just outside and just inside it, on the screen (where the
+// controls laid over a picture could cover it).
+TEST(ScreenshotTest, EveryFocusMarkIsWholeTwoPixelsWideAndStandsOutUnderEveryPalette) {
+  const std::pair<const char*, QPalette> palettes[] = {
+      {"default", QApplication::palette()}, {"dark", darkPalette()}, {"high-contrast", highContrastPalette()}};
+  for (const auto& [name, palette] : palettes) {
+    SCOPED_TRACE(name);
+    ScopedDesktopPalette desktop(palette);
+    ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,-1\r\n2,4,1000\r\n");  // Practice, counting down
+    frmTable& w = windows.main();
+    const auto check = [&](QWidget& window, QWidget* control, QWidget* elsewhere) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      const FocusMark mark = focusMarkOf(window, control, elsewhere);
+      keepScreenshot(mark.shown, QStringLiteral("focus-mark-%1-%2").arg(QLatin1String(name), control->objectName()));
+      EXPECT_EQ(focusMarkFaults(mark), QString());
+    };
+    for (QWidget* c : std::initializer_list<QWidget*>{w.optMode[1], w.optFactor[0], w.optFactor[5], w.optTimer[2],
+                                                      w.picPractice, w.cmdStart, w.cmdPrint, w.spnTimer, w.hsbDelay})
+      check(w, c, c == w.optTimer[2] ? static_cast<QWidget*>(w.spnTimer) : w.optTimer[2]);
+    w.fraResults->show();
+    check(w, w.cmdResults, w.optTimer[2]);
+    w.fraResults->hide();
+    w.fraReview->show();
+    check(w, w.cmdRevNext, w.optTimer[2]);
+    w.fraReview->hide();
+    w.fraType->show();
+    check(w, w.chkType[2], w.optTimer[2]);
+    w.fraType->hide();
+    w.optMode[0]->click();
+    check(w, w.optMode[0], w.optTimer[2]);
+    check(w, w.picFactor, w.optMode[0]);
+    frmAbout& about = windows.about();
+    w.cmdInfo->click();
+    check(about, about.Text2[0], about.Command1);
+    check(about, about.Command1, about.Text2[0]);
+    about.Command1->click();
+  }
 }

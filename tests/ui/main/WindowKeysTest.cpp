@@ -6,7 +6,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/base/Random.h"
 #include "core/options/Globals.h"
@@ -249,5 +251,45 @@ TEST(WindowKeysTest, ExitSavesAndEndsWhileClosingTheWindowEndsWithoutSaving) {
     ProgramWindows windows(stored);
     windows.about().close();
     EXPECT_EQ(windows.ended(), 1);
+  }
+}
+
+// The delay bar's keys move its thumb the way the pause goes: a longer pause lies to the right, so
+// Right, Up and PageUp lengthen it and Left, Down and PageDown shorten it; Home and End go to its
+// ends. The wheel turns it as it turns a slider. Each key gives the practice picture the focus.
+TEST(WindowKeysTest, TheDelayBarsKeysAndWheelMoveThePauseTheWayItsThumbGoes) {
+  ProgramWindows windows("1\r\n3,7\r\n0,0,1,0,7\r\n0,4,2000\r\n");
+  frmTable& w = windows.main();
+  QApplication::setActiveWindow(&w);
+  const struct {
+    Qt::Key key;
+    int delay;
+  } keys[] = {{Qt::Key_Right, 2050}, {Qt::Key_Up, 2050},       {Qt::Key_PageUp, 3000}, {Qt::Key_Left, 1950},
+              {Qt::Key_Down, 1950},  {Qt::Key_PageDown, 1000}, {Qt::Key_Home, 0},      {Qt::Key_End, 5000}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(QKeySequence(k.key).toString().toStdString());
+    w.hsbDelay->setValue(2000);
+    w.hsbDelay->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w.hsbDelay, k.key);
+    EXPECT_EQ(w.hsbDelay->value(), k.delay);
+    EXPECT_EQ(gDelay, k.delay);
+    EXPECT_EQ(QApplication::focusWidget(), w.picPractice);
+  }
+  // The wheel, turned away from the child and towards: as on a slider of the same range.
+  QSlider slider(Qt::Horizontal);
+  slider.setRange(w.hsbDelay->minimum(), w.hsbDelay->maximum());
+  slider.setSingleStep(w.hsbDelay->singleStep());
+  slider.setPageStep(w.hsbDelay->pageStep());
+  for (const int turn : {120, -120}) {
+    SCOPED_TRACE(turn);
+    for (QAbstractSlider* s : std::initializer_list<QAbstractSlider*>{w.hsbDelay, &slider}) {
+      s->setValue(2000);
+      const QPointF middle = QRectF(s->rect()).center();
+      QWheelEvent wheel(middle, s->mapToGlobal(middle), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(s, &wheel);
+    }
+    EXPECT_NE(slider.value(), 2000);
+    EXPECT_EQ(w.hsbDelay->value(), slider.value());
   }
 }

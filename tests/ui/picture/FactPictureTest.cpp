@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/Random.h"
@@ -578,19 +579,43 @@ TEST(FactPictureTest, AClickOnOkDuringTheBuildingTakesEffectAfterwards) {
   EXPECT_EQ(windows.pacing().steps().size(), 8u);
 }
 
-// Enter presses OK while it has the focus; Esc does not close the window.
-TEST(FactPictureTest, EnterOnOkClosesTheWindowAndEscDoesNot) {
+// Enter on OK and Esc anywhere in the window each close it as OK does, once the picture is built:
+// a key pressed while it builds acts when the building ends, one pressed afterwards at once.
+TEST(FactPictureTest, EnterOnOkAndEscCloseTheWindowOnceThePictureIsBuilt) {
   ProgramWindows windows;
-  bool stillOpenAfterEsc = false;
-  showFact(2, 3, nullptr, [&](frmHMath& w) {
-    QApplication::setActiveWindow(&w);
-    ASSERT_EQ(QApplication::focusWidget(), w.Command1);
-    QTest::keyClick(w.Command1, Qt::Key_Escape);
-    stillOpenAfterEsc = w.isVisible();
-    QTest::keyClick(w.Command1, Qt::Key_Return);
-    EXPECT_FALSE(w.isVisible());
-  });
-  EXPECT_TRUE(stillOpenAfterEsc);
+  giveSounds(windows);
+  for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    for (const bool duringTheBuilding : {true, false}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2").arg(key).arg(duringTheBuilding).toStdString());
+      gPicNumber = 3;
+      gPicFactor = 4;
+      frmHMath w;
+      w.Form_Load();
+      QString productWhenClosed = QStringLiteral("(not closed)");
+      QObject::connect(w.Command1, &QPushButton::clicked, [&] { productWhenClosed = w.lbltutor[2]->caption(); });
+      bool pressed = false;
+      windows.pacing().onStep = [&](const Step&) {
+        if (!duringTheBuilding || std::exchange(pressed, true)) return;
+        QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+      };
+      bool openWhenBuilt = false;
+      whilePictureOpen([&] { w.ShowModal(); },
+                       [&](frmHMath& open) {
+                         openWhenBuilt = open.isVisible();
+                         if (duringTheBuilding) return;
+                         QApplication::setActiveWindow(&open);
+                         ASSERT_EQ(QApplication::focusWidget(), open.Command1);
+                         QTest::keyClick(&open, key);
+                       },
+                       false);
+      windows.pacing().onStep = nullptr;
+      EXPECT_FALSE(w.isVisible());
+      EXPECT_EQ(productWhenClosed, QStringLiteral("12"));  // closed once the building had ended
+      if (!duringTheBuilding) {
+        EXPECT_TRUE(openWhenBuilt);
+      }
+    }
+  }
 }
 
 // The desktop takes the open picture window away (a window manager or a tool closes or unmaps it
@@ -642,8 +667,8 @@ Marked marked(PictureBox& table, int fact) {
   return m;
 }
 
-// Whether every pixel that differs from the kept drawing lies on the ring one pixel inside the
-// box's edge, where the focus of the whole box is marked.
+// Whether every pixel that differs from the kept drawing lies on the ring two pixels wide, one
+// pixel inside the box's edge, where the focus of the whole box is marked.
 bool onlyTheBoxIsMarked(PictureBox& table) {
   const QImage shown = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage kept = table.image().convertToFormat(QImage::Format_RGB32);
@@ -651,7 +676,8 @@ bool onlyTheBoxIsMarked(PictureBox& table) {
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) {
       if (shown.pixel(x, y) == kept.pixel(x, y)) continue;
-      const bool onRing = x == 1 || y == 1 || x == shown.width() - 2 || y == shown.height() - 2;
+      const auto near = [](int at, int edge) { return at == edge || at == edge + 1; };
+      const bool onRing = near(x, 1) || near(y, 1) || near(shown.width() - 2 - x, 0) || near(shown.height() - 2 - y, 0);
       if (!onRing) return false;
       ++ring;
     }
