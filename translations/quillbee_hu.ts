@@ -304,7 +304,7 @@ A Quillbee indítása óta választott beállítások nincsenek elmentve. %3</tr
     <message>
         <source>Tried: %1</source>
         <extracomment>At the top left of the practice picture during a run: how many problems have been answered.</extracomment>
-        <translation>Megoldott: %1</translation>
+        <translation>Feladatok: %1</translation>
     </message>
     <message>
         <source>Correct: %1</source>
@@ -314,7 +314,7 @@ A Quillbee indítása óta választott beállítások nincsenek elmentve. %3</tr
     <message>
         <source>Problems Tried: %1</source>
         <extracomment>The first line of the results after a run: how many problems were answered.</extracomment>
-        <translation>Megoldott feladatok: %1</translation>
+        <translation>Feladatok száma: %1</translation>
     </message>
     <message>
         <source>Problems Correct: %1 (%2)</source>
@@ -923,7 +923,7 @@ A Quillbee indítása óta választott beállítások nincsenek elmentve. %3</tr
     <message>
         <source>Problems tried</source>
         <extracomment>What a screen reader calls the count of problems tried at the top left of a run.</extracomment>
-        <translation>Megoldott feladatok</translation>
+        <translation>Megválaszolt feladatok</translation>
     </message>
     <message>
         <source>Problems correct</source>
