@@ -1,6 +1,7 @@
 #include "translations/HelpCheck.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -95,10 +96,11 @@ QString describePercent(const QString& written) {
 }
 
 // A ribbon's words as the help may name them, in lower case, each place by its number alone: a
-// language may write the place on its own otherwise than before a noun (3.º, 3.er puesto).
-QString placeNumbers(const QString& words) {
+// language may write the place on its own otherwise than before a noun (3.º, 3.er puesto). The
+// case is the language's: Turkish capitals I and İ are the small ı and i.
+QString placeNumbers(const QString& words, const QLocale& locale) {
   static const QRegularExpression ordinal(QStringLiteral("([0-9]+)[^\\s0-9]*"));
-  return QString(words).toLower().replace(ordinal, QStringLiteral("\\1"));
+  return locale.toLower(words).replace(ordinal, QStringLiteral("\\1"));
 }
 
 }  // namespace
@@ -284,15 +286,16 @@ QStringList helpProblems(const QString& englishHtml, const QString& html, const 
 
     // The ribbons' table names each ribbon with its picture's words.
     if (e && b.tag == u"td") {
+      const QLocale locale(language.language);
       for (const ShownText& text : language.texts) {
         if (text.context != u"Pictures" || !language.ribbons.contains(text.english)) continue;
-        const QString englishWords = placeNumbers(nameOf(text.english));
-        const QString englishCell = placeNumbers(e->text);
+        const QString englishWords = placeNumbers(nameOf(text.english), QLocale::c());
+        const QString englishCell = placeNumbers(e->text, QLocale::c());
         if (!englishCell.startsWith(englishWords) ||
             (englishCell.size() > englishWords.size() && englishCell[englishWords.size()].isLetterOrNumber()))
           continue;
-        const QString words = placeNumbers(nameOf(text.shown));
-        const QString cell = placeNumbers(b.text);
+        const QString words = placeNumbers(nameOf(text.shown), locale);
+        const QString cell = placeNumbers(b.text, locale);
         if (!cell.startsWith(words) || (cell.size() > words.size() && cell[words.size()].isLetterOrNumber()))
           at(b.line, QStringLiteral("%1, where the ribbon reads %2").arg(quoted(b.text), quoted(nameOf(text.shown))));
       }
