@@ -407,6 +407,46 @@ Quillbeen käynnistyksen jälkeen valittuja asetuksia ei ole tallennettu. %3</tr
         <extracomment>Heard when the fact picture is built: %1 the fact in words, %2 the number of rows (two or more), %3 the shapes in each row.</extracomment>
         <translation>%1, %2 riviä, joissa kussakin %3</translation>
     </message>
+    <message>
+        <source>Time %1</source>
+        <comment>the clock counting up: Time 0:42</comment>
+        <extracomment>The clock counting up, as a screen reader tells the state of a run: %1 the time, as 0:42.</extracomment>
+        <translation>Aika %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <comment>the clock counting down: 0:42 left</comment>
+        <extracomment>The clock counting down, as a screen reader tells the state of a run: %1 the time left, as 0:42.</extracomment>
+        <translation>%1 jäljellä</translation>
+    </message>
+    <message>
+        <source>Tried %1, correct %2</source>
+        <comment>the score lines: problems tried, problems correct</comment>
+        <extracomment>The score of a run, as a screen reader tells its state: %1 the problems tried, %2 those answered right.</extracomment>
+        <translation>Laskettu %1, oikein %2</translation>
+    </message>
+    <message>
+        <source>Practice stopped</source>
+        <extracomment>What a screen reader says when the child stops a run before answering anything.</extracomment>
+        <translation>Harjoitus lopetettu</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <extracomment>What a screen reader says when the count-down reaches 0:00, before the results.</extracomment>
+        <translation>Aika loppui</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <comment>the button that the Enter key presses</comment>
+        <extracomment>Heard at the end of the results: %1 the caption of the button that the Enter key presses.</extracomment>
+        <translation>Enter: %1</translation>
+    </message>
+    <message>
+        <source>Pause %1</source>
+        <comment>the pause after each answer: Pause 1.05 sec</comment>
+        <extracomment>Heard after the pause after each answer was changed on its scroll bar: %1 the pause as its label shows it (1.05 sec).</extracomment>
+        <translation>Tauko %1</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
