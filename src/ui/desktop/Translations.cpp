@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
 #include "core/base/TranslationChoice.h"
+#include "core/base/WritingDirection.h"
 #include "ui/widgets/BuiltPictures.h"
 
 namespace quillbee {
@@ -35,11 +37,17 @@ void unload() {
   setPictureLanguage({});
 }
 
+// The windows are laid out the way round the program's language is written, as its translation
+// says; windows already open turn with it.
+void followWritingDirection() {
+  QGuiApplication::setLayoutDirection(writtenRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 }  // namespace
 
 bool useLanguage(const QLocale& locale) {
   unload();
-  if (locale.textDirection() == Qt::RightToLeft) return false;
+  followWritingDirection();
   // A translation named for a language ("de") serves all its countries; one named for a
   // language and its country ("pt_BR") serves that country, and the language's other countries
   // where nothing closer does. The help file and the pictures go by the same name.
@@ -60,6 +68,7 @@ bool useLanguage(const QLocale& locale) {
     QCoreApplication::installTranslator(qt.get());
     l.qt = std::move(qt);
   }
+  followWritingDirection();
   return true;
 }
 

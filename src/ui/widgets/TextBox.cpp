@@ -55,7 +55,11 @@ void TextBox::paintEvent(QPaintEvent*) {
   text.remove(u'\r');
   for (const QString& line : text.split(u'\n')) {
     if (y > inside.bottom()) break;
-    p.drawText(QRect(inside.left(), y, inside.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, line);
+    // Every line on the box's own baseline, whatever face shows a letter the box's face lacks;
+    // from the left, or from the right in a box laid out from right to left.
+    const int wide = fm.horizontalAdvance(line);
+    const int x = isRightToLeft() ? inside.right() + 1 - wide : inside.left();
+    p.drawText(QPoint(x, y + fm.ascent()), line);
     y += fm.lineSpacing();
   }
   p.setClipping(false);
