@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The staged program speaks the desktop's language from its first window on: German, French,
-# Spanish, Italian, Dutch, Brazilian Portuguese or Polish when the desktop is set to it (Brazilian
-# Portuguese in Portugal too), English for any other.
+# Spanish, Italian, Dutch, Brazilian Portuguese, Polish or Hebrew when the desktop is set to it
+# (Brazilian Portuguese in Portugal too), English for any other.
 source "$(dirname "$0")/lib.sh"
 need Xvfb xdotool
 stage=$1
@@ -23,8 +23,8 @@ titled() {
 
 for case in "de_DE.UTF-8|Über Quillbee" "fr_FR.UTF-8|À propos de Quillbee" "es_ES.UTF-8|Acerca de Quillbee" \
   "it_IT.UTF-8|Informazioni su Quillbee" "nl_NL.UTF-8|Over Quillbee" "pt_BR.UTF-8|Sobre o Quillbee" \
-  "pl_PL.UTF-8|O programie Quillbee" "pt_PT.UTF-8|Sobre o Quillbee" "sv_SE.UTF-8|About Quillbee" \
-  "C.UTF-8|About Quillbee"; do
+  "pl_PL.UTF-8|O programie Quillbee" "he_IL.UTF-8|אודות Quillbee" "pt_PT.UTF-8|Sobre o Quillbee" \
+  "sv_SE.UTF-8|About Quillbee" "C.UTF-8|About Quillbee"; do
   locale=${case%%|*}
   title=${case#*|}
   LC_ALL=$locale start_program

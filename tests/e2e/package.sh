@@ -40,6 +40,7 @@ expected_files=$(sort <<EOF
 ./usr/lib/quillbee/vordan.de.hlp
 ./usr/lib/quillbee/vordan.es.hlp
 ./usr/lib/quillbee/vordan.fr.hlp
+./usr/lib/quillbee/vordan.he.hlp
 ./usr/lib/quillbee/vordan.hlp
 ./usr/lib/quillbee/vordan.ini
 ./usr/lib/quillbee/vordan.it.hlp

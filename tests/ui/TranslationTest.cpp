@@ -90,7 +90,7 @@ QStringList everyViewsProblems(const QString& language) {
 // Each language's texts fit their controls in every view, as the English ones do, and no two
 // buttons of a window share an access key.
 TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
-  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR"}));
+  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "he", "it", "nl", "pl", "pt_BR"}));
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
@@ -136,10 +136,9 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     const char* subtitle;
   };
   const Case cases[] = {
-      {"en", "x", "Multiplication, Factor: 7"},
-      {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
-      {"fr", "\u00d7", "Multiplications : table de 7"},
-      {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
+      {"en", "x", "Multiplication, Factor: 7"},         {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
+      {"fr", "\u00d7", "Multiplications : table de 7"}, {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
+      {"he", "\u00d7", "כפל, לוח הכפל של 7"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -164,7 +163,13 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
-    EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle))) << words.left(400).toStdString();
+    // Text written from right to left is read back from the PDF in the order it is drawn: its
+    // words, each whole.
+    const QString subtitle = QString::fromUtf8(c.subtitle);
+    const QStringList parts = subtitle.isRightToLeft() ? QString(subtitle).remove(u',').split(u' ', Qt::SkipEmptyParts)
+                                                       : QStringList{subtitle};
+    for (const QString& part : parts)
+      EXPECT_TRUE(words.contains(part)) << part.toStdString() << words.left(400).toStdString();
   }
 }
 
@@ -173,7 +178,8 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
 TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
   for (const auto& [language, perProblem, pause, percent] :
        {std::tuple{"en", "0.73", "5.00", "88%"}, std::tuple{"de", "0,73", "5,00", "88\u00a0%"},
-        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"}}) {
+        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"},
+        std::tuple{"he", "0.73", "5.00", "88%"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_EQ(localNumber(29.0 / 40, u"#0.00"), QString::fromUtf8(perProblem));  // 0.725, up
@@ -247,6 +253,8 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
        "Cancelar", "&Info?", "&Sair", "Regressivo"},
       {"pl", "O programie Quillbee", "Nauka", "Ćwiczenia z Quillbee", "Zrobione działania: 2",
        "Czas na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
+      {"he", "אודות Quillbee", "לימוד", "מתרגלים עם Quillbee", "תרגילים שנעשו: 2", "זמן לכל תרגיל: 0.00 שניות", "ביטול",
+       "&מידע?", "&יציאה", "ספירה לאחור"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -273,10 +281,10 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
   }
 }
 
-// A language with no translation, or one written from right to left, leaves the program in
-// English. (Portuguese of Portugal has Brazil's.)
+// A language with no translation leaves the program in English, laid out from the left, one
+// written from right to left too. (Portuguese of Portugal has Brazil's.)
 TEST(TranslationTest, AnyOtherLanguageLeavesTheProgramInEnglish) {
-  for (const char* language : {"sv", "ar", "he", "C"}) {
+  for (const char* language : {"sv", "ar", "fa", "C"}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_FALSE(lang.loaded());
@@ -365,6 +373,8 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
       {"nl", "Sommen goed: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pt_BR", "Contas certas: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pl", "Dobrze rozwi\u0105zane: 1 (50%)", "0,25 s", "\u00b7", "\u201e", "\u201d"},
+      // The name, written from the left, isolated from the Hebrew around it.
+      {"he", "תשובות נכונות: 1 (50%)", "0.25 שניות", "\u00d7", "\u201e\u2066", "\u2069\u201d"},
   };
   const Writing* writing = nullptr;
   for (const Writing& w : table)
