@@ -123,7 +123,7 @@ The options chosen since Quillbee started have not been saved.</source>
 %2
 
 The options chosen since Quillbee started have not been saved. %3</source>
-        <translation>‏Quillbee לא הצליחה לשמור את ההגדרות שלה בקובץ „⁦%1⁩”.
+        <translation>‏Quillbee לא הצליחה לשמור את ההגדרות שלה בקובץ „‎%1‎”.
 
 %2
 
@@ -569,7 +569,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>&quot;%1&quot;</source>
         <extracomment>Quotation marks around a file&apos;s, a folder&apos;s or a printer&apos;s name in a message, %1 being the name: &quot;name&quot; in English. Write your language&apos;s own marks, with a no-break space inside them where your language puts a space.</extracomment>
-        <translation>„⁦%1⁩”</translation>
+        <translation>„‎%1‎”</translation>
     </message>
     <message>
         <source>x</source>
@@ -585,11 +585,11 @@ The options chosen since Quillbee started have not been saved. %3</source>
     </message>
     <message>
         <source>Phone %1</source>
-        <translation>טלפון ⁦%1⁩</translation>
+        <translation>טלפון ‎%1</translation>
     </message>
     <message>
         <source>FAX %1</source>
-        <translation>פקס ⁦%1⁩</translation>
+        <translation>פקס ‎%1</translation>
     </message>
     <message>
         <source>About Quillbee</source>
@@ -870,7 +870,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     </message>
     <message>
         <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; %2.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;העזרה אינה זמינה&lt;/h2&gt;&lt;p&gt;קובץ העזרה &lt;b&gt;⁦%1⁩&lt;/b&gt; %2.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;העזרה אינה זמינה&lt;/h2&gt;&lt;p&gt;קובץ העזרה &lt;b&gt;‎%1‎&lt;/b&gt; %2.&lt;/p&gt;</translation>
     </message>
 </context>
 </TS>

@@ -373,8 +373,8 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
       {"nl", "Sommen goed: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pt_BR", "Contas certas: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pl", "Dobrze rozwi\u0105zane: 1 (50%)", "0,25 s", "\u00b7", "\u201e", "\u201d"},
-      // The name, written from the left, isolated from the Hebrew around it.
-      {"he", "תשובות נכונות: 1 (50%)", "0.25 שניות", "\u00d7", "\u201e\u2066", "\u2069\u201d"},
+      // The name, written from the left, between left-to-right marks.
+      {"he", "תשובות נכונות: 1 (50%)", "0.25 שניות", "\u00d7", "\u201e\u200e", "\u200e\u201d"},
   };
   const Writing* writing = nullptr;
   for (const Writing& w : table)
