@@ -58,10 +58,6 @@ class PlatformColours : public QObject {
   std::vector<QPointer<QWidget>> controls_;
 };
 
-}  // namespace
-
-namespace {
-
 // A place measured from the container's left turned into one measured from its right, or back,
 // where the container is laid out from right to left.
 QRect mirroredInContainer(const QWidget* w, const QRect& place) {
