@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace quillbee::check {
 
@@ -68,7 +69,9 @@ QChar accessKey(const QString& text) {
 }
 
 QStringList altKeys(const QString& text) {
-  static const QRegularExpression alt(QStringLiteral("\\bAlt\\+(\\w)(?!\\w)"));
+  // A letter of any script: Hebrew's Alt+מ as Latin's Alt+I.
+  static const QRegularExpression alt(QStringLiteral("\\bAlt\\+(\\w)(?!\\w)"),
+                                      QRegularExpression::UseUnicodePropertiesOption);
   QStringList out;
   for (auto it = alt.globalMatch(text); it.hasNext();) out << it.next().captured(1).toLower();
   return out;
@@ -160,9 +163,26 @@ QList<HelpBlock> helpBlocks(const QString& html) {
   QList<HelpBlock> blocks;
   QList<QRegularExpressionMatch> tags;
   for (auto it = blockTag().globalMatch(html); it.hasNext();) tags << it.next();
+  // A help written from right to left writes each row of a table from its last cell to its first,
+  // since the help viewer lays the cells out from the left: its cells are read in the English
+  // help's order.
+  static const QRegularExpression rightToLeft(QStringLiteral("<html\\b[^>]*\\bdir=\"rtl\""),
+                                              QRegularExpression::CaseInsensitiveOption);
+  const bool reversedRows = rightToLeft.match(html).hasMatch();
+  qsizetype rowStart = -1;
+  auto endRow = [&] {
+    if (reversedRows && rowStart >= 0) std::reverse(blocks.begin() + rowStart, blocks.end());
+    rowStart = -1;
+  };
   for (qsizetype i = 0; i < tags.size(); ++i) {
     const QRegularExpressionMatch& m = tags[i];
     const QString tag = m.captured(2).toLower();
+    if (tag == u"tr" || tag == u"table") {
+      endRow();
+      if (tag == u"tr" && m.captured(1).isEmpty()) rowStart = blocks.size();
+    } else if (m.captured(1).isEmpty() && tag != u"td" && tag != u"th") {
+      endRow();
+    }
     if (!m.captured(1).isEmpty() || tag == u"ul" || tag == u"ol" || tag == u"table" || tag == u"tr") continue;
     const qsizetype end = i + 1 < tags.size() ? tags[i + 1].capturedStart() : html.size();
     HelpBlock b;
@@ -172,6 +192,7 @@ QList<HelpBlock> helpBlocks(const QString& html) {
     b.text = plainText(b.html);
     blocks << b;
   }
+  endRow();
   return blocks;
 }
 
