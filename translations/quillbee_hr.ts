@@ -338,6 +338,14 @@ Postavke odabrane otkad je Quillbee pokrenut nisu spremljene. %3</translation>
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; if your language is written from right to left (Hebrew, Arabic), &quot;LTR&quot; if it is written from left to right. It turns every window round: the controls placed from the right, the texts set from the right; the numbers and the problems stay as the schools write them.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>plus</source>

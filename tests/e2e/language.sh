@@ -15,7 +15,7 @@ start_screen
 # does not take letters outside ASCII).
 titled() {
   local w
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     for w in $(xdotool search --onlyvisible --name 'Quillbee' 2>/dev/null); do
       [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && return 0
     done

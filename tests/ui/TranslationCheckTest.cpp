@@ -200,6 +200,23 @@ TEST(TranslationCheckTest, TheHelpsAltKeysAreLettersOfAnyScript) {
                          u8("line 2: the English help's Alt+X is the key of \u201cВыход\u201d (Alt+В) here")}));
 }
 
+// A ribbon's words are matched in the language's own case: Turkish writes the capitals of ı and i
+// as I and İ, so the ribbon SIRA is the help's "sıra" and AFERİN its "Aferin".
+TEST(TranslationCheckTest, ARibbonsCapitalsAreReadAsItsLanguageWritesThem) {
+  HelpLanguage turkish = german();
+  turkish.language = QStringLiteral("tr");
+  for (ShownText& t : turkish.texts) {
+    if (t.english == u"1ST|PLACE") t.shown = QStringLiteral("1.|SIRA");
+    if (t.english == u"HONORABLE|MENTION") t.shown = u8("AFERİN|SANA");
+  }
+  QString html = u8(kGermanHelp);
+  html.replace(QStringLiteral("1. Platz"), u8("1. sıra")).replace(u8("Lobende Erwähnung"), u8("Aferin sana"));
+  EXPECT_EQ(helpProblems(u8(kEnglishHelp), html, turkish), QStringList());
+  // In another language's case, neither cell reads as its ribbon.
+  turkish.language = QStringLiteral("de");
+  EXPECT_EQ(helpProblems(u8(kEnglishHelp), html, turkish).size(), 2);
+}
+
 // A text set in a face that lacks one of its letters is seen, with the face and the letter:
 // Comic Neue has no narrow no-break space, and has the no-break space.
 TEST(TranslationCheckTest, TheLettersAFaceLacksAreSeen) {

@@ -98,6 +98,7 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
       {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
       {"fr", "\u00d7", "Multiplications\u00a0: table de 7"},
       {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
+      {"he", "\u00d7", "כפל, לוח הכפל של 7"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -123,8 +124,13 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     // As the PDF's text reads: a no-break space comes out as a space.
     const QString words = QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0x00a0), u' ');
     EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
-    EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle).replace(QChar(0x00a0), u' ')))
-        << words.left(400).toStdString();
+    // Text written from right to left is read back from the PDF in the order it is drawn: its
+    // words, each whole.
+    const QString subtitle = QString::fromUtf8(c.subtitle).replace(QChar(0x00a0), u' ');
+    const QStringList parts = subtitle.isRightToLeft() ? QString(subtitle).remove(u',').split(u' ', Qt::SkipEmptyParts)
+                                                       : QStringList{subtitle};
+    for (const QString& part : parts)
+      EXPECT_TRUE(words.contains(part)) << part.toStdString() << words.left(400).toStdString();
   }
 }
 
@@ -133,7 +139,8 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
 TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
   for (const auto& [language, perProblem, pause, percent] :
        {std::tuple{"en", "0.73", "5.00", "88%"}, std::tuple{"de", "0,73", "5,00", "88\u00a0%"},
-        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"}}) {
+        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"},
+        std::tuple{"he", "0.73", "5.00", "88%"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_EQ(localNumber(29.0 / 40, u"#0.00"), QString::fromUtf8(perProblem));  // 0.725, up
@@ -188,6 +195,8 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
        "Cancelar", "&Info?", "&Sair", "Timer"},
       {"pl", "O\u00a0programie Quillbee", "Nauka", "Ćwiczenia z\u00a0Quillbee", "Zrobione działania: 2",
        "Średnio na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
+      {"he", "אודות Quillbee", "לימוד", "מתרגלים עם Quillbee", "תרגילים שנעשו: 2", "זמן לכל תרגיל: 0.00 שניות", "ביטול",
+       "&מידע?", "&יציאה", "ספירה לאחור"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -314,6 +323,8 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
       {"nl", "Sommen goed: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pt_BR", "Contas certas: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pl", "Dobrze rozwi\u0105zane: 1 (50%)", "0,25 s", "\u00b7", "\u201e", "\u201d"},
+      // The name, written from the left, between left-to-right marks.
+      {"he", "תשובות נכונות: 1 (50%)", "0.25 שניות", "\u00d7", "\u201e\u200e", "\u200e\u201d"},
   };
   const Writing* writing = nullptr;
   for (const Writing& w : table)

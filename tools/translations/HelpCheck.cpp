@@ -1,8 +1,10 @@
 #include "translations/HelpCheck.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace quillbee::check {
 
@@ -66,8 +68,8 @@ QChar accessKey(const QString& text) {
   return {};
 }
 
-// An Alt key is a letter of any script: Alt+В presses "&Выход".
 QStringList altKeys(const QString& text) {
+  // A letter of any script: Hebrew's Alt+מ as Latin's Alt+I.
   static const QRegularExpression alt(QStringLiteral("\\bAlt\\+(\\w)(?!\\w)"),
                                       QRegularExpression::UseUnicodePropertiesOption);
   QStringList out;
@@ -97,10 +99,11 @@ QString describePercent(const QString& written) {
 }
 
 // A ribbon's words as the help may name them, in lower case, each place by its number alone: a
-// language may write the place on its own otherwise than before a noun (3.º, 3.er puesto).
-QString placeNumbers(const QString& words) {
+// language may write the place on its own otherwise than before a noun (3.º, 3.er puesto). The
+// case is the language's: Turkish capitals I and İ are the small ı and i.
+QString placeNumbers(const QString& words, const QLocale& locale) {
   static const QRegularExpression ordinal(QStringLiteral("([0-9]+)[^\\s0-9]*"));
-  return QString(words).toLower().replace(ordinal, QStringLiteral("\\1"));
+  return locale.toLower(words).replace(ordinal, QStringLiteral("\\1"));
 }
 
 }  // namespace
@@ -160,9 +163,26 @@ QList<HelpBlock> helpBlocks(const QString& html) {
   QList<HelpBlock> blocks;
   QList<QRegularExpressionMatch> tags;
   for (auto it = blockTag().globalMatch(html); it.hasNext();) tags << it.next();
+  // A help written from right to left writes each row of a table from its last cell to its first,
+  // since the help viewer lays the cells out from the left: its cells are read in the English
+  // help's order.
+  static const QRegularExpression rightToLeft(QStringLiteral("<html\\b[^>]*\\bdir=\"rtl\""),
+                                              QRegularExpression::CaseInsensitiveOption);
+  const bool reversedRows = rightToLeft.match(html).hasMatch();
+  qsizetype rowStart = -1;
+  auto endRow = [&] {
+    if (reversedRows && rowStart >= 0) std::reverse(blocks.begin() + rowStart, blocks.end());
+    rowStart = -1;
+  };
   for (qsizetype i = 0; i < tags.size(); ++i) {
     const QRegularExpressionMatch& m = tags[i];
     const QString tag = m.captured(2).toLower();
+    if (tag == u"tr" || tag == u"table") {
+      endRow();
+      if (tag == u"tr" && m.captured(1).isEmpty()) rowStart = blocks.size();
+    } else if (m.captured(1).isEmpty() && tag != u"td" && tag != u"th") {
+      endRow();
+    }
     if (!m.captured(1).isEmpty() || tag == u"ul" || tag == u"ol" || tag == u"table" || tag == u"tr") continue;
     const qsizetype end = i + 1 < tags.size() ? tags[i + 1].capturedStart() : html.size();
     HelpBlock b;
@@ -172,6 +192,7 @@ QList<HelpBlock> helpBlocks(const QString& html) {
     b.text = plainText(b.html);
     blocks << b;
   }
+  endRow();
   return blocks;
 }
 
@@ -286,15 +307,16 @@ QStringList helpProblems(const QString& englishHtml, const QString& html, const 
 
     // The ribbons' table names each ribbon with its picture's words.
     if (e && b.tag == u"td") {
+      const QLocale locale(language.language);
       for (const ShownText& text : language.texts) {
         if (text.context != u"Pictures" || !language.ribbons.contains(text.english)) continue;
-        const QString englishWords = placeNumbers(nameOf(text.english));
-        const QString englishCell = placeNumbers(e->text);
+        const QString englishWords = placeNumbers(nameOf(text.english), QLocale::c());
+        const QString englishCell = placeNumbers(e->text, QLocale::c());
         if (!englishCell.startsWith(englishWords) ||
             (englishCell.size() > englishWords.size() && englishCell[englishWords.size()].isLetterOrNumber()))
           continue;
-        const QString words = placeNumbers(nameOf(text.shown));
-        const QString cell = placeNumbers(b.text);
+        const QString words = placeNumbers(nameOf(text.shown), locale);
+        const QString cell = placeNumbers(b.text, locale);
         if (!cell.startsWith(words) || (cell.size() > words.size() && cell[words.size()].isLetterOrNumber()))
           at(b.line, QStringLiteral("%1, where the ribbon reads %2").arg(quoted(b.text), quoted(nameOf(text.shown))));
       }

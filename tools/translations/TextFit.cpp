@@ -55,9 +55,11 @@ void check(QStringList& out, const QWidget& control, const QString& text, const 
 void checkUncovered(QStringList& out, const Label& label, QWidget& window, const QRect& room) {
   if (label.text().isEmpty() || !label.parentWidget()) return;
   // What the label shows of its text: a text too large for it is cut at its edges (and told above).
-  const QRect drawn =
-      (QFontMetrics(label.font()).boundingRect(room, int(label.alignment()) | Qt::TextWordWrap, label.text()) & room)
-          .translated(label.pos());
+  // Set as Qt sets a label's text: from the side its letters read from, unless told otherwise.
+  const Qt::LayoutDirection reading = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const int across = int(QStyle::visualAlignment(reading, label.alignment()));
+  const QRect drawn = (QFontMetrics(label.font()).boundingRect(room, across | Qt::TextWordWrap, label.text()) & room)
+                          .translated(label.pos());
   const QObjectList& siblings = label.parentWidget()->children();
   for (qsizetype i = siblings.indexOf(&label) + 1; i < siblings.size(); ++i) {
     auto* above = qobject_cast<QWidget*>(siblings.at(i));

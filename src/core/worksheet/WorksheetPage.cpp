@@ -6,6 +6,7 @@
 
 #include "core/base/Format.h"
 #include "core/base/Random.h"
+#include "core/base/WritingDirection.h"
 #include "core/worksheet/ShuffleNumbers.h"
 
 namespace quillbee {
@@ -200,8 +201,11 @@ WorksheetPage makeWorksheetPage(const std::array<bool, 4>& ticked, std::int16_t 
 
 void drawWorksheet(Surface& s, const WorksheetPage& content) {
   const bool smallerHeading = setHeadingFont(s, content);
-  s.printText(kHeadingX, kHeadingY, content.heading, kInk);
-  s.printText(kHeadingX, kHeadingY + s.textHeight(content.heading), content.subtitle, kInk);
+  // A language written from right to left starts the heading's lines at the grid's right edge.
+  const bool fromRight = writtenRightToLeft();
+  auto lineStart = [&](const QString& line) { return fromRight ? kGridRight - s.textWidth(line) : kHeadingX; };
+  s.printText(lineStart(content.heading), kHeadingY, content.heading, kInk);
+  s.printText(lineStart(content.subtitle), kHeadingY + s.textHeight(content.heading), content.subtitle, kInk);
   if (smallerHeading) s.setFont(pageFont());
 
   s.drawBox(kGridLeft, kGridTop, kGridRight, kGridBottom, kInk);

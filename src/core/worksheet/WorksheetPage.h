@@ -52,7 +52,8 @@ WorksheetPage makeWorksheetPage(const std::array<bool, 4>& ticked, std::int16_t 
 
 // Draws the page on a surface measured in page units: the heading in "Courier New" 12
 // points (smaller, only as far as it must be, where a line of it would not end within the grid's
-// width at that size), the grid and the problems, all in black.
+// width at that size), from the grid's left edge, or ending at its right one in a language
+// written from right to left; the grid and the problems, all in black.
 void drawWorksheet(Surface& page, const WorksheetPage& content);
 
 }  // namespace quillbee

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
 #include "core/base/TranslationChoice.h"
+#include "core/base/WritingDirection.h"
 #include "ui/widgets/BuiltPictures.h"
 
 namespace quillbee {
@@ -35,11 +37,17 @@ void unload() {
   setPictureLanguage({});
 }
 
+// The windows are laid out the way round the program's language is written, as its translation
+// says; windows already open turn with it.
+void followWritingDirection() {
+  QGuiApplication::setLayoutDirection(writtenRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 }  // namespace
 
 bool useLanguage(const QLocale& locale) {
   unload();
-  if (locale.textDirection() == Qt::RightToLeft) return false;
+  followWritingDirection();
   // A translation named for a language ("de") serves all its countries; one named for a
   // language and its country ("pt_BR") serves that country, and the language's other countries
   // where nothing closer does. The help file and the pictures go by the same name.
@@ -49,17 +57,19 @@ bool useLanguage(const QLocale& locale) {
   if (!ours->load(QStringLiteral(":/i18n/quillbee_%1.qm").arg(name))) return false;
   Loaded& l = loaded();
   l.language = name;
-  QCoreApplication::installTranslator(ours.get());
-  l.ours = std::move(ours);
-  // The pictures are built for each translation file, under its name.
-  setPictureLanguage(name.toStdString());
   // Qt's own texts (a message box's buttons, the file dialog) in the same language, where Qt has
-  // them: qtbase_pt_BR.qm, else qtbase_pt.qm.
+  // them: qtbase_pt_BR.qm, else qtbase_pt.qm. Installed first, so that where both translate a
+  // text (the direction of the writing), the program's own translation is the one asked first.
   auto qt = std::make_unique<QTranslator>();
   if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qt.get());
     l.qt = std::move(qt);
   }
+  QCoreApplication::installTranslator(ours.get());
+  l.ours = std::move(ours);
+  // The pictures are built for each translation file, under its name.
+  setPictureLanguage(name.toStdString());
+  followWritingDirection();
   return true;
 }
 

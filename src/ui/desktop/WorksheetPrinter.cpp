@@ -19,6 +19,7 @@
 
 #include "core/base/Format.h"
 #include "core/base/RegularFile.h"
+#include "core/base/WritingDirection.h"
 #include "ui/desktop/BusyWait.h"
 #include "ui/desktop/PrintQueue.h"
 #include "ui/widgets/ModalDialog.h"
@@ -376,6 +377,9 @@ void setPage(QPagedPaintDevice& device, const QPageSize& paper, const QMarginsF&
 bool drawPage(QPagedPaintDevice& device, const WorksheetPage& page) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
+  // The heading's lines read the way round the program's language is written (a painter on a
+  // page would go by each line's first letter).
+  painter.setLayoutDirection(writtenRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
   // The page frame covers the printable area; the surface scales coordinates itself, so
   // the fonts keep their size in points on paper.
   const double width = device.width();

@@ -11,6 +11,7 @@
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/main/frmTable.h"
 #include "ui/widgets/ButtonRoles.h"
+#include "ui/widgets/Controls.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"
@@ -22,8 +23,11 @@ using namespace quillbee;
 
 namespace {
 
-// Moves a button of the review frame to a left edge given in twips.
-void placeLeft(QPushButton* button, double twips) { button->move(tw(twips), button->y()); }
+// Moves a button of the review frame to a left edge given in twips (a right edge in a frame laid
+// out from right to left).
+void placeLeft(QPushButton* button, double twips) {
+  placePixels(button, QRect(QPoint(tw(twips), button->y()), button->size()));
+}
 
 double twipsOf(int pixels) { return pixelsToTwips(pixels, logicalDpi()); }
 
@@ -61,8 +65,12 @@ void frmTable::ShowNextWrong() {
   // The run has put the entry's problem up: DrawProblem draws mFirst and mSecond.
   const QString correct = correctAnswerText(*entry);
   const std::int16_t op = operationNumber(entry->op);
-  DrawProblem(op, 0.225f, formatNumber(entry->given, u"#0"), look::kRed);
-  DrawProblem(op, 0.725f, correct, look::kBlack);
+  // The child's answer first, under its heading: on the left, or on the right in a language
+  // written from right to left, where the headings stand mirrored. Each problem itself is written
+  // as on paper.
+  const bool fromRight = picPractice->isRightToLeft();
+  DrawProblem(op, fromRight ? 0.725f : 0.225f, formatNumber(entry->given, u"#0"), look::kRed);
+  DrawProblem(op, fromRight ? 0.225f : 0.725f, correct, look::kBlack);
   if (run.atLastWrong()) {
     cmdRevNext->hide();
     placeLeft(cmdRevStop, leftCentredOn(0.5, twipsOf(fraReview->width()), twipsOf(cmdRevNext->width())));

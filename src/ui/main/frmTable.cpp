@@ -230,6 +230,9 @@ void frmTable::createPracticePicture() {
   }
   fraResults->hide();
   fraKey = frame(picPractice, QStringLiteral("fraKey"), -120, 3600, 5415, 975, QString(), look::kBlue);
+  // The keypad's digits stand in their order from the left in every language, as numbers are
+  // written.
+  fraKey->setLayoutDirection(Qt::LeftToRight);
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
     const int left = k == 0 ? 4560 : 240 + 480 * (k - 1);
     lblKey[static_cast<std::size_t>(k)] =

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QWindow>
 #include <algorithm>
 
@@ -52,7 +53,7 @@ QFrame* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y
   ln->setPalette(ink);
   ln->setAttribute(Qt::WA_TransparentForMouseEvents);
   const int before = (pixels - 1) / 2, after = pixels - 1 - before;
-  ln->setGeometry(QRect(QPoint(tw(x1) - before, tw(y1) - before), QPoint(tw(x2) + after, tw(y2) + after)));
+  placePixels(ln, QRect(QPoint(tw(x1) - before, tw(y1) - before), QPoint(tw(x2) + after, tw(y2) + after)));
   return ln;
 }
 
@@ -87,6 +88,9 @@ void frmHMath::createControls() {
     lbltutor[static_cast<std::size_t>(i)] =
         label(Frame1, indexedName("lbltutor", i), 360, tutorTops[i], 975, 975, QString(), look::kRed,
               look::kLightYellow, kArial, 36, false, Qt::AlignRight);
+    // A column sum is written as on paper in every language: its digits line up on the right (its
+    // text, digits and a sign, reads from the left).
+    lbltutor[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignRight | Qt::AlignTop);
   }
 
   //: The fact picture window's button that closes it: a small button (about 40 pixels wide), with the
@@ -169,8 +173,10 @@ void frmHMath::Form_Load() {
   mSoundBoing = LoadWave(QStringLiteral("boing.wav"));
   centreOnScreen(*this);
   mColours = {0, 12, 11, 10, 14};
-  mColStep = static_cast<std::int16_t>(Line3[1]->x() - Line3[0]->x());
-  mRowStep = static_cast<std::int16_t>(Line2[1]->y() - Line2[0]->y());
+  // Measured as the lines were placed: from the window's left, or its right where the window is
+  // laid out from right to left and the rows are laid out from the right.
+  mColStep = static_cast<std::int16_t>(placeOf(Line3[1]).x() - placeOf(Line3[0]).x());
+  mRowStep = static_cast<std::int16_t>(placeOf(Line2[1]).y() - placeOf(Line2[0]).y());
   // Said as the window opens, with its name, before the picture is built: a child who listens
   // knows the fact while it builds, even one who presses OK at once.
   setAccessibleDescription(spokenFact(inGrid(gPicNumber), inGrid(gPicFactor)));
@@ -245,8 +251,8 @@ void frmHMath::AnimatePicture() {
 }
 
 void frmHMath::DrawRow(std::int16_t withSound, std::int16_t row) {
-  int left = Line3[0]->x();
-  const int top = Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]->y();
+  int left = placeOf(Line3[0]).x();
+  const int top = placeOf(Line2[static_cast<std::size_t>(std::clamp<std::int16_t>(row, 0, 9))]).y();
   foreColour_ = paletteColour(0);
   fillColour_ = paletteColour(mColour);
   for (std::int16_t k = 1; k <= inGrid(mPerRow); ++k) {
@@ -331,11 +337,14 @@ Surface& frmHMath::surface() {
     image_ = fresh;
   }
   painter_->setScale(1.0, 1.0, width(), height());
+  // The objects are drawn where the lines were placed: mirrored with them in a window laid out
+  // from right to left (the shapes look the same either way round).
+  painter_->setMirrored(isRightToLeft());
   return *pixels_;
 }
 
 void frmHMath::showDrawn(const QRect& area) {
-  if (isVisible()) repaint(area);
+  if (isVisible()) repaint(QStyle::visualRect(layoutDirection(), rect(), area));
 }
 
 void frmHMath::paintEvent(QPaintEvent*) {

@@ -21,10 +21,12 @@ class PixelSurface;
 
 // The fact picture window: one multiplication fact, number x factor, built as rows of shapes
 // with sounds. On the left the fact stands as a column sum; on the right the objects are laid
-// out in a grid of nine by nine cells, with row and column numbers. The window's coordinates
-// are pixels. It is created anew for every opening and shown as a modal dialog over the main
-// window; whatever ends it (OK, the title bar's close, the desktop closing or unmapping it) gives
-// the main window back.
+// out in a grid of nine by nine cells, with row and column numbers. In a language written from
+// right to left the window is mirrored: the column sum on the right, and the rows laid out from
+// the right under column numbers that count from there. The window's coordinates are pixels.
+// It is created anew for every opening and shown as a modal dialog over the main window;
+// whatever ends it (OK, the title bar's close, the desktop closing or unmapping it) gives the
+// main window back.
 class frmHMath : public QDialog {
   Q_OBJECT
  public:
@@ -40,7 +42,7 @@ class frmHMath : public QDialog {
   QPushButton* Command1;
   std::array<quillbee::Label*, 10> lblFact;  // [0..8] the row numbers 1..9, [9] the corner "0"
   // The grid lines, one pixel wide: each line's start point (its top or left end) is its frame's
-  // top-left corner, x() and y().
+  // top-left corner, as placeOf measures it (from the right in a mirrored window).
   std::array<QFrame*, 10> Line3;              // the vertical grid lines
   std::array<QFrame*, 10> Line2;              // the horizontal grid lines
   std::array<quillbee::Label*, 10> lblFact1;  // [1..9] the column numbers; there is no [0]

@@ -58,11 +58,23 @@ class PlatformColours : public QObject {
   std::vector<QPointer<QWidget>> controls_;
 };
 
+// A place measured from the container's left turned into one measured from its right, or back,
+// where the container is laid out from right to left.
+QRect mirroredInContainer(const QWidget* w, const QRect& place) {
+  const QWidget* container = w->parentWidget();
+  if (!container || w->isWindow() || !container->isRightToLeft()) return place;
+  return QRect(container->width() - place.x() - place.width(), place.y(), place.width(), place.height());
+}
+
 }  // namespace
 
 void placeTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+  placePixels(w, QRect(tw(left), tw(top), tw(width), tw(height)));
 }
+
+void placePixels(QWidget* w, const QRect& place) { w->setGeometry(mirroredInContainer(w, place)); }
+
+QRect placeOf(const QWidget* w) { return mirroredInContainer(w, w->geometry()); }
 
 void setColours(QWidget* w, Rgb text, Rgb background) {
   QPalette pal = w->palette();
@@ -98,6 +110,10 @@ Label* label(QWidget* parent, const QString& name, int left, int top, int width,
   lb->setCaption(caption);
   setColours(lb, text, back);
   setFontSpec(lb, face, points, bold);
+  // A caption set from the left is set from the right where the label stands mirrored, whatever
+  // its text: a number too (Qt sets a label's text by the direction of its letters).
+  if (parent && parent->isRightToLeft() && (across & (Qt::AlignLeft | Qt::AlignRight)))
+    across = ((across & Qt::AlignLeft) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
   lb->setAlignment(across | Qt::AlignTop);
   lb->setSingleBorder(border);
   return lb;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <Qt>
 
@@ -12,8 +13,17 @@ namespace quillbee {
 class Label;
 
 // Places a control by its position and size in twips, measured from its container's inside
-// corner.
+// corner: the left one, or the right one in a container laid out from right to left, where every
+// control stands mirrored (a left edge of 120 is then a right edge 120 from the container's).
+// The container has its size already.
 void placeTwips(QWidget* w, int left, int top, int width, int height);
+
+// The same in pixels: `place` measured from the container's left, mirrored as placeTwips mirrors.
+void placePixels(QWidget* w, const QRect& place);
+
+// Where a control stands, measured as placeTwips and placePixels measure it: from the left of its
+// container, or from its right in a container laid out from right to left.
+QRect placeOf(const QWidget* w);
 
 // Background and text colours of a control; the background is painted by the control itself.
 // An option button or check box shows its indicator with a white face and a black mark.
@@ -28,8 +38,9 @@ void usePlatformColours(QWidget* w);
 void setFontSpec(QWidget* w, const QString& face, double points, bool bold);
 
 // A label of the windows, placed in twips (placeTwips), its caption in `text` on `back` in the
-// font given, set at the top and across as `across` says (left, centred or right), with a
-// single black line around it when `border` is set.
+// font given, set at the top and across as `across` says (left, centred or right; mirrored, right
+// or left, in a container laid out from right to left), with a single black line around it when
+// `border` is set.
 Label* label(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption,
              Rgb text, Rgb back, const QString& face, double points, bool bold, Qt::Alignment across,
              bool border = false);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
 
 #include "core/drawing/Contrast.h"
 #include "ui/widgets/PainterSurface.h"
@@ -43,8 +44,10 @@ void Frame::paintEvent(QPaintEvent*) {
   p.drawRect(edge.translated(1, 1));
   if (!caption_.isEmpty()) {
     const QString text = QString(caption_).remove(u'&');
+    // From the frame's left edge, or its right one in a frame laid out from right to left.
     const int x = 8;
-    const QRect textRect(x, 0, fm.horizontalAdvance(text) + 4, fm.height());
+    const QRect textRect =
+        QStyle::visualRect(layoutDirection(), rect(), QRect(x, 0, fm.horizontalAdvance(text) + 4, fm.height()));
     p.fillRect(textRect, toQColor(back_));
     p.setPen(toQColor(isEnabled() ? captionColour_ : dimmedText(captionColour_, back_)));
     p.setFont(font());

@@ -84,7 +84,8 @@ void PainterSurface::printText(double x, double y, const QString& text, Rgb colo
     p.setFont(font_);
     p.setPen(toQColor(colour));
     const QFontMetricsF fm(font_, p.device());
-    p.drawText(map(x, y) + QPointF(0, fm.ascent()), text);
+    const double across = mirrored_ ? -fm.horizontalAdvance(text) : 0;
+    p.drawText(map(x, y) + QPointF(across, fm.ascent()), text);
   });
 }
 

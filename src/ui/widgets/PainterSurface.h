@@ -30,6 +30,10 @@ class PainterSurface : public Surface {
   void setPenScale(double devicePixelsPerScreenPixel) { penScale_ = devicePixelsPerScreenPixel; }
   void setScale(double pixelsPerUnitX, double pixelsPerUnitY, double scaleW, double scaleH);
   void setBackground(Rgb background) { background_ = background; }
+  // Mirrored, every drawing stands where the drawing of a window laid out from right to left
+  // stands: x measured from the right edge of the scale width. Letters are not mirrored: a text
+  // has its right end where its left end would be.
+  void setMirrored(bool mirrored) { mirrored_ = mirrored; }
   Rgb background() const { return background_; }
   const FontSpec& font() const { return fontSpec_; }
 
@@ -49,13 +53,14 @@ class PainterSurface : public Surface {
  private:
   template <typename Fn>
   void paint(Fn&& fn);
-  QPointF map(double x, double y) const { return {x * kx_, y * ky_}; }
+  QPointF map(double x, double y) const { return {(mirrored_ ? scaleW_ - x : x) * kx_, y * ky_}; }
   QFontMetricsF metrics() const;
 
   QPaintDevice* device_ = nullptr;
   QPainter* open_ = nullptr;
   double kx_, ky_, scaleW_, scaleH_;
   double penScale_ = 1.0;
+  bool mirrored_ = false;
   Rgb background_;
   FontSpec fontSpec_;
   QFont font_;

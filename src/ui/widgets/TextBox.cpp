@@ -70,11 +70,16 @@ void TextBox::paintEvent(QPaintEvent*) {
   int lineStart = 0;
   for (const QString& line : shownText().split(u'\n')) {
     if (y > inside.bottom()) break;
-    p.drawText(QRect(inside.left(), y, inside.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, line);
+    // Every line on the box's own baseline, whatever face shows a letter the box's face lacks;
+    // from the left, or from the right in a box laid out from right to left.
+    const int wide = fm.horizontalAdvance(line);
+    const int x = isRightToLeft() ? inside.right() + 1 - wide : inside.left();
+    p.drawText(QPoint(x, y + fm.ascent()), line);
     // The caret, where the keys are, in the text's colour.
     if (hasFocus() && caret_ >= lineStart && caret_ <= lineStart + line.size()) {
-      const int x = inside.left() + fm.horizontalAdvance(line.left(caret_ - lineStart));
-      p.fillRect(QRect(x, y, 1, fm.height()), palette().color(QPalette::Text));
+      const int before = fm.horizontalAdvance(line.left(caret_ - lineStart));
+      p.fillRect(QRect(isRightToLeft() ? x + wide - before : x + before, y, 1, fm.height()),
+                 palette().color(QPalette::Text));
     }
     lineStart += static_cast<int>(line.size()) + 1;
     y += fm.lineSpacing();

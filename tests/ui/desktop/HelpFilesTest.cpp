@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextBrowser>
 
+#include "core/base/WritingDirection.h"
+#include "support/Windows.h"
 #include "ui/desktop/HelpViewer.h"
 #include "ui/desktop/Translations.h"
 
@@ -82,7 +85,7 @@ TEST(HelpFilesTest, EveryLanguageTheProgramSpeaksHasItsHelpLaidOutAsTheEnglishOn
     // In its own language: its title is the help viewer's own title in that language.
     ASSERT_TRUE(useLanguage(QLocale(language)));
     const QString title = QCoreApplication::translate("quillbee::HelpViewer", "Quillbee Help");
-    useLanguage(QLocale(QLocale::English));
+    const bool fromRight = writtenRightToLeft();
     EXPECT_NE(title, QStringLiteral("Quillbee Help"));
     EXPECT_EQ(titleOf(html), title);
 
@@ -91,6 +94,18 @@ TEST(HelpFilesTest, EveryLanguageTheProgramSpeaksHasItsHelpLaidOutAsTheEnglishOn
     EXPECT_TRUE(viewer.loaded());
     EXPECT_TRUE(viewer.browser()->toPlainText().startsWith(title))
         << viewer.browser()->toPlainText().left(80).toStdString();
+    // A language written from right to left has its help set from the right, in a viewer laid out
+    // so: every paragraph, the ones that start with a word written from the left too.
+    EXPECT_EQ(viewer.layoutDirection(), fromRight ? Qt::RightToLeft : Qt::LeftToRight);
+    int fromTheRight = 0, paragraphs = 0;
+    for (QTextBlock block = viewer.browser()->document()->begin(); block.isValid(); block = block.next()) {
+      if (block.text().trimmed().isEmpty()) continue;
+      ++paragraphs;
+      fromTheRight += block.textDirection() == Qt::RightToLeft;
+    }
+    EXPECT_EQ(fromTheRight, fromRight ? paragraphs : 0);
+    test::screenshot(viewer, language + QStringLiteral("-the-help"));
     viewer.hide();
+    useLanguage(QLocale(QLocale::English));
   }
 }
