@@ -34,10 +34,8 @@ void frmTable::picPractice_KeyPress(std::int16_t& KeyAscii) {
   }
   PlayWave(mSoundDing, 1);
   // A key pressed during the pause reaches the problem that came after it before a screen
-  // reader could say that problem, and so does the first digit of a problem that comes before it
-  // could be said whole (a key the screen reader handed back late): the problem is said first.
-  const bool heldThroughPause = run.mTyped().isEmpty() && (waited || (mKeyTime != 0 && mKeyTime < mPausedUntil) ||
-                                                           pacing().now() - mProblemSaidAt < kProblemHeardSeconds);
+  // reader could say that problem: it is said first.
+  const bool heldThroughPause = run.mTyped().isEmpty() && (waited || (mKeyTime != 0 && mKeyTime < mPausedUntil));
   const QChar digit(static_cast<char16_t>(KeyAscii));
   const bool complete = run.typeDigit(digit);
   const QString mark = QStringLiteral("?");

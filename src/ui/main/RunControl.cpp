@@ -11,7 +11,6 @@
 #include "core/practice/ProblemDrawing.h"
 #include "core/practice/Results.h"
 #include "core/practice/Spoken.h"
-#include "core/sound/Pacing.h"
 #include "core/sound/Sound.h"
 #include "ui/accessibility/AccessibleControl.h"
 #include "ui/main/frmTable.h"
@@ -116,7 +115,6 @@ void frmTable::NextProblem() {
   picPractice->setFocus();
   AccessibleControl::announce(picPractice,
                               spokenNewProblem(run.mTried() + 1, run.mOpIndex(), run.mFirst(), run.mSecond()));
-  mProblemSaidAt = pacing().now();
 }
 
 void frmTable::DrawProblem(std::int16_t opIndex, float position, const QString& answerText, Rgb answerColour) {

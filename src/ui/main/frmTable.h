@@ -111,10 +111,6 @@ class frmTable : public QWidget {
   unsigned long mKeyTime = 0;
   bool mKeyWaited = false;
   unsigned long mPausedUntil = 0;
-  // When the problem on screen was said (the pacing's clock), and how long a screen reader takes
-  // to say a problem whole ("Problem 3: 8 times 7").
-  double mProblemSaidAt = -1e9;
-  static constexpr double kProblemHeardSeconds = 1.5;
   // The study table says its fact again once the focus is back on it after a fact picture.
   bool mSayFactOnReturn = false;
   QByteArray mSoundTada;

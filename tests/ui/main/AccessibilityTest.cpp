@@ -272,9 +272,6 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   ScreenReader heard;
   ASSERT_TRUE(heard.listening());
   w.cmdStart->click();
-  // The child waits to hear each problem before typing its answer.
-  const auto listen = [&windows] { windows.pacing().advance(frmTable::kProblemHeardSeconds); };
-  listen();
   typeKeys(w, QStringLiteral("5"));
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);  // the keyboard focus stays on the picture
   QAccessibleInterface* part = saidPart(w.picPractice);
@@ -290,7 +287,6 @@ TEST(AccessibilityTest, EveryProblemDigitResultAndReviewedEntryIsSaidWhereTheFoc
   // What was said before has gone from the tree: the picture holds only what it says now.
   EXPECT_NE(saidPart(w.picPractice), part);
   EXPECT_EQ(saidPart(w.picPractice)->text(QAccessible::Name), QStringLiteral("Problem 2: 3 times 8"));
-  listen();
   typeKeys(w, QStringLiteral("24"));
   QTest::keyClick(&w, Qt::Key_Escape);  // Stop
   EXPECT_EQ(QApplication::focusWidget(), w.picPractice);

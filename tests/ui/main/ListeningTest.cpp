@@ -185,8 +185,7 @@ TEST(ListeningTest, TheCaptionsBesideTheButtonsAreTheirLabels) {
 }
 
 // A digit typed during the pause reaches the next problem before a screen reader could say it:
-// the problem is said first, with the digit. A digit typed once the problem has been said is said
-// alone.
+// the problem is said first, with the digit. A digit typed once the problem is up is said alone.
 TEST(ListeningTest, ADigitTypedDuringThePauseSaysItsProblemFirst) {
   ProgramWindows windows(practice(0, 4, 300));
   frmTable& w = windows.main();
@@ -204,32 +203,9 @@ TEST(ListeningTest, ADigitTypedDuringThePauseSaysItsProblemFirst) {
   queueText(w, QStringLiteral("4"));
   deliverQueued();
   EXPECT_TRUE(QTest::qWaitFor([&] { return w.run.mFirst() == 9; }, 2000));
-  QTest::qWait(static_cast<int>(1000 * frmTable::kProblemHeardSeconds) + 100);  // the problem heard whole
   queueText(w, QStringLiteral("7"));
   deliverQueued();
   EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("9 times 8 equals 7"));
-}
-
-// A digit that comes before its problem could be said whole (a key the screen reader held and
-// handed back late, a keypad key pressed at once) is said after its problem; one that comes once
-// the problem has been said is said alone.
-TEST(ListeningTest, ADigitBeforeItsProblemCouldBeHeardSaysTheProblemFirst) {
-  ProgramWindows windows(practice(0, 4, 0));
-  frmTable& w = windows.main();
-  QApplication::setActiveWindow(&w);
-  ScriptedRandom script(multiplicationDraws({7, 3}));
-  ScreenReader heard;
-  ASSERT_TRUE(heard.listening());
-  w.cmdStart->click();
-  windows.pacing().advance(frmTable::kProblemHeardSeconds - 0.1);
-  QTest::mouseClick(w.lblKey[5], Qt::LeftButton);
-  EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("Problem 1: 7 times 8. 7 times 8 equals 5"));
-  QTest::mouseClick(w.lblKey[6], Qt::LeftButton);  // the problem's second digit is said alone
-  EXPECT_EQ(heard.said.mid(heard.said.size() - 2),
-            (QStringList{QStringLiteral("7 times 8 equals 56, right"), QStringLiteral("Problem 2: 3 times 8")}));
-  windows.pacing().advance(frmTable::kProblemHeardSeconds);
-  QTest::mouseClick(w.lblKey[2], Qt::LeftButton);
-  EXPECT_EQ(heard.said.value(heard.said.size() - 1), QStringLiteral("3 times 8 equals 2"));
 }
 
 // After a fact picture, however it was opened (a click or the keys), the study table says the fact

@@ -37,11 +37,7 @@ struct ShownProblem {
   int first = 0, second = 0, answer = 0, digits = 1;
 };
 ShownProblem shownProblem(frmTable& w) {
-  // A digit typed before its problem could be heard is said after it: "Problem 3: 7 times 8. 7
-  // times 8 equals 5".
-  QString said = heard(w);
-  if (const qsizetype last = said.lastIndexOf(QStringLiteral(". ")); last >= 0) said = said.mid(last + 2);
-  const QString problem = said.section(QStringLiteral(" equals "), 0, 0).section(QStringLiteral(": "), -1);
+  const QString problem = heard(w).section(QStringLiteral(" equals "), 0, 0).section(QStringLiteral(": "), -1);
   const QStringList parts = problem.split(u' ', Qt::SkipEmptyParts);
   EXPECT_EQ(parts.size(), 3) << heard(w).toStdString();
   if (parts.size() != 3) return {};
