@@ -24,11 +24,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -40,9 +43,11 @@
 
 #include "core/drawing/WordsLayer.h"
 #include "ui/widgets/PictureWords.h"
+#include "ui/widgets/ScriptFaces.h"
 
 using quillbee::kNarrowestScale;
 using quillbee::kPictureWords;
+using quillbee::kScriptFaces;
 using quillbee::kSmallestSize;
 using quillbee::layWords;
 using quillbee::PictureWords;
@@ -127,10 +132,97 @@ double textWidth(const QString& family, bool bold, double size, const QString& t
   return QFontMetricsF(font).horizontalAdvance(text) * size / 1000.0;
 }
 
+// The face `family` itself, when it is installed, and empty when it is not.
+QRawFont installedFace(const QString& family, bool bold) {
+  QFont font(family);
+  font.setBold(bold);
+  const QRawFont face = QRawFont::fromFont(font);
+  return face.familyName() == family ? face : QRawFont();
+}
+
+bool hasBold(const QString& family) {
+  for (const QString& style : QFontDatabase::styles(family))
+    if (QFontDatabase::bold(family, style)) return true;
+  return false;
+}
+
+bool hasEveryLetter(const QRawFont& face, const QString& text) {
+  for (const char32_t c : text.toUcs4())
+    if (!QChar::isSpace(c) && !face.supportsCharacter(c)) return false;
+  return true;
+}
+
+// The face a line of words is drawn in: the drawing's own where it has every letter of them;
+// otherwise the first face of the language's letters (ui/widgets/ScriptFaces.h), which must be
+// installed, so that no line is left to whatever face fontconfig finds. Empty, and a message,
+// when neither will do.
+QString faceForWords(const QString& family, bool bold, const QString& text, const QString& language, QString* error) {
+  const QRawFont own = installedFace(family, bold);
+  if (!own.isValid()) {
+    *error = QStringLiteral("the drawing's face %1 is not installed").arg(family);
+    return {};
+  }
+  if (hasEveryLetter(own, text)) return family;
+  for (const auto& script : kScriptFaces) {
+    if (language != QLatin1String(script.language)) continue;
+    const QString face = QString::fromUtf8(script.faces[0]);
+    const QRawFont theirs = installedFace(face, bold);
+    if (!theirs.isValid()) {
+      *error = QStringLiteral("\"%1\" needs the face %2, which is not installed").arg(text, face);
+      return {};
+    }
+    if (hasEveryLetter(theirs, text)) return face;
+  }
+  *error = QStringLiteral("no face of language %1 has every letter of \"%2\"").arg(language, text);
+  return {};
+}
+
 QString attribute(const QString& element, const QString& name) {
   const QRegularExpression re(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(name));
   const QRegularExpressionMatch m = re.match(element);
   return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The words of a <text> element set in a face that has no bold of its own, as the outline of their
+// letters, made bold as the windows make such a face bold (FreeType's emboldening: a twenty-fourth
+// of the size wider) by a stroke of the letters' own colour: the drawing's renderer would set the
+// letters regular.
+QString outlinedWords(const QString& element, const SetLine& line) {
+  QFont font(line.family);
+  font.setPixelSize(1000);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  QPainterPath outline;
+  outline.addText(0, 0, font, line.text);
+  const double advance = QFontMetricsF(font).horizontalAdvance(line.text);
+  const QString anchor = attribute(element, QStringLiteral("text-anchor"));
+  const double shift = anchor == u"middle" ? -advance / 2 : anchor == u"end" ? -advance : 0;
+  const double k = line.size / 1000;
+  auto n = [](double v) { return QString::number(v, 'f', 3); };
+  QString d;
+  for (int i = 0; i < outline.elementCount(); ++i) {
+    const QPainterPath::Element e = outline.elementAt(i);
+    const QString point = n((e.x + shift) * k) + u' ' + n(e.y * k);
+    if (e.isMoveTo())
+      d += QStringLiteral("M") + point;
+    else if (e.isLineTo())
+      d += QStringLiteral("L") + point;
+    else if (e.isCurveTo())
+      d += QStringLiteral("C") + point;
+    else
+      d += u' ' + point;
+  }
+  QString path = QStringLiteral("<path class=\"words\" transform=\"translate(%1 %2)\" d=\"%3\"")
+                     .arg(attribute(element, QStringLiteral("x")), attribute(element, QStringLiteral("y")), d);
+  for (const char* paint : {"fill", "fill-opacity"}) {
+    const QString value = attribute(element, QLatin1String(paint));
+    if (!value.isEmpty()) path += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(paint), value);
+  }
+  const QString fill = attribute(element, QStringLiteral("fill"));
+  const QString opacity = attribute(element, QStringLiteral("fill-opacity"));
+  path += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"")
+              .arg(fill.isEmpty() ? QStringLiteral("#000000") : fill, n(line.size / 24));
+  if (!opacity.isEmpty()) path += QStringLiteral(" stroke-opacity=\"%1\"").arg(opacity);
+  return path + QStringLiteral("/>");
 }
 
 QString xmlEscaped(const QString& text) {
@@ -142,7 +234,7 @@ QString xmlEscaped(const QString& text) {
 
 // The drawing with its words in `lines` (one for each line of the English words), and how each
 // line is set; an empty drawing and a message when a line cannot be fitted or is missing.
-QString withWords(const QString& drawing, const PictureWords& words, const QStringList& lines,
+QString withWords(const QString& drawing, const PictureWords& words, const QStringList& lines, const QString& language,
                   std::vector<SetLine>& set, QString* error) {
   const QStringList english = QString::fromUtf8(words.text).split(u'|');
   if (lines.size() != english.size()) {
@@ -171,8 +263,10 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
       const QRegularExpressionMatch m = it.next();
       const QString element = m.captured(4);
       line.text = lines[i];
-      line.family = attribute(element, QStringLiteral("font-family"));
       line.bold = attribute(element, QStringLiteral("font-weight")) == u"bold";
+      line.family =
+          faceForWords(attribute(element, QStringLiteral("font-family")), line.bold, line.text, language, error);
+      if (line.family.isEmpty()) return {};
       line.drawnSize = attribute(element, QStringLiteral("font-size")).toDouble();
       line.drawnScale = m.captured(3).isEmpty() ? 1.0 : m.captured(3).toDouble();
       line.room = words.rooms[i];
@@ -196,9 +290,13 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
       QString newElement = element;
       newElement.replace(QRegularExpression(QStringLiteral("\\bfont-size=\"[^\"]*\"")),
                          QStringLiteral("font-size=\"%1\"").arg(line.size, 0, 'g', 6));
+      newElement.replace(QRegularExpression(QStringLiteral("\\bfont-family=\"[^\"]*\"")),
+                         QStringLiteral("font-family=\"%1\"").arg(line.family));
       // Marked as the words, so that they can be drawn alone (wordsAlone).
       newElement.insert(5, QStringLiteral(" class=\"words\""));
-      QString text = newElement + xmlEscaped(line.text) + QStringLiteral("</text>");
+      QString text = line.bold && !hasBold(line.family)
+                         ? outlinedWords(newElement, line)
+                         : newElement + xmlEscaped(line.text) + QStringLiteral("</text>");
       if (line.narrowed != 1)
         text = QStringLiteral("<g transform=\"translate(%1 0) scale(%2 1) translate(%3 0)\">%4</g>")
                    .arg(x, 0, 'g', 6)
@@ -218,7 +316,8 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
 // The drawing with nothing but its words: every other shape and text hidden.
 QString wordsAlone(const QString& drawing) {
   QString out = drawing;
-  out.replace(QRegularExpression(QStringLiteral("<(path|polygon|polyline|line|rect|circle|ellipse|image|use)\\b")),
+  out.replace(QRegularExpression(QStringLiteral(
+                  "<(path|polygon|polyline|line|rect|circle|ellipse|image|use)\\b(?![^>]*class=\"words\")")),
               QStringLiteral("<\\1 display=\"none\""));
   out.replace(QRegularExpression(QStringLiteral("<text\\b(?![^>]*class=\"words\")")),
               QStringLiteral("<text display=\"none\""));
@@ -359,7 +458,7 @@ int main(int argc, char* argv[]) {
       for (qsizetype i = 0; i < QString::fromUtf8(words->text).split(u'|').size(); ++i) none << QString();
       std::vector<SetLine> set;
       QString error;
-      bare = withWords(drawn, *words, none, set, &error);
+      bare = withWords(drawn, *words, none, QStringLiteral("en"), set, &error);
       if (bare.isEmpty()) return fail(QStringLiteral("%1: %2").arg(file, error));
     }
     std::vector<QImage> bases;
@@ -394,7 +493,7 @@ int main(int argc, char* argv[]) {
       if (li > 0 && translated == english) continue;  // the English picture
       std::vector<SetLine> lines;
       QString error;
-      const QString svg = withWords(drawn, *words, translated.split(u'|'), lines, &error);
+      const QString svg = withWords(drawn, *words, translated.split(u'|'), language, lines, &error);
       if (svg.isEmpty())
         return fail(QStringLiteral("%1 in %2, language %3: %4").arg(file, QLatin1String(d.name), language, error));
       QDir().mkpath(out + QStringLiteral("/drawings/") + language);

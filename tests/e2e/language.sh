@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The staged program speaks the desktop's language from its first window on: German, French,
-# Spanish, Italian, Dutch, Brazilian Portuguese or Polish when the desktop is set to it (Brazilian
-# Portuguese in Portugal too), English for any other.
+# Spanish, Italian, Dutch, Brazilian Portuguese, Polish, Japanese, Simplified Chinese or Korean when
+# the desktop is set to it (Brazilian Portuguese in Portugal too), English for any other.
 source "$(dirname "$0")/lib.sh"
 need Xvfb xdotool
 stage=$1
@@ -23,7 +23,8 @@ titled() {
 
 for case in "de_DE.UTF-8|Über Quillbee" "fr_FR.UTF-8|À propos de Quillbee" "es_ES.UTF-8|Acerca de Quillbee" \
   "it_IT.UTF-8|Informazioni su Quillbee" "nl_NL.UTF-8|Over Quillbee" "pt_BR.UTF-8|Sobre o Quillbee" \
-  "pl_PL.UTF-8|O programie Quillbee" "pt_PT.UTF-8|Sobre o Quillbee" "sv_SE.UTF-8|About Quillbee" \
+  "pl_PL.UTF-8|O programie Quillbee" "pt_PT.UTF-8|Sobre o Quillbee" "ja_JP.UTF-8|Quillbee について" \
+  "zh_CN.UTF-8|关于 Quillbee" "ko_KR.UTF-8|Quillbee 정보" "sv_SE.UTF-8|About Quillbee" \
   "C.UTF-8|About Quillbee"; do
   locale=${case%%|*}
   title=${case#*|}

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <tuple>
 
 #include "core/base/Format.h"
@@ -40,6 +43,7 @@
 #include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/PictureWords.h"
 #include "ui/widgets/ThreeDButton.h"
@@ -81,7 +85,13 @@ QStringList everyViewsProblems(const QString& language) {
   picture.Form_Load();
   picture.AnimatePicture();
   look(picture, QStringLiteral("the fact picture"));
+  // The help in the language, as the program folder has it.
+  const QString help = QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.%1.hlp").arg(language);
+  HelpViewer::instance().showContents(QFileInfo::exists(help) ? help
+                                                              : QStringLiteral(QUILLBEE_STAGE_DIR "/vordan.hlp"));
   look(HelpViewer::instance(), QStringLiteral("the help viewer"));
+  for (const QString& p : textsInAnotherFace(*HelpViewer::instance().browser()->document()))
+    out << QStringLiteral("the help: ") + p;
   return out;
 }
 
@@ -90,7 +100,7 @@ QStringList everyViewsProblems(const QString& language) {
 // Each language's texts fit their controls in every view, as the English ones do, and no two
 // buttons of a window share an access key.
 TEST(TranslationTest, EveryTextFitsItsControlInEveryLanguage) {
-  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR"}));
+  EXPECT_EQ(translatedLanguages(), (QStringList{"de", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt_BR", "zh_CN"}));
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
@@ -140,6 +150,9 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
       {"de", "\u00b7", "Malaufgaben: 7er-Reihe"},
       {"fr", "\u00d7", "Multiplications : table de 7"},
       {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
+      {"ja", "\u00d7", "\u304b\u3051\u7b97\uff1a7\u306e\u3060\u3093"},
+      {"zh_CN", "\u00d7", "\u4e58\u6cd5\uff1a7 \u7684\u53e3\u8bc0"},
+      {"ko", "\u00d7", "\uacf1\uc148: 7\ub2e8"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -173,7 +186,9 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
 TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
   for (const auto& [language, perProblem, pause, percent] :
        {std::tuple{"en", "0.73", "5.00", "88%"}, std::tuple{"de", "0,73", "5,00", "88\u00a0%"},
-        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"}}) {
+        std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"},
+        std::tuple{"ja", "0.73", "5.00", "88%"}, std::tuple{"zh_CN", "0.73", "5.00", "88%"},
+        std::tuple{"ko", "0.73", "5.00", "88%"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_EQ(localNumber(29.0 / 40, u"#0.00"), QString::fromUtf8(perProblem));  // 0.725, up
@@ -204,15 +219,26 @@ TEST(TranslationTest, EachHelpWritesTheTimesSignOfItsLanguage) {
 }
 
 // The worksheet's heading and subtitle stay inside the page's frame (850 units wide, the grid
-// from 50 to 800) in the page's "Courier New" 12 points: a tenth of an inch a character.
+// from 50 to 800, a hundred units to the inch of a Letter page) in the page's "Courier New" 12
+// points, as its letters are drawn: a tenth of an inch a Latin character, more for a kanji, a
+// kana or a Hangul syllable, which the language's own face draws a whole em wide.
 TEST(TranslationTest, TheWorksheetHeadingAndSubtitleFitThePageInEveryLanguage) {
+  const auto units = [](const QString& text) {
+    const QFont font = toQFont(FontSpec{QStringLiteral("Courier New"), 12});
+    return QFontMetricsF(font).horizontalAdvance(text) / QFontInfo(font).pixelSize() * 12 / 72 * 100;
+  };
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
-    EXPECT_LE(50 + 10 * worksheetHeading().size(), 800) << worksheetHeading().toStdString();
+    const QFont font = toQFont(FontSpec{QStringLiteral("Courier New"), 12});
+    EXPECT_LE(50 + units(worksheetHeading()), 800) << worksheetHeading().toStdString();
+    EXPECT_EQ(textInAnotherFace(worksheetHeading(), font), QStringList());
     const QString all = worksheetSubtitle({true, true, true, true}, -1);
-    EXPECT_LE(50 + 10 * all.size(), 800) << all.toStdString();
+    EXPECT_LE(50 + units(all), 800) << all.toStdString();
+    EXPECT_EQ(textInAnotherFace(all, font), QStringList());
   }
+  // Measured so, an English heading is a tenth of an inch a character.
+  EXPECT_NEAR(units(QStringLiteral("Score_____")), 100, 0.5);
 }
 
 // The windows in each language, as a child who reads it sees them; Qt's own buttons come in the
@@ -247,6 +273,12 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
        "Cancelar", "&Info?", "&Sair", "Regressivo"},
       {"pl", "O programie Quillbee", "Nauka", "Ćwiczenia z Quillbee", "Zrobione działania: 2",
        "Czas na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
+      {"ja", "Quillbee について", "おぼえる", "Quillbee でれんしゅう", "といたもんだい：2", "1もんの時間：0.00秒",
+       "キャンセル", "情報(&I)", "おわる(&X)", "のこり時間"},
+      {"zh_CN", "关于 Quillbee", "学习", "用 Quillbee 练口诀", "做题数：2", "每题用时：0.00 秒", "取消", "信息(&I)",
+       "退出(&X)", "倒计时"},
+      {"ko", "Quillbee 정보", "익히기", "Quillbee로 구구단 연습", "푼 문제 수: 2", "한 문제에 걸린 시간: 0.00초",
+       "취소", "정보(&I)", "끝내기(&X)", "거꾸로 세기"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -259,9 +291,11 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
     EXPECT_EQ(w.cmdInfo->text(), QString::fromUtf8(c.info));
     EXPECT_EQ(w.cmdExit->text(), QString::fromUtf8(c.exit));
     EXPECT_EQ(w.optTimer[2]->text(), QString::fromUtf8(c.countDown));
-    // The fact picture's button and the About window's say the same word.
+    // The fact picture's button and the About window's say the same word (the access key, which
+    // Chinese and Korean write after it, "确定(&O)", left out).
     frmHMath picture(&w);
-    EXPECT_EQ(picture.Command1->text(), windows.about().Command1->text().remove(u'&'));
+    EXPECT_EQ(picture.Command1->text(),
+              windows.about().Command1->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)$"))).remove(u'&'));
     ScriptedRandom script(multiplicationDraws({8, 9, 6}));
     w.cmdStart->click();
     typeKeys(w, QStringLiteral("5663"));
@@ -365,6 +399,10 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
       {"nl", "Sommen goed: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pt_BR", "Contas certas: 1 (50%)", "0,25 s", "\u00d7", "\u201c", "\u201d"},
       {"pl", "Dobrze rozwi\u0105zane: 1 (50%)", "0,25 s", "\u00b7", "\u201e", "\u201d"},
+      {"ja", "\u305b\u3044\u304b\u3044\u3057\u305f\u3082\u3093\u3060\u3044\uff1a1\uff0850%\uff09", "0.25\u79d2",
+       "\u00d7", "\u300c", "\u300d"},
+      {"zh_CN", "\u505a\u5bf9\u9898\u6570\uff1a1\uff0850%\uff09", "0.25 \u79d2", "\u00d7", "\u201c", "\u201d"},
+      {"ko", "\ub9de\ud78c \ubb38\uc81c \uc218: 1 (50%)", "0.25\ucd08", "\u00d7", "\u2018", "\u2019"},
   };
   const Writing* writing = nullptr;
   for (const Writing& w : table)

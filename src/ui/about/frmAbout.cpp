@@ -11,6 +11,7 @@
 #include "core/base/Units.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
@@ -88,9 +89,11 @@ void frmAbout::createControls() {
     auto* p = new ThreeDPanel(this);
     p->setObjectName(indexedName("SSPanel1", static_cast<int>(i)));
     placeTwips(p, 2880, panels[i].top, 4095, panels[i].height);
-    p->setCaption(panels[i].caption ? tr(panels[i].caption) : QStringLiteral("Quillbee"));
+    const QString caption = panels[i].caption ? tr(panels[i].caption) : QStringLiteral("Quillbee");
+    p->setCaption(caption);
     p->setColours(panels[i].text, panels[i].back);
-    p->setFont(toQFont(FontSpec{QStringLiteral("Comic Sans MS"), panels[i].points, false, true}));
+    // In a face that has every letter of the caption in the program's language.
+    p->setFont(fontForText(FontSpec{QStringLiteral("Comic Sans MS"), panels[i].points, false, true}, caption));
     SSPanel1[i] = p;
   }
 

@@ -9,6 +9,7 @@
 
 #include "core/base/TranslationChoice.h"
 #include "ui/widgets/BuiltPictures.h"
+#include "ui/widgets/Fonts.h"
 
 namespace quillbee {
 
@@ -33,6 +34,7 @@ void unload() {
   l.qt.reset();
   l.language = QStringLiteral("en");
   setPictureLanguage({});
+  useScriptFaces({});
 }
 
 }  // namespace
@@ -53,6 +55,8 @@ bool useLanguage(const QLocale& locale) {
   l.ours = std::move(ours);
   // The pictures are built for each translation file, under its name.
   setPictureLanguage(name.toStdString());
+  // The letters the windows' faces lack (Han, kana, Hangul) in the faces of the language's own.
+  useScriptFaces(name);
   // Qt's own texts (a message box's buttons, the file dialog) in the same language, where Qt has
   // them: qtbase_pt_BR.qm, else qtbase_pt.qm.
   auto qt = std::make_unique<QTranslator>();

@@ -6,7 +6,14 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <optional>
 #include <thread>
+
+#include "ui/widgets/PainterSurface.h"
+#include "ui/widgets/ScriptFaces.h"
 
 namespace quillbee {
 
@@ -26,6 +33,102 @@ QString installedFace(const QString& face) {
   for (const auto& [layout, standIn] : fontStandIns())
     if (layout == face) return standIn;
   return face;
+}
+
+QStringList scriptFacesOf(const QString& language) {
+  QStringList faces;
+  for (const ScriptFaces& script : kScriptFaces) {
+    if (language != QLatin1String(script.language)) continue;
+    for (const char* face : script.faces)
+      if (face) faces << QString::fromUtf8(face);
+  }
+  return faces;
+}
+
+namespace {
+
+struct ScriptFaceState {
+  QStringList faces;
+  // The application's font as the platform gave it, while the language's faces are added to it.
+  std::optional<QFont> platformFont;
+};
+
+ScriptFaceState& scriptFaceState() {
+  static ScriptFaceState state;
+  return state;
+}
+
+// Scripts whose letters are not slanted for emphasis: an italic face would only lean them.
+bool upright(char32_t c) {
+  switch (QChar::script(c)) {
+    case QChar::Script_Hebrew:
+    case QChar::Script_Arabic:
+    case QChar::Script_Syriac:
+    case QChar::Script_Thaana:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The stand-ins whose letters stop short of what the program's languages write, each with the
+// face of the same use that has them.
+QString widerStandIn(const QString& standIn) {
+  if (standIn == QLatin1String("Comic Neue")) return QStringLiteral("Liberation Sans");
+  return {};
+}
+
+}  // namespace
+
+void useScriptFaces(const QString& language) {
+  ScriptFaceState& state = scriptFaceState();
+  const QStringList faces = scriptFacesOf(language);
+  if (faces == state.faces) return;
+  state.faces = faces;
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (faces.isEmpty()) {
+    if (state.platformFont) QGuiApplication::setFont(*state.platformFont);
+    state.platformFont.reset();
+    return;
+  }
+  if (!state.platformFont) state.platformFont = QGuiApplication::font();
+  // The face the platform's font is drawn in (its family is a generic name, "Sans Serif", that a
+  // list of families would pass over), then the language's.
+  QFont font = *state.platformFont;
+  font.setFamilies(QStringList{QFontInfo(*state.platformFont).family()} + faces);
+  QGuiApplication::setFont(font);
+}
+
+const QStringList& scriptFaces() { return scriptFaceState().faces; }
+
+QString scriptFace() {
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& face : scriptFaces())
+    if (installed.contains(face)) return face;
+  return {};
+}
+
+QFont fontForText(const FontSpec& font, const QString& text) {
+  QFont shown = toQFont(font);
+  const QString wider = widerStandIn(installedFace(font.face));
+  if (wider.isEmpty()) return shown;
+  const QRawFont face = QRawFont::fromFont(shown);
+  bool lacking = false, anyUpright = false;
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control) continue;
+    lacking = lacking || !face.supportsCharacter(c);
+    anyUpright = anyUpright || upright(c);
+  }
+  if (!lacking) return shown;
+  FontSpec instead = font;
+  instead.face = wider;
+  instead.italic = font.italic && !anyUpright;
+  return toQFont(instead);
 }
 
 void installFontSubstitutions() {
