@@ -104,6 +104,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # (ui/widgets/ScriptFaces.h), each with the faces a desktop in that language already has: only a
 # child who reads one of these languages needs them, and the program takes whichever is there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, fonts-motoya-l-cedar | fonts-vlgothic | fonts-ipaexfont-gothic | fonts-noto-cjk, \
+    "qt6-wayland, fonts-ipaexfont-gothic | fonts-vlgothic | fonts-ipafont-gothic | fonts-noto-cjk, \
 fonts-wqy-microhei | fonts-droid-fallback | fonts-noto-cjk, fonts-lexi-gulim | fonts-nanum | fonts-noto-cjk")
 include(CPack)

@@ -26,7 +26,7 @@ build=(
   qt6-base-dev qt6-svg-dev libasound2-dev libcups2-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext appstream
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  fonts-motoya-l-cedar fonts-wqy-microhei fonts-lexi-gulim
+  fonts-ipaexfont-gothic fonts-wqy-microhei fonts-lexi-gulim
 )
 # Building the benchmarks (the test build builds them too): Google Benchmark, the X libraries the
 # probes drive the program with, and SDL2, which the sound probe measures beside the program's own

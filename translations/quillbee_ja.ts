@@ -577,7 +577,7 @@ Quillbee を起動してから選んだ設定は保存されていません。%3
     </message>
     <message>
         <source>Phone %1</source>
-        <translation>電話 %1</translation>
+        <translation>TEL %1</translation>
     </message>
     <message>
         <source>FAX %1</source>

@@ -65,7 +65,7 @@ void frmAbout::createControls() {
   Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 960, 3240, 975, 495);
-  setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, true);
+  Command1->setFont(fontForText(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true}, Command1->text()));
   // Neither default nor cancel button: Enter and Esc press it only while it has the focus
   // (keyPressEvent), never from the text box.
   Command1->setAutoDefault(false);
@@ -75,7 +75,7 @@ void frmAbout::createControls() {
   Text2[0]->setObjectName(indexedName("Text2", 0));
   placeTwips(Text2[0], 2880, 2760, 4095, 2175);
   Text2[0]->setPlainText(contactBlock());
-  setFontSpec(Text2[0], QStringLiteral("Times New Roman"), 12, true);
+  Text2[0]->setFont(fontForText(FontSpec{QStringLiteral("Times New Roman"), 12, true}, Text2[0]->toPlainText()));
   Text2[0]->setColours(QColor(0x00, 0x00, 0xC0), Qt::white);
 
   const struct {

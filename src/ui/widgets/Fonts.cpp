@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QRawFont>
 #include <optional>
@@ -76,6 +75,20 @@ bool upright(char32_t c) {
   }
 }
 
+// The scripts of the letters the language's own faces draw (ui/widgets/ScriptFaces.h).
+bool drawnByScriptFaces(char32_t c) {
+  switch (QChar::script(c)) {
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The stand-ins whose letters stop short of what the program's languages write, each with the
 // face of the same use that has them.
 QString widerStandIn(const QString& standIn) {
@@ -97,10 +110,12 @@ void useScriptFaces(const QString& language) {
     return;
   }
   if (!state.platformFont) state.platformFont = QGuiApplication::font();
-  // The face the platform's font is drawn in (its family is a generic name, "Sans Serif", that a
-  // list of families would pass over), then the language's.
+  // The platform's font names a generic face ("Sans Serif"), which fontconfig takes, for a desktop
+  // in one of these languages, to a face that draws their letters too, and not always in the
+  // language's shapes (a Chinese face for Japanese); it is set in the face it takes in English,
+  // and the language's faces draw the rest.
   QFont font = *state.platformFont;
-  font.setFamilies(QStringList{QFontInfo(*state.platformFont).family()} + faces);
+  font.setFamilies(QStringList{QStringLiteral("DejaVu Sans")} + faces);
   QGuiApplication::setFont(font);
 }
 
@@ -114,21 +129,43 @@ QString scriptFace() {
 }
 
 QFont fontForText(const FontSpec& font, const QString& text) {
-  QFont shown = toQFont(font);
-  const QString wider = widerStandIn(installedFace(font.face));
-  if (wider.isEmpty()) return shown;
-  const QRawFont face = QRawFont::fromFont(shown);
-  bool lacking = false, anyUpright = false;
+  // A font of one face: it is sorted no list of faces for the letters it might lack, which a font
+  // that names several does for each script when it is first used.
+  auto alone = [](const FontSpec& spec) {
+    QFont f = toQFont(spec);
+    f.setFamilies(f.families().mid(0, 1));
+    return f;
+  };
+  // Latin-1 letters every stand-in has; Han, kana and Hangul none has, and the language's face
+  // draws them, the text's other letters with them; other letters only the face itself can tell of.
+  bool anyUpright = false, unsure = false;
+  int theirs = 0, others = 0;
   for (const char32_t c : text.toUcs4()) {
-    if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control) continue;
-    lacking = lacking || !face.supportsCharacter(c);
     anyUpright = anyUpright || upright(c);
+    unsure = unsure || (c > 0xFF && !upright(c));
+    if (QChar::isLetter(c)) ++(drawnByScriptFaces(c) ? theirs : others);
   }
-  if (!lacking) return shown;
+  if (theirs > 0 && !scriptFaces().isEmpty()) {
+    // A text mostly in the language's letters is set in its face; one mostly in Latin keeps its
+    // own, and the language's face draws the few words of its letters.
+    if (theirs < others) return toQFont(font);
+    FontSpec instead = font;
+    instead.face = scriptFaces().first();
+    instead.italic = false;
+    return alone(instead);
+  }
+  bool lacking = anyUpright;
+  if (!lacking && unsure) {
+    const QRawFont face = QRawFont::fromFont(alone(font));
+    for (const char32_t c : text.toUcs4())
+      if (c > 0xFF && !QChar::isSpace(c) && !face.supportsCharacter(c)) lacking = true;
+  }
+  const QString wider = widerStandIn(installedFace(font.face));
+  if (!lacking || wider.isEmpty()) return alone(font);
   FontSpec instead = font;
   instead.face = wider;
   instead.italic = font.italic && !anyUpright;
-  return toQFont(instead);
+  return alone(instead);
 }
 
 void installFontSubstitutions() {

@@ -36,11 +36,16 @@ void useScriptFaces(const QString& language);
 const QStringList& scriptFaces();
 QString scriptFace();
 
-// The font that shows `text` laid out in `font`: the stand-in where it has every letter of the
-// text; otherwise the stand-in of wider coverage where the face has one (Comic Neue's letters stop
-// at Latin: Cyrillic, Hebrew, Turkish "ğ" and Catalan "ŀ" are Liberation Sans's), and upright where
-// the text is in a script that is not slanted (Hebrew, Arabic, Han, kana, Hangul). What that face
-// lacks too comes from the script faces.
+// The font of one face that shows `text` laid out in `font`, for a text that does not change: the
+// stand-in where it has every letter of the text; a text mostly in letters of the language's faces
+// (Han, kana, Hangul) in the first of them, upright, its other letters with them, and one with a
+// few such words among more Latin ones in the stand-in with the language's faces (toQFont);
+// otherwise the
+// stand-in of wider coverage where the face has one (Comic Neue's letters stop at Latin: Cyrillic,
+// Hebrew, Turkish "ğ" and Catalan "ŀ" are Liberation Sans's), upright where the text is in a script
+// that is not slanted (Hebrew, Arabic). One face is cheaper than the fonts of toQFont, which name
+// the language's faces after their own: Qt sorts fontconfig's whole list of faces for such a font,
+// once for each script it shows, when it first draws it.
 QFont fontForText(const FontSpec& font, const QString& text);
 
 // Maps every layout face to its stand-in, for any font that still names a layout face; run once

@@ -23,9 +23,11 @@ struct ScriptFaces {
 };
 
 inline constexpr ScriptFaces kScriptFaces[] = {
-    // Japanese: Motoya L Cedar (fonts-motoya-l-cedar, 1.9 MB), every kanji of JIS levels 1 and 2.
+    // Japanese: IPAex Gothic (fonts-ipaexfont-gothic, 6 MB), the kanji of JIS X 0213 in their
+    // 2004 shapes, and Latin letters of its own, so that Qt sets a Japanese text's kanji, kana and
+    // Latin letters with one engine.
     {"ja",
-     {"MotoyaLCedar", "VL Gothic", "IPAexGothic", "IPAGothic", "Noto Sans CJK JP", "WenQuanYi Micro Hei",
+     {"IPAexGothic", "VL Gothic", "IPAGothic", "Noto Sans CJK JP", "MotoyaLCedar", "WenQuanYi Micro Hei",
       "Droid Sans Fallback"}},
     // Simplified Chinese: WenQuanYi Micro Hei (fonts-wqy-microhei, 5 MB).
     {"zh_CN", {"WenQuanYi Micro Hei", "Droid Sans Fallback", "Noto Sans CJK SC"}},

@@ -16,6 +16,7 @@
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/ScriptFaces.h"
+#include "ui/widgets/TextBox.h"
 #include "ui/widgets/ThreeDPanel.h"
 
 using namespace quillbee;
@@ -46,10 +47,10 @@ TEST(FontsTest, EachLanguageDrawsWhatTheStandInsLackInItsOwnFace) {
     const char* text;
   };
   const Case cases[] = {
-      {"ja", "MotoyaLCedar", "直す九九のだん、れんしゅう（50%）"},
+      {"ja", "IPAexGothic", "直す九九のだん、れんしゅう（50%）"},
       {"zh_CN", "WenQuanYi Micro Hei", "直接做对题数：1（50%）"},
       {"ko", "LexiGulim", "맞힌 문제 수: 1 (50%)"},
-      {"ja", "MotoyaLCedar", "直す"},
+      {"ja", "IPAexGothic", "直す"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -130,15 +131,23 @@ TEST(FontsTest, APanelsTextTakesAFaceThatHasEveryLetterOfIt) {
       EXPECT_EQ(textInAnotherFace(text, font), QStringList());
     }
   }
-  // In Japanese, the publisher's words stand upright, their kana and kanji in the Japanese face;
-  // the program's name stays in Comic Neue.
-  ScopedLanguage japanese(QStringLiteral("ja"));
-  ProgramWindows windows;
-  const ThreeDPanel& name = *windows.about().SSPanel1[0];
-  const ThreeDPanel& words = *windows.about().SSPanel1[1];
-  EXPECT_EQ(QFontInfo(name.font()).family(), QStringLiteral("Comic Neue"));
-  EXPECT_TRUE(name.font().italic());
-  EXPECT_EQ(QFontInfo(words.font()).family(), QStringLiteral("Liberation Sans"));
-  EXPECT_FALSE(words.font().italic());
-  EXPECT_EQ(textInAnotherFace(words.caption(), words.font()), QStringList());
+  // In Japanese, Chinese and Korean the publisher's words stand upright in the language's face,
+  // their few Latin letters with them; the program's name stays in Comic Neue, and the contact
+  // block, Latin but for a word or two, in Liberation Serif.
+  for (const char* language : {"ja", "zh_CN", "ko"}) {
+    SCOPED_TRACE(language);
+    ScopedLanguage lang(QString::fromLatin1(language));
+    ProgramWindows windows;
+    const ThreeDPanel& name = *windows.about().SSPanel1[0];
+    const ThreeDPanel& words = *windows.about().SSPanel1[1];
+    EXPECT_EQ(QFontInfo(name.font()).family(), QStringLiteral("Comic Neue"));
+    EXPECT_TRUE(name.font().italic());
+    EXPECT_EQ(QFontInfo(words.font()).family(), scriptFace());
+    EXPECT_FALSE(words.font().italic());
+    EXPECT_EQ(textInAnotherFace(words.caption(), words.font()), QStringList());
+    const QFont contact = windows.about().Text2[0]->font();
+    EXPECT_EQ(QFontInfo(contact).family(), QStringLiteral("Liberation Serif"));
+    for (const QString& line : windows.about().Text2[0]->toPlainText().split(QStringLiteral("\r\n")))
+      EXPECT_EQ(textInAnotherFace(line, contact), QStringList());
+  }
 }
