@@ -110,9 +110,13 @@ faces=$(tr '\n' ' ' <"$source_dir/src/ui/widgets/ScriptFaces.h" | grep -oE '\{"[
   sed -E 's/.*\{"//; s/"$//')
 [ -n "$faces" ] || fail "no face found in src/ui/widgets/ScriptFaces.h"
 while read -r face; do
-  file=$(fc-list ":family=$face" file | head -1 | cut -d: -f1)
-  [ -n "$file" ] || fail "the face $face is not installed"
-  owner=$(dpkg -S "$file" 2>/dev/null | head -1 | cut -d: -f1)
+  # The package of the face's file (fontconfig may name it through a link of update-alternatives).
+  owner=
+  while read -r file; do
+    owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -1 | cut -d: -f1 || true)
+    [ -z "$owner" ] || break
+  done < <(fc-list ":family=$face" file | cut -d: -f1)
+  [ -n "$owner" ] || fail "no installed package holds the face $face"
   grep -qxF "$owner" <<<"$recommends" || fail "Recommends lacks $owner, which holds the face $face: $(field Recommends)"
 done <<<"$faces"
 
