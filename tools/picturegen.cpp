@@ -6,7 +6,9 @@
 // (src/ui/widgets/PictureWords.h) is rendered once without them, for every language, and its words
 // once for each language whose translation (translations/quillbee_<language>.ts) gives words of its
 // own, each line narrowed or set smaller where it is wider than its room; a line that cannot be
-// fitted stops the build. The words are kept as a small layer of their own (core/drawing/
+// fitted stops the build. A line whose letters the drawing's face lacks is set in the first face
+// of its language's letters (ui/widgets/ScriptFaces.h), which must be installed; one that has no
+// bold of its own is drawn bold as the outline of its letters. The words are kept as a small layer of their own (core/drawing/
 // WordsLayer.h), so that a language costs its words and not another copy of the drawing.
 //
 // It writes into OUT_FOLDER:

@@ -51,8 +51,8 @@ QFont fontForText(const FontSpec& font, const QString& text);
 // Maps every layout face to its stand-in, for any font that still names a layout face; run once
 // at start-up, before any window exists. A face is loaded the first time text is drawn in it, so
 // the start-up window loads the three it shows (Liberation Sans Bold, Liberation Serif Bold,
-// Comic Neue Italic) before its first paint, and the main window's other faces come with the main
-// window.
+// Comic Neue Italic; in Japanese, Chinese and Korean the language's face too) before its first
+// paint, and the main window's other faces come with the main window.
 void installFontSubstitutions();
 
 // Reads the list of installed fonts into Qt's font database on a thread of its own, which ends
