@@ -8,8 +8,8 @@
 // own, each line narrowed or set smaller where it is wider than its room; a line that cannot be
 // fitted stops the build. A line whose letters the drawing's face lacks is set in the first face
 // of its language's letters (ui/widgets/ScriptFaces.h), which must be installed; one that has no
-// bold of its own is drawn bold as the outline of its letters. The words are kept as a small layer of their own (core/drawing/
-// WordsLayer.h), so that a language costs its words and not another copy of the drawing.
+// bold of its own is drawn bold as the outline of its letters. The words are kept as a small layer of their own
+// (core/drawing/ WordsLayer.h), so that a language costs its words and not another copy of the drawing.
 //
 // It writes into OUT_FOLDER:
 //   BuiltPictures_data.cpp: the table of the pictures (src/ui/widgets/BuiltPictures.h);
@@ -33,6 +33,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -186,15 +187,20 @@ QString attribute(const QString& element, const QString& name) {
 }
 
 // The words of a <text> element set in a face that has no bold of its own, as the outline of their
-// letters, made bold as the windows make such a face bold (FreeType's emboldening: a twenty-fourth
-// of the size wider) by a stroke of the letters' own colour: the drawing's renderer would set the
-// letters regular.
+// letters made bold as the windows make such a face bold (FreeType's emboldening: a twenty-fourth
+// of the size wider), in the letters' own colour: the drawing's renderer would set them regular.
 QString outlinedWords(const QString& element, const SetLine& line) {
   QFont font(line.family);
   font.setPixelSize(1000);
   font.setHintingPreference(QFont::PreferNoHinting);
-  QPainterPath outline;
-  outline.addText(0, 0, font, line.text);
+  QPainterPath letters;
+  letters.addText(0, 0, font, line.text);
+  // Each letter grown by half a twenty-fourth of the size all round, as a filled outline (an
+  // outline stroked over the letters would compress to half again as many bytes).
+  QPainterPathStroker grow;
+  grow.setWidth(1000.0 / 24);
+  grow.setJoinStyle(Qt::RoundJoin);
+  const QPainterPath outline = letters.united(grow.createStroke(letters));
   const double advance = QFontMetricsF(font).horizontalAdvance(line.text);
   const QString anchor = attribute(element, QStringLiteral("text-anchor"));
   const double shift = anchor == u"middle" ? -advance / 2 : anchor == u"end" ? -advance : 0;
@@ -219,11 +225,6 @@ QString outlinedWords(const QString& element, const SetLine& line) {
     const QString value = attribute(element, QLatin1String(paint));
     if (!value.isEmpty()) path += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(paint), value);
   }
-  const QString fill = attribute(element, QStringLiteral("fill"));
-  const QString opacity = attribute(element, QStringLiteral("fill-opacity"));
-  path += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\"")
-              .arg(fill.isEmpty() ? QStringLiteral("#000000") : fill, n(line.size / 24));
-  if (!opacity.isEmpty()) path += QStringLiteral(" stroke-opacity=\"%1\"").arg(opacity);
   return path + QStringLiteral("/>");
 }
 

@@ -683,7 +683,8 @@ Quillbee 启动以来选择的设置都没有保存。%3</translation>
     </message>
     <message>
         <source>Click Problem to See Picture</source>
-        <translation>点一下算式就能看图</translation>
+        <translation>点一下算式
+就能看图</translation>
     </message>
     <message>
         <source>Delay</source>

@@ -167,6 +167,10 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     QStringList texts;
     for (const auto& op : picture.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
     EXPECT_EQ(texts.count(sign), 3) << texts.join(u' ').toStdString();
+    // The numbers in the Western digits every one of these schools writes.
+    for (const QString& text : texts)
+      EXPECT_TRUE(text == sign || QRegularExpression(QStringLiteral("^[0-9?]+$")).match(text).hasMatch())
+          << text.toStdString();
     // The worksheet, as its PDF reads.
     const WorksheetPage page = makeWorksheetPage({false, false, true, false}, 1, 7);
     EXPECT_EQ(page.subtitle, QString::fromUtf8(c.subtitle));
@@ -178,6 +182,11 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_EQ(words.count(sign), 100) << words.left(400).toStdString();
     EXPECT_TRUE(words.contains(QString::fromUtf8(c.subtitle))) << words.left(400).toStdString();
+    // The page as a picture for people to look at, beside the windows' (screenshots/).
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+         QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/%1-worksheet").arg(QLatin1String(c.language))});
   }
 }
 
