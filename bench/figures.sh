@@ -180,6 +180,33 @@ row "  font files loaded by the first pixel" "$(column 5 "$work/paint.quillbee")
 row "  QtPrintSupport loaded: resident at the first pixel" "$(mb "$(column 3 "$work/paint.text_window_print")")" "$(mb "$rss_text"), text floor" \
   "$(ratio "$(column 3 "$work/paint.text_window_print")" "$rss_text")" "" ""
 
+# --- The start in another language, beside the start in English ------------------------------
+# The same first pixel with the desktop in a language (LC_ALL=LOCALE), the program in English and
+# in that language taking turns: start_in NAME LOCALE FACES, where FACES is the number of font
+# files the start-up window shows in that language (English shows three).
+start_in() {
+  local name=$1 locale=$2 faces=$3 tag ours english r files
+  tag=paint.$(tr -c 'A-Za-z0-9\n' _ <<<"$locale")
+  for _ in $(seq "$runs"); do
+    # In a subshell, whose complaint that the machine has not made the locale goes to the log:
+    # the program reads the variables itself.
+    (export LANGUAGE= LC_ALL=C.UTF-8; drive paint -- "$quillbee") >>"$work/$tag.english" 2>>"$log"
+    (export LANGUAGE= LC_ALL="$locale"; drive paint -- "$quillbee") >>"$work/$tag" 2>>"$log"
+  done
+  ours=$(column 1 "$work/$tag"); english=$(column 1 "$work/$tag.english")
+  r=$(ratio "$ours" "$english")
+  row "the start in $name, first pixel painted (median of $runs)" "$(num "$ours") ms" "$(num "$english") ms, in English" "$r" \
+    "at most 1.1x" "$(at_most "$r" 1.1)"
+  row "  resident at the first pixel in $name" "$(mb "$(column 3 "$work/$tag")")" "$(mb "$(column 3 "$work/$tag.english")"), in English" \
+    "$(ratio "$(column 3 "$work/$tag")" "$(column 3 "$work/$tag.english")")" "" ""
+  files=$(column 5 "$work/$tag")
+  row "  font files loaded by the first pixel in $name" "$files" "$(column 5 "$work/$tag.english"), in English" "" \
+    "the faces it shows ($faces)" "$(awk -v n="$files" -v f="$faces" 'BEGIN { print n == "" ? "-" : (n <= f ? "yes" : "no") }')"
+}
+# Japanese: Liberation Sans Bold (OK), Liberation Serif Bold (the contact block), Comic Neue Italic
+# (the program's name) and IPAex Gothic (the publisher's words).
+start_in Japanese ja_JP.UTF-8 4
+
 # --- Keys, Exit, memory and idle, on one sound path -------------------------------------------
 # The first line of `xdrive keys`: the first digit's time to one file, the later ones to another.
 split_keys() {

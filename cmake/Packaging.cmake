@@ -99,6 +99,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libasound2, libcups2, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core, hicolor-icon-theme")
 # Qt's Wayland plugin, with which a Wayland desktop runs the program as one of its own windows
-# (without it the program runs through the desktop's X server, where there is one).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# (without it the program runs through the desktop's X server, where there is one). And the faces
+# of the letters the windows' fonts lack, one for Japanese, Chinese and Korean each
+# (ui/widgets/ScriptFaces.h), each with the faces a desktop in that language already has: only a
+# child who reads one of these languages needs them, and the program takes whichever is there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-wayland, fonts-ipaexfont-gothic | fonts-vlgothic | fonts-ipafont-gothic | fonts-noto-cjk, \
+fonts-wqy-microhei | fonts-droid-fallback | fonts-noto-cjk, fonts-lexi-gulim | fonts-nanum | fonts-noto-cjk")
 include(CPack)

@@ -15,7 +15,9 @@
 set -euo pipefail
 
 # The compiler, the build tools and the libraries, and what the program needs to run: the fonts
-# its windows are laid out for. The sound library (libasound) and CUPS's come with their headers;
+# its windows are laid out for, and the faces of the letters they lack (Japanese, Chinese and
+# Korean: ui/widgets/ScriptFaces.h), which the build draws the pictures' words in. The sound
+# library (libasound) and CUPS's come with their headers;
 # Qt's translation tools build the program's languages, and Qt's own translations put its dialogs
 # in the same language; gettext, with the metainfo rules that come with appstream, translates the
 # menu entry and the metainfo.
@@ -24,6 +26,7 @@ build=(
   qt6-base-dev qt6-svg-dev libasound2-dev libcups2-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext appstream
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
+  fonts-ipaexfont-gothic fonts-wqy-microhei fonts-lexi-gulim
 )
 # Building the benchmarks (the test build builds them too): Google Benchmark, the X libraries the
 # probes drive the program with, and SDL2, which the sound probe measures beside the program's own

@@ -7,9 +7,11 @@
 // once for each language whose translation (translations/quillbee_<language>.ts) gives words of its
 // own, each line narrowed or set smaller where it is wider than its room; a line that cannot be
 // fitted, or that ends with a hyphen splitting a word, stops the build once every language's
-// words have been looked at, each one named. The words are kept as a small layer of their own
-// (core/drawing/WordsLayer.h), so that a language costs its words and not another copy of the
-// drawing.
+// words have been looked at, each one named. A line whose letters the drawing's face lacks is set
+// in the first face of its language's letters (ui/widgets/ScriptFaces.h), which must be installed;
+// one that has no bold of its own is drawn bold as the outline of its letters. The words are kept
+// as a small layer of their own (core/drawing/WordsLayer.h), so that a language costs its words
+// and not another copy of the drawing.
 //
 // It writes into OUT_FOLDER:
 //   BuiltPictures_data.cpp: the table of the pictures (src/ui/widgets/BuiltPictures.h);
@@ -26,11 +28,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -42,9 +48,11 @@
 
 #include "core/drawing/WordsLayer.h"
 #include "ui/widgets/PictureWords.h"
+#include "ui/widgets/ScriptFaces.h"
 
 using quillbee::kNarrowestScale;
 using quillbee::kPictureWords;
+using quillbee::kScriptFaces;
 using quillbee::kSmallestSize;
 using quillbee::layWords;
 using quillbee::PictureWords;
@@ -129,10 +137,97 @@ double textWidth(const QString& family, bool bold, double size, const QString& t
   return QFontMetricsF(font).horizontalAdvance(text) * size / 1000.0;
 }
 
+// The face `family` itself, when it is installed, and empty when it is not.
+QRawFont installedFace(const QString& family, bool bold) {
+  QFont font(family);
+  font.setBold(bold);
+  const QRawFont face = QRawFont::fromFont(font);
+  return face.familyName() == family ? face : QRawFont();
+}
+
+bool hasBold(const QString& family) {
+  for (const QString& style : QFontDatabase::styles(family))
+    if (QFontDatabase::bold(family, style)) return true;
+  return false;
+}
+
+bool hasEveryLetter(const QRawFont& face, const QString& text) {
+  for (const char32_t c : text.toUcs4())
+    if (!QChar::isSpace(c) && !face.supportsCharacter(c)) return false;
+  return true;
+}
+
+// The face a line of words is drawn in: the drawing's own where it has every letter of them;
+// otherwise the first face of the language's letters (ui/widgets/ScriptFaces.h), which must be
+// installed, so that no line is left to whatever face fontconfig finds. Empty, and a message,
+// when neither will do.
+QString faceForWords(const QString& family, bool bold, const QString& text, const QString& language, QString* error) {
+  const QRawFont own = installedFace(family, bold);
+  if (!own.isValid()) {
+    *error = QStringLiteral("the drawing's face %1 is not installed").arg(family);
+    return {};
+  }
+  if (hasEveryLetter(own, text)) return family;
+  for (const auto& script : kScriptFaces) {
+    if (language != QLatin1String(script.language)) continue;
+    const QString face = QString::fromUtf8(script.faces[0]);
+    const QRawFont theirs = installedFace(face, bold);
+    if (!theirs.isValid()) {
+      *error = QStringLiteral("\"%1\" needs the face %2, which is not installed").arg(text, face);
+      return {};
+    }
+    if (hasEveryLetter(theirs, text)) return face;
+  }
+  *error = QStringLiteral("no face of language %1 has every letter of \"%2\"").arg(language, text);
+  return {};
+}
+
 QString attribute(const QString& element, const QString& name) {
   const QRegularExpression re(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(name));
   const QRegularExpressionMatch m = re.match(element);
   return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The words of a <text> element set in a face that has no bold of its own, as the outline of their
+// letters made bold as the windows make such a face bold (FreeType's emboldening: a twenty-fourth
+// of the size wider), in the letters' own colour: the drawing's renderer would set them regular.
+QString outlinedWords(const QString& element, const SetLine& line) {
+  QFont font(line.family);
+  font.setPixelSize(1000);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  QPainterPath letters;
+  letters.addText(0, 0, font, line.text);
+  // Each letter grown by half a twenty-fourth of the size all round, as a filled outline (an
+  // outline stroked over the letters would compress to half again as many bytes).
+  QPainterPathStroker grow;
+  grow.setWidth(1000.0 / 24);
+  grow.setJoinStyle(Qt::RoundJoin);
+  const QPainterPath outline = letters.united(grow.createStroke(letters));
+  const double advance = QFontMetricsF(font).horizontalAdvance(line.text);
+  const QString anchor = attribute(element, QStringLiteral("text-anchor"));
+  const double shift = anchor == u"middle" ? -advance / 2 : anchor == u"end" ? -advance : 0;
+  const double k = line.size / 1000;
+  auto n = [](double v) { return QString::number(v, 'f', 3); };
+  QString d;
+  for (int i = 0; i < outline.elementCount(); ++i) {
+    const QPainterPath::Element e = outline.elementAt(i);
+    const QString point = n((e.x + shift) * k) + u' ' + n(e.y * k);
+    if (e.isMoveTo())
+      d += QStringLiteral("M") + point;
+    else if (e.isLineTo())
+      d += QStringLiteral("L") + point;
+    else if (e.isCurveTo())
+      d += QStringLiteral("C") + point;
+    else
+      d += u' ' + point;
+  }
+  QString path = QStringLiteral("<path class=\"words\" transform=\"translate(%1 %2)\" d=\"%3\"")
+                     .arg(attribute(element, QStringLiteral("x")), attribute(element, QStringLiteral("y")), d);
+  for (const char* paint : {"fill", "fill-opacity"}) {
+    const QString value = attribute(element, QLatin1String(paint));
+    if (!value.isEmpty()) path += QStringLiteral(" %1=\"%2\"").arg(QLatin1String(paint), value);
+  }
+  return path + QStringLiteral("/>");
 }
 
 QString xmlEscaped(const QString& text) {
@@ -144,7 +239,7 @@ QString xmlEscaped(const QString& text) {
 
 // The drawing with its words in `lines` (one for each line of the English words), and how each
 // line is set; an empty drawing and a message when a line cannot be fitted or is missing.
-QString withWords(const QString& drawing, const PictureWords& words, const QStringList& lines,
+QString withWords(const QString& drawing, const PictureWords& words, const QStringList& lines, const QString& language,
                   std::vector<SetLine>& set, QString* error) {
   const QStringList english = QString::fromUtf8(words.text).split(u'|');
   if (lines.size() != english.size()) {
@@ -173,8 +268,10 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
       const QRegularExpressionMatch m = it.next();
       const QString element = m.captured(4);
       line.text = lines[i];
-      line.family = attribute(element, QStringLiteral("font-family"));
       line.bold = attribute(element, QStringLiteral("font-weight")) == u"bold";
+      line.family =
+          faceForWords(attribute(element, QStringLiteral("font-family")), line.bold, line.text, language, error);
+      if (line.family.isEmpty()) return {};
       line.drawnSize = attribute(element, QStringLiteral("font-size")).toDouble();
       line.drawnScale = m.captured(3).isEmpty() ? 1.0 : m.captured(3).toDouble();
       line.room = words.rooms[i];
@@ -198,9 +295,13 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
       QString newElement = element;
       newElement.replace(QRegularExpression(QStringLiteral("\\bfont-size=\"[^\"]*\"")),
                          QStringLiteral("font-size=\"%1\"").arg(line.size, 0, 'g', 6));
+      newElement.replace(QRegularExpression(QStringLiteral("\\bfont-family=\"[^\"]*\"")),
+                         QStringLiteral("font-family=\"%1\"").arg(line.family));
       // Marked as the words, so that they can be drawn alone (wordsAlone).
       newElement.insert(5, QStringLiteral(" class=\"words\""));
-      QString text = newElement + xmlEscaped(line.text) + QStringLiteral("</text>");
+      QString text = line.bold && !hasBold(line.family)
+                         ? outlinedWords(newElement, line)
+                         : newElement + xmlEscaped(line.text) + QStringLiteral("</text>");
       if (line.narrowed != 1)
         text = QStringLiteral("<g transform=\"translate(%1 0) scale(%2 1) translate(%3 0)\">%4</g>")
                    .arg(x, 0, 'g', 6)
@@ -220,7 +321,8 @@ QString withWords(const QString& drawing, const PictureWords& words, const QStri
 // The drawing with nothing but its words: every other shape and text hidden.
 QString wordsAlone(const QString& drawing) {
   QString out = drawing;
-  out.replace(QRegularExpression(QStringLiteral("<(path|polygon|polyline|line|rect|circle|ellipse|image|use)\\b")),
+  out.replace(QRegularExpression(QStringLiteral(
+                  "<(path|polygon|polyline|line|rect|circle|ellipse|image|use)\\b(?![^>]*class=\"words\")")),
               QStringLiteral("<\\1 display=\"none\""));
   out.replace(QRegularExpression(QStringLiteral("<text\\b(?![^>]*class=\"words\")")),
               QStringLiteral("<text display=\"none\""));
@@ -378,7 +480,7 @@ int main(int argc, char* argv[]) {
       for (qsizetype i = 0; i < QString::fromUtf8(words->text).split(u'|').size(); ++i) none << QString();
       std::vector<SetLine> set;
       QString error;
-      bare = withWords(drawn, *words, none, set, &error);
+      bare = withWords(drawn, *words, none, QStringLiteral("en"), set, &error);
       if (bare.isEmpty()) return fail(QStringLiteral("%1: %2").arg(file, error));
     }
     std::vector<QImage> bases;
@@ -413,7 +515,8 @@ int main(int argc, char* argv[]) {
       if (li > 0 && translated == english) continue;  // the English picture
       std::vector<SetLine> lines;
       QString error = splitWord(translated);
-      const QString svg = error.isEmpty() ? withWords(drawn, *words, translated.split(u'|'), lines, &error) : QString();
+      const QString svg =
+          error.isEmpty() ? withWords(drawn, *words, translated.split(u'|'), language, lines, &error) : QString();
       if (svg.isEmpty()) {
         // Every language's words are looked at before the build stops.
         problems << QStringLiteral("%1 in %2, language %3: %4").arg(file, QLatin1String(d.name), language, error);

@@ -725,7 +725,7 @@ The options chosen since Quillbee started have not been saved. %3</source>
     <message>
         <source>Quillbee is brought to you free by your friends at Brightleaf.  Enjoy it and share it with friends.  Visit our web site to see our other programs for children!</source>
         <extracomment>The About window&apos;s red panel, wrapped inside it, in Comic Neue: that face has no narrow no-break space (U+202F), so write U+00A0 where a no-break space is needed. One space between sentences (the English two are the original&apos;s).</extracomment>
-        <translation>את Quillbee מביאים לכם בחינם החברים שלכם ב-⁠Brightleaf. תיהנו ממנה ושתפו אותה עם חברים. בקרו באתר שלנו וגלו את שאר התוכנות שלנו לילדים!</translation>
+        <translation>את Quillbee מביאים לכם בחינם החברים שלכם ב-Brightleaf. תיהנו ממנה ושתפו אותה עם חברים. בקרו באתר שלנו וגלו את שאר התוכנות שלנו לילדים!</translation>
     </message>
     <message>
         <source>Phone %1</source>

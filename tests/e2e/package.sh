@@ -6,7 +6,7 @@
 # configuration folder, start from a lab's system-wide defaults where the user has none, and
 # leave the program's folder alone, even when the program could write it.
 source "$(dirname "$0")/lib.sh"
-need Xvfb xdotool xprop import dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate lintian file
+need Xvfb xdotool xprop import dpkg-deb dpkg-shlibdeps appstreamcli desktop-file-validate lintian file fc-list
 # Root also runs the program as nobody, with runuser, which Debian keeps where only root's PATH
 # goes; an ordinary user runs it as themselves, on their own PATH.
 if [ "$(id -u)" -eq 0 ]; then
@@ -97,9 +97,24 @@ for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsup
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core hicolor-icon-theme; do
   grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep: $depends"
 done
-# Qt's Wayland plugin is recommended, so that a Wayland desktop runs the program natively.
-grep -qxF qt6-wayland <<<"$(tr ',|' '\n\n' <<<"$(field Recommends)" | awk '{ print $1 }')" ||
-  fail "Recommends lacks qt6-wayland: $(field Recommends)"
+# Qt's Wayland plugin is recommended, so that a Wayland desktop runs the program natively; and the
+# face each script's languages name first (src/ui/widgets/ScriptFaces.h), the one the program is
+# built and tested with, as the package that holds it here.
+recommends=$(tr ',|' '\n\n' <<<"$(field Recommends)" | awk '{ print $1 }')
+grep -qxF qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+faces=$(tr '\n' ' ' <"$source_dir/src/ui/widgets/ScriptFaces.h" | grep -oE '\{"[A-Za-z_]+", *\{"[^"]+"' |
+  sed -E 's/.*\{"//; s/"$//')
+[ -n "$faces" ] || fail "no face found in src/ui/widgets/ScriptFaces.h"
+while read -r face; do
+  # The package of the face's file (fontconfig may name it through a link of update-alternatives).
+  owner=
+  while read -r file; do
+    owner=$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -1 | cut -d: -f1 || true)
+    [ -z "$owner" ] || break
+  done < <(fc-list ":family=$face" file | cut -d: -f1)
+  [ -n "$owner" ] || fail "no installed package holds the face $face"
+  grep -qxF "$owner" <<<"$recommends" || fail "Recommends lacks $owner, which holds the face $face: $(field Recommends)"
+done <<<"$faces"
 
 # Debian's own checks: no error and no warning. (This build has the sanitizers, so lintian's notes
 # on the hardening flags are checked by make package, whose build has Debian's flags.)

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBrowser>
 #include <array>
 #include <tuple>
 
@@ -42,6 +45,7 @@
 #include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/PictureWords.h"
 #include "ui/widgets/ThreeDButton.h"
@@ -99,6 +103,9 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
       {"fr", "\u00d7", "Multiplications\u00a0: table de 7"},
       {"es", "\u00d7", "Multiplicaciones, tabla del 7"},
       {"he", "\u00d7", "כפל, לוח הכפל של 7"},
+      {"ja", "\u00d7", "\u304b\u3051\u7b97\uff1a7\u306e\u3060\u3093"},
+      {"zh_CN", "\u00d7", "\u4e58\u6cd5\uff1a7 \u7684\u53e3\u8bc0"},
+      {"ko", "\u00d7", "\uacf1\uc148: 7\ub2e8"},
   };
   TempFolder folder;
   for (const Case& c : cases) {
@@ -113,6 +120,10 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
     QStringList texts;
     for (const auto& op : picture.opsOf(RecordingSurface::Kind::Text)) texts << op.text;
     EXPECT_EQ(texts.count(sign), 3) << texts.join(u' ').toStdString();
+    // The numbers in the Western digits every one of these schools writes.
+    for (const QString& text : texts)
+      EXPECT_TRUE(text == sign || QRegularExpression(QStringLiteral("^[0-9?]+$")).match(text).hasMatch())
+          << text.toStdString();
     // The worksheet, as its PDF reads.
     const WorksheetPage page = makeWorksheetPage({false, false, true, false}, 1, 7);
     EXPECT_EQ(page.subtitle, QString::fromUtf8(c.subtitle));
@@ -131,6 +142,11 @@ TEST(TranslationTest, ProblemsAreWrittenWithTheLanguagesTimesSign) {
                                                        : QStringList{subtitle};
     for (const QString& part : parts)
       EXPECT_TRUE(words.contains(part)) << part.toStdString() << words.left(400).toStdString();
+    // The page as a picture for people to look at, beside the windows' (screenshots/).
+    QProcess::execute(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+         QStringLiteral(QUILLBEE_STAGE_DIR "/../screenshots/%1-worksheet").arg(QLatin1String(c.language))});
   }
 }
 
@@ -140,7 +156,10 @@ TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
   for (const auto& [language, perProblem, pause, percent] :
        {std::tuple{"en", "0.73", "5.00", "88%"}, std::tuple{"de", "0,73", "5,00", "88\u00a0%"},
         std::tuple{"fr", "0,73", "5,00", "88\u202f%"}, std::tuple{"es", "0,73", "5,00", "88\u00a0%"},
-        std::tuple{"he", "0.73", "5.00", "88%"}}) {
+        std::tuple{"he", "0.73", "5.00", "88%"},
+
+        std::tuple{"ja", "0.73", "5.00", "88%"}, std::tuple{"zh_CN", "0.73", "5.00", "88%"},
+        std::tuple{"ko", "0.73", "5.00", "88%"}}) {
     SCOPED_TRACE(language);
     ScopedLanguage lang(QString::fromLatin1(language));
     EXPECT_EQ(localNumber(29.0 / 40, u"#0.00"), QString::fromUtf8(perProblem));  // 0.725, up
@@ -152,15 +171,26 @@ TEST(TranslationTest, NumbersKeepTheirPatternAndRoundingWithTheLanguagesMark) {
 }
 
 // The worksheet's heading and subtitle stay inside the page's frame (850 units wide, the grid
-// from 50 to 800) in the page's "Courier New" 12 points: a tenth of an inch a character.
+// from 50 to 800, a hundred units to the inch of a Letter page) in the page's "Courier New" 12
+// points, as its letters are drawn: a tenth of an inch a Latin character, more for a kanji, a
+// kana or a Hangul syllable, which the language's own face draws a whole em wide.
 TEST(TranslationTest, TheWorksheetHeadingAndSubtitleFitThePageInEveryLanguage) {
+  const auto units = [](const QString& text) {
+    const QFont font = toQFont(FontSpec{QStringLiteral("Courier New"), 12});
+    return QFontMetricsF(font).horizontalAdvance(text) / QFontInfo(font).pixelSize() * 12 / 72 * 100;
+  };
   for (const QString& language : QStringList{"en"} + translatedLanguages()) {
     SCOPED_TRACE(language.toStdString());
     ScopedLanguage lang(language);
-    EXPECT_LE(50 + 10 * worksheetHeading().size(), 800) << worksheetHeading().toStdString();
+    const QFont font = toQFont(FontSpec{QStringLiteral("Courier New"), 12});
+    EXPECT_LE(50 + units(worksheetHeading()), 800) << worksheetHeading().toStdString();
+    EXPECT_EQ(textInAnotherFace(worksheetHeading(), font), QStringList());
     const QString all = worksheetSubtitle({true, true, true, true}, -1);
-    EXPECT_LE(50 + 10 * all.size(), 800) << all.toStdString();
+    EXPECT_LE(50 + units(all), 800) << all.toStdString();
+    EXPECT_EQ(textInAnotherFace(all, font), QStringList());
   }
+  // Measured so, an English heading is a tenth of an inch a character.
+  EXPECT_NEAR(units(QStringLiteral("Score_____")), 100, 0.5);
 }
 
 // The windows in each language, as a child who reads it sees them; Qt's own buttons come in the
@@ -197,6 +227,12 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
        "Średnio na działanie: 0,00 s", "Anuluj", "&Info?", "&Wyjdź", "Odliczanie"},
       {"he", "אודות Quillbee", "לימוד", "מתרגלים עם Quillbee", "תרגילים שנעשו: 2", "זמן לכל תרגיל: 0.00 שניות", "ביטול",
        "&מידע?", "&יציאה", "ספירה לאחור"},
+      {"ja", "Quillbee について", "おぼえる", "Quillbee でれんしゅう", "といたもんだい：2", "1もんの時間：0.00秒",
+       "キャンセル", "情報(&I)", "おわる(&X)", "のこり時間"},
+      {"zh_CN", "关于 Quillbee", "学习", "用 Quillbee 练口诀", "做题数：2", "每题用时：0.00 秒", "取消", "信息(&I)",
+       "退出(&X)", "倒计时"},
+      {"ko", "Quillbee 정보", "익히기", "Quillbee로 구구단 연습", "푼 문제 수: 2", "한 문제에 걸린 시간: 0.00초",
+       "취소", "정보(&I)", "끝내기(&X)", "거꾸로 세기"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
@@ -209,9 +245,11 @@ TEST(TranslationTest, EachLanguageShowsItsOwnWordsAndNumbers) {
     EXPECT_EQ(w.cmdInfo->text(), QString::fromUtf8(c.info));
     EXPECT_EQ(w.cmdExit->text(), QString::fromUtf8(c.exit));
     EXPECT_EQ(w.optTimer[2]->text(), QString::fromUtf8(c.countDown));
-    // The fact picture's button and the About window's say the same word.
+    // The fact picture's button and the About window's say the same word (the access key, which
+    // Chinese and Korean write after it, "确定(&O)", left out).
     frmHMath picture(&w);
-    EXPECT_EQ(picture.Command1->text(), windows.about().Command1->text().remove(u'&'));
+    EXPECT_EQ(picture.Command1->text(),
+              windows.about().Command1->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)$"))).remove(u'&'));
     ScriptedRandom script(multiplicationDraws({8, 9, 6}));
     w.cmdStart->click();
     typeKeys(w, QStringLiteral("5663"));
@@ -325,6 +363,10 @@ TEST(TranslationTest, TheDesktopsLanguageIsTheProgramsFromTheStart) {
       {"pl", "Dobrze rozwi\u0105zane: 1 (50%)", "0,25 s", "\u00b7", "\u201e", "\u201d"},
       // The name, written from the left, between left-to-right marks.
       {"he", "תשובות נכונות: 1 (50%)", "0.25 שניות", "\u00d7", "\u201e\u200e", "\u200e\u201d"},
+      {"ja", "\u305b\u3044\u304b\u3044\u3057\u305f\u3082\u3093\u3060\u3044\uff1a1\uff0850%\uff09", "0.25\u79d2",
+       "\u00d7", "\u300c", "\u300d"},
+      {"zh_CN", "\u505a\u5bf9\u9898\u6570\uff1a1\uff0850%\uff09", "0.25 \u79d2", "\u00d7", "\u201c", "\u201d"},
+      {"ko", "\ub9de\ud78c \ubb38\uc81c \uc218: 1 (50%)", "0.25\ucd08", "\u00d7", "\u2018", "\u2019"},
   };
   const Writing* writing = nullptr;
   for (const Writing& w : table)

@@ -140,7 +140,17 @@ QString withEntitiesRead(const QString& html) {
   return out + html.mid(copied);
 }
 
-QString nameOf(const QString& text) {
+// A letter of a script written without spaces between its words: Han, kana.
+bool writtenWithoutSpaces(QChar c) {
+  const QChar::Script script = c.script();
+  return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+}
+
+QString nameOf(const QString& shown) {
+  // An access key that follows the words in brackets ("\u60c5\u5831(&I)", as Chinese, Japanese and
+  // Korean write it) is no part of the name.
+  static const QRegularExpression bracketedKey(QStringLiteral("\\s*[(\uff08]&[^&][)\uff09]"));
+  const QString text = QString(shown).remove(bracketedKey);
   QString s;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == u'&' && i + 1 < text.size() && text[i + 1] == u'&') {
@@ -153,9 +163,19 @@ QString nameOf(const QString& text) {
   static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
   const qsizetype at = s.indexOf(placeholder);
   if (at >= 0) s.truncate(at);
-  s.replace(u'|', u' ').replace(QChar(0x00a0), u' ').replace(QChar(0x202f), u' ');
+  // A picture's lines, one after the other: with a space between them, but in Chinese and
+  // Japanese, which write no spaces between words.
+  for (qsizetype at = s.indexOf(u'|'); at >= 0; at = s.indexOf(u'|', at)) {
+    const bool spaceless =
+        at > 0 && at + 1 < s.size() && writtenWithoutSpaces(s[at - 1]) && writtenWithoutSpaces(s[at + 1]);
+    if (spaceless)
+      s.remove(at, 1);
+    else
+      s[at] = u' ';
+  }
+  s.replace(QChar(0x00a0), u' ').replace(QChar(0x202f), u' ');
   s = s.trimmed();
-  while (s.endsWith(u':')) s = s.chopped(1).trimmed();
+  while (s.endsWith(u':') || s.endsWith(u'\uff1a')) s = s.chopped(1).trimmed();
   return s;
 }
 
@@ -315,9 +335,14 @@ QStringList helpProblems(const QString& englishHtml, const QString& html, const 
         if (!englishCell.startsWith(englishWords) ||
             (englishCell.size() > englishWords.size() && englishCell[englishWords.size()].isLetterOrNumber()))
           continue;
-        const QString words = placeNumbers(nameOf(text.shown), locale);
+        // The ribbon's words, or its first line alone where that is its name and the next only
+        // cheers the child on ("1\u4f4d|\u304a\u3081\u3067\u3068\u3046").
         const QString cell = placeNumbers(b.text, locale);
-        if (!cell.startsWith(words) || (cell.size() > words.size() && cell[words.size()].isLetterOrNumber()))
+        const auto names = [&cell](const QString& words) {
+          return cell.startsWith(words) && (cell.size() == words.size() || !cell[words.size()].isLetterOrNumber());
+        };
+        if (!names(placeNumbers(nameOf(text.shown), locale)) &&
+            !names(placeNumbers(nameOf(text.shown.section(u'|', 0, 0)), locale)))
           at(b.line, QStringLiteral("%1, where the ribbon reads %2").arg(quoted(b.text), quoted(nameOf(text.shown))));
       }
     }

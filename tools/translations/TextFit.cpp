@@ -6,6 +6,7 @@
 #include <QFocusFrame>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QMap>
 #include <QPainterPath>
 #include <QPushButton>
@@ -14,8 +15,12 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "ui/widgets/BuiltPictures.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/Frame.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureWords.h"
@@ -32,10 +37,44 @@ QString plain(const QString& caption) {
   return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
 }
 
-// Adds a complaint when `text` set in `font` does not fit `room`, wrapped when `wrap`.
+// What of `text` set in `font` is not drawn in one of `faces`: a letter no face has (drawn as a
+// box), or one drawn in a face fontconfig found for it.
+QStringList lettersInAnotherFace(const QString& text, const QFont& font, const QStringList& faces) {
+  QStringList out;
+  for (const QString& line : text.split(u'\n')) {
+    if (line.isEmpty()) continue;
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // The letters each face draws, one by one: a run of glyphs does not tell which letters it holds.
+    QMap<QString, QString> byFace;
+    QString boxed;
+    for (int i = 0; i < line.size(); ++i) {
+      if (line.at(i).isSpace() || line.at(i).isLowSurrogate()) continue;
+      for (const QGlyphRun& run : layout.glyphRuns(i, line.at(i).isHighSurrogate() ? 2 : 1)) {
+        const QString face = run.rawFont().familyName();
+        if (!faces.contains(face)) byFace[face] += line.at(i);
+        if (run.glyphIndexes().contains(0u)) boxed += line.at(i);
+      }
+    }
+    if (!boxed.isEmpty()) out << QStringLiteral("\"%1\": no face has \"%2\"").arg(line, boxed);
+    for (auto it = byFace.cbegin(); it != byFace.cend(); ++it)
+      out << QStringLiteral("\"%1\": \"%2\" is drawn in %3, not in %4")
+                 .arg(line, it.value(), it.key(), faces.join(QStringLiteral(" or ")));
+  }
+  return out;
+}
+
+QStringList programFaces(const QFont& font) { return {QFontInfo(font).family(), scriptFace()}; }
+
+// Adds a complaint when `text` set in `font` does not fit `room`, wrapped when `wrap`, and for
+// each of its letters that is not drawn in the program's faces.
 void check(QStringList& out, const QWidget& control, const QString& text, const QFont& font, const QRect& room,
            bool wrap) {
   if (text.isEmpty()) return;
+  for (const QString& p : lettersInAnotherFace(text, font, programFaces(font)))
+    out << QStringLiteral("%1 %2").arg(control.objectName(), p);
   const QFontMetrics fm(font);
   const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
   const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
@@ -76,12 +115,21 @@ void checkUncovered(QStringList& out, const Label& label, QWidget& window, const
 // The characters of `text` that `font`'s own face has no letter for, as "U+202F": the desktop
 // would draw them from another face, of another shape and width.
 QStringList missingCharacters(const QString& text, const QFont& font) {
-  const QRawFont face = QRawFont::fromFont(font);
+  // The font's own face, and the faces it names after it for the letters that one lacks.
+  QList<QRawFont> faces{QRawFont::fromFont(font)};
+  for (const QString& family : font.families()) {
+    if (family == font.family()) continue;
+    QFont other(font);
+    other.setFamilies({family});
+    faces << QRawFont::fromFont(other);
+  }
   QStringList out;
   for (const char32_t c : text.toUcs4()) {
     if (c < 0x20) continue;  // a line break
     const QString name = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    if (!face.supportsCharacter(c) && !out.contains(name)) out << name;
+    bool drawn = false;
+    for (const QRawFont& face : faces) drawn = drawn || face.supportsCharacter(c);
+    if (!drawn && !out.contains(name)) out << name;
   }
   return out;
 }
@@ -165,6 +213,19 @@ QStringList charactersMissingFromTheirFace(QWidget& window) {
   return out;
 }
 
+QStringList textInAnotherFace(const QString& text, const QFont& font) {
+  return lettersInAnotherFace(text, font, programFaces(font));
+}
+
+QStringList textsInAnotherFace(const QTextDocument& document) {
+  QStringList out;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      out << lettersInAnotherFace(it.fragment().text(), it.fragment().charFormat().font(),
+                                  programFaces(it.fragment().charFormat().font()));
+  return out;
+}
+
 QStringList sharedAccessKeys(QWidget& window) {
   QMap<QChar, QStringList> byKey;
   for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
@@ -207,6 +268,8 @@ QStringList pictureWordsThatDoNotFit() {
       QFont font(QString::fromUtf8(line.family));
       font.setBold(line.bold);
       font.setPixelSize(1000);
+      // Every letter in the face the build chose for the line, none left to fontconfig's pick.
+      for (const QString& p : lettersInAnotherFace(text, font, {font.family()})) out << where + p;
       QPainterPath path;
       path.addText(0, 0, font, text);
       const double ink = path.boundingRect().width() * line.size / 1000 * line.drawnScale * line.narrowed;

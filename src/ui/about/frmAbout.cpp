@@ -11,6 +11,7 @@
 #include "core/base/Units.h"
 #include "ui/desktop/Startup.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/PainterSurface.h"
 #include "ui/widgets/PushButton.h"
@@ -70,7 +71,7 @@ void frmAbout::createControls() {
   Command1 = ok;
   Command1->setObjectName(QStringLiteral("Command1"));
   placeTwips(Command1, 960, 3240, 975, 495);
-  setFontSpec(Command1, QStringLiteral("MS Sans Serif"), 8.25, true);
+  Command1->setFont(fontForText(FontSpec{QStringLiteral("MS Sans Serif"), 8.25, true}, Command1->text()));
   // Neither default nor cancel button: Enter and Esc press it only while it has the focus
   // (keyPressEvent), never from the text box.
   Command1->setAutoDefault(false);
@@ -80,7 +81,7 @@ void frmAbout::createControls() {
   Text2[0]->setObjectName(indexedName("Text2", 0));
   placeTwips(Text2[0], 2880, 2760, 4095, 2175);
   Text2[0]->setPlainText(contactBlock());
-  setFontSpec(Text2[0], QStringLiteral("Times New Roman"), 12, true);
+  Text2[0]->setFont(fontForText(FontSpec{QStringLiteral("Times New Roman"), 12, true}, Text2[0]->toPlainText()));
   Text2[0]->setColours(QColor(0x00, 0x00, 0xC0), Qt::white);
 
   const struct {
@@ -94,9 +95,11 @@ void frmAbout::createControls() {
     auto* p = new ThreeDPanel(this);
     p->setObjectName(indexedName("SSPanel1", static_cast<int>(i)));
     placeTwips(p, 2880, panels[i].top, 4095, panels[i].height);
-    p->setCaption(panels[i].caption ? tr(panels[i].caption) : QStringLiteral("Quillbee"));
+    const QString caption = panels[i].caption ? tr(panels[i].caption) : QStringLiteral("Quillbee");
+    p->setCaption(caption);
     p->setColours(panels[i].text, panels[i].back);
-    p->setFont(toQFont(FontSpec{QStringLiteral("Comic Sans MS"), panels[i].points, false, true}));
+    // In a face that has every letter of the caption in the program's language.
+    p->setFont(fontForText(FontSpec{QStringLiteral("Comic Sans MS"), panels[i].points, false, true}, caption));
     SSPanel1[i] = p;
   }
 

@@ -65,10 +65,11 @@ void prepareProgram() {
   QGuiApplication::setDesktopFileName(QStringLiteral("example.brightleaf.Quillbee"));
   if (QScreen* screen = QGuiApplication::primaryScreen()) setLogicalDpi(screen->logicalDotsPerInchX());
   installFontSubstitutions();
+  // The language first: the font reader prepares the faces of its letters too.
+  useLanguage(QLocale::system());
   readInstalledFontsMeanwhile();
   installFocusStyle();
   installAccessibleInterfaces();
-  useLanguage(QLocale::system());
   setPacing(&desktopPacing());
   // Qt's painter hands large fills to the threads of the global pool, which would wait 30 s after
   // their last job and then wake to end: they end a second after it, long before the program is

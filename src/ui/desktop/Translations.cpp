@@ -11,6 +11,7 @@
 #include "core/base/TranslationChoice.h"
 #include "core/base/WritingDirection.h"
 #include "ui/widgets/BuiltPictures.h"
+#include "ui/widgets/Fonts.h"
 
 namespace quillbee {
 
@@ -35,6 +36,7 @@ void unload() {
   l.qt.reset();
   l.language = QStringLiteral("en");
   setPictureLanguage({});
+  useScriptFaces({});
 }
 
 // The windows are laid out the way round the program's language is written, as its translation
@@ -69,6 +71,8 @@ bool useLanguage(const QLocale& locale) {
   l.ours = std::move(ours);
   // The pictures are built for each translation file, under its name.
   setPictureLanguage(name.toStdString());
+  // The letters the windows' faces lack (Han, kana, Hangul) in the faces of the language's own.
+  useScriptFaces(name);
   followWritingDirection();
   return true;
 }

@@ -13,6 +13,8 @@ QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 QFont toQFont(const FontSpec& font) {
   QFont f(installedFace(font.face));
+  // What the face lacks in the program's language is drawn in the language's own faces.
+  if (!scriptFaces().isEmpty()) f.setFamilies(f.families() + scriptFaces());
   f.setPointSizeF(font.points);
   f.setBold(font.bold);
   f.setItalic(font.italic);

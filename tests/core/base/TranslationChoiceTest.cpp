@@ -15,7 +15,7 @@ QStringList split(const char* list) { return QString::fromLatin1(list).split(u' 
 // there; English, the program's own, as soon as it is wished for; and where no wish is served
 // and none is for English, the same language's translation for another country.
 TEST(TranslationChoiceTest, ACountrysOwnTranslationElseItsLanguagesElseTheNextWish) {
-  const QStringList shipped = split("de es fr it nl pl pt_BR");
+  const QStringList shipped = split("de es fr it ja ko nl pl pt_BR zh_CN");
   struct Case {
     const char* wishes;
     const char* expected;
@@ -49,6 +49,14 @@ TEST(TranslationChoiceTest, ACountrysOwnTranslationElseItsLanguagesElseTheNextWi
       {"C", ""},
       {"", ""},
       {"qtz", ""},
+      {"ja-JP", "ja"},
+      {"ko-Kore-KR ko-KR ko", "ko"},
+      {"zh-Hans-CN zh-CN zh", "zh_CN"},
+      // Simplified Chinese serves Singapore, which writes it, and not Taiwan or Hong Kong, which
+      // write Traditional characters.
+      {"zh-Hans-SG zh-SG", "zh_CN"},
+      {"zh-Hant-TW zh-TW", ""},
+      {"zh-Hant-HK zh-HK", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wishes);
