@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -215,6 +216,43 @@ TEST(TranslationCheckTest, ARibbonsCapitalsAreReadAsItsLanguageWritesThem) {
   // In another language's case, neither cell reads as its ribbon.
   turkish.language = QStringLiteral("de");
   EXPECT_EQ(helpProblems(u8(kEnglishHelp), html, turkish).size(), 2);
+}
+
+// Japanese as its help writes it: a button named without the access key its caption brackets
+// ("終わる(&X)"), a picture's two lines read as one word, and the first-place ribbon by its
+// first line, the place, which the next line only cheers. A help written from right to left
+// writes each table row from its last cell, and is read in the English order.
+TEST(TranslationCheckTest, CaptionsPicturesAndTablesAreReadAsEachScriptWritesThem) {
+  HelpLanguage japanese = german();
+  japanese.language = QStringLiteral("ja");
+  for (ShownText& t : japanese.texts) {
+    if (t.english == u"E&xit") t.shown = u8("おわる(&X)");
+    if (t.english == u"GO") t.shown = u8("どん");
+    if (t.english == u"1ST|PLACE") t.shown = u8("1位|おめでとう");
+    if (t.english == u"HONORABLE|MENTION") t.shown = u8("よく|がんばりました");
+  }
+  japanese.timesSign = u8("×");
+  japanese.percent = QStringLiteral("%1%");
+  japanese.decimalMark = QStringLiteral(".");
+  japanese.title = QStringLiteral("Quillbee ヘルプ");
+  const QString help = u8(R"(<html lang="ja"><head><title>Quillbee ヘルプ</title></head><body>
+<h1><a name="contents"></a>Quillbee ヘルプ</h1>
+<p><b>どん</b> をおす。<b>おわる</b> でおわり。<b>vordan.ini</b>。
+3&nbsp;×&nbsp;4、0.25 秒。</p>
+<table><tr><td>90% 以上</td><td>1位</td></tr>
+<tr><td>70% より下</td><td>よくがんばりました</td></tr>
+<tr><td>Alt+X</td><td>おわる</td></tr></table>
+</body></html>)");
+  EXPECT_EQ(helpProblems(u8(kEnglishHelp), help, japanese), QStringList());
+  // The same help from right to left, its rows written from their last cell.
+  QString mirrored = help;
+  mirrored.replace(QStringLiteral("<html lang=\"ja\">"), QStringLiteral("<html lang=\"ja\" dir=\"rtl\">"))
+      .replace(QRegularExpression(QStringLiteral("<tr><td>(.*?)</td><td>(.*?)</td></tr>")),
+               QStringLiteral("<tr><td>\\2</td><td>\\1</td></tr>"));
+  EXPECT_EQ(helpProblems(u8(kEnglishHelp), mirrored, japanese), QStringList());
+  // Written from the left, the same rows are out of step.
+  mirrored.replace(QStringLiteral(" dir=\"rtl\""), QString());
+  EXPECT_FALSE(helpProblems(u8(kEnglishHelp), mirrored, japanese).isEmpty());
 }
 
 // A text set in a face that lacks one of its letters is seen, with the face and the letter:

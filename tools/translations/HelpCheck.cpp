@@ -165,13 +165,13 @@ QString nameOf(const QString& shown) {
   if (at >= 0) s.truncate(at);
   // A picture's lines, one after the other: with a space between them, but in Chinese and
   // Japanese, which write no spaces between words.
-  for (qsizetype at = s.indexOf(u'|'); at >= 0; at = s.indexOf(u'|', at)) {
+  for (qsizetype bar = s.indexOf(u'|'); bar >= 0; bar = s.indexOf(u'|', bar)) {
     const bool spaceless =
-        at > 0 && at + 1 < s.size() && writtenWithoutSpaces(s[at - 1]) && writtenWithoutSpaces(s[at + 1]);
+        bar > 0 && bar + 1 < s.size() && writtenWithoutSpaces(s[bar - 1]) && writtenWithoutSpaces(s[bar + 1]);
     if (spaceless)
-      s.remove(at, 1);
+      s.remove(bar, 1);
     else
-      s[at] = u' ';
+      s[bar] = u' ';
   }
   s.replace(QChar(0x00a0), u' ').replace(QChar(0x202f), u' ');
   s = s.trimmed();
@@ -341,8 +341,11 @@ QStringList helpProblems(const QString& englishHtml, const QString& html, const 
         const auto names = [&cell](const QString& words) {
           return cell.startsWith(words) && (cell.size() == words.size() || !cell[words.size()].isLetterOrNumber());
         };
+        const QString firstLine = nameOf(text.shown.section(u'|', 0, 0));
+        const bool firstLineHasWords =
+            std::any_of(firstLine.begin(), firstLine.end(), [](QChar c) { return c.isLetter(); });
         if (!names(placeNumbers(nameOf(text.shown), locale)) &&
-            !names(placeNumbers(nameOf(text.shown.section(u'|', 0, 0)), locale)))
+            !(firstLineHasWords && names(placeNumbers(firstLine, locale))))
           at(b.line, QStringLiteral("%1, where the ribbon reads %2").arg(quoted(b.text), quoted(nameOf(text.shown))));
       }
     }
