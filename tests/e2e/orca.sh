@@ -91,7 +91,10 @@ done
 speech() {
   grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | tr -d '\r' | sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/' ?\{[^}]*\}$//"
 }
-heard=0
+# How far what Orca said has been heard, kept in a file: a `$(hear ...)` runs in a subshell of its
+# own, and what it heard must count for the next one too.
+echo 0 >"$work/heard"
+heard_so_far() { cat "$work/heard"; }
 said_so_far() {
   echo "What Orca said:"
   speech | sed 's/^/  /'
@@ -109,10 +112,10 @@ listen() {
   local found
   listening_for=$2
   for _ in $(seq $((${3:-10} * 10))); do
-    found=$(speech | awk -v from="$heard" -v re="$2" -v mode="$1" \
+    found=$(speech | awk -v from="$(heard_so_far)" -v re="$2" -v mode="$1" \
       'NR > from && (mode == "match" ? $0 ~ re : ($0 !~ re && $0 != "")) { print NR "\t" $0; exit }')
     if [ -n "$found" ]; then
-      heard=${found%%$'\t'*}
+      echo "${found%%$'\t'*}" >"$work/heard"
       echo "${found#*$'\t'}"
       return 0
     fi
@@ -232,7 +235,7 @@ session() {
   local start_label print_label
   start_label=$(r frmTable 'Start Practice')
   print_label=$(r frmTable 'Print Worksheet')
-  mark=$heard
+  mark=$(heard_so_far)
   k Tab
   hear "^$start_label push button" >/dev/null || fail "Orca did not say the Start button"
   k Tab
@@ -401,7 +404,7 @@ session() {
   hear "^$first_heading ?\.?$" >/dev/null || fail "Orca did not say the help's first heading"
   k Down
   hear_text >/dev/null || fail "Orca did not read the help's second line"
-  mark=$heard
+  mark=$(heard_so_far)
   k ctrl+Down
   hear_text | grep -q "^$contents_heading" || fail "Orca did not say the paragraph Ctrl+Down went to"
   k Tab

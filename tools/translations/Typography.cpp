@@ -138,8 +138,11 @@ QStringList quotationProblems(const QString& english, const QString& translation
 
 QString schoolDivisionSign(const QString& language) {
   const QString lang = languageOf(language);
-  for (const char* colon : {"de", "fr", "es", "nl", "pl"})
+  for (const char* colon :
+       {"bg", "ca", "cs", "da", "de", "es", "fi", "fr", "he", "hr", "hu", "it", "nl", "pl", "ru", "sk", "uk"})
     if (lang == QLatin1String(colon)) return QStringLiteral(":");
+  for (const char* obelus : {"ja", "ko", "pt", "tr", "zh"})
+    if (lang == QLatin1String(obelus)) return QStringLiteral("\u00f7");
   return {};
 }
 
