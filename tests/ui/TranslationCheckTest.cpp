@@ -84,10 +84,13 @@ TEST(TranslationCheckTest, TheTypographyOfEachSchoolIsChecked) {
   EXPECT_EQ(quotationProblems(u8("the file \"%1\"."), u8("der Datei „%1“."), u8("„%1“")), QStringList());
   EXPECT_EQ(quotationProblems(u8("the file \"%1\"."), u8("der Datei \"%1\"."), u8("„%1“")).size(), 1);
   EXPECT_EQ(quotationProblems(u8("the file %1."), u8("der Datei %1."), u8("„%1“")), QStringList());
-  // The division sign of the schools that write ":".
-  for (const char* colon : {"de", "fr", "es", "nl", "pl", "de_AT"})
+  // The division sign of the schools that write ":", of those that write "÷", and none for a
+  // language whose schools the check does not know.
+  for (const char* colon : {"de", "fr", "es", "nl", "pl", "de_AT", "ru", "he"})
     EXPECT_EQ(schoolDivisionSign(QLatin1String(colon)), ":");
-  EXPECT_EQ(schoolDivisionSign(QStringLiteral("pt_BR")), QString());
+  for (const char* obelus : {"pt_BR", "ja", "zh_CN", "tr"})
+    EXPECT_EQ(schoolDivisionSign(QLatin1String(obelus)), u8("\u00f7"));
+  EXPECT_EQ(schoolDivisionSign(QStringLiteral("qaa")), QString());
 }
 
 namespace {
