@@ -206,6 +206,8 @@ start_in() {
 # Japanese: Liberation Sans Bold (OK), Liberation Serif Bold (the contact block), Comic Neue Italic
 # (the program's name) and IPAex Gothic (the publisher's words).
 start_in Japanese ja_JP.UTF-8 4
+# Hebrew: the same faces, but Liberation Sans for the publisher's words, which Comic Neue lacks.
+start_in Hebrew he_IL.UTF-8 4
 
 # --- Keys, Exit, memory and idle, on one sound path -------------------------------------------
 # The first line of `xdrive keys`: the first digit's time to one file, the later ones to another.
