@@ -16,6 +16,7 @@
 #include "core/sound/Sound.h"
 #include "support/Headless.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/BuiltPictures.h"
 
 extern char** environ;
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   quillbee::test::useHeadlessDefaults();
   QApplication app(argc, argv);
   quillbee::prepareProgram();
+  quillbee::setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

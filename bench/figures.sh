@@ -130,10 +130,15 @@ language_bytes() {
   fi
   echo $((words + qm))
 }
-file_bytes=$(stat -c %s "$build/stage/quillbee")
-row "the program file, $(ls "$build"/src/quillbee_*.qm 2>/dev/null | wc -l) languages besides English" \
-  "$(awk -v b="$file_bytes" 'BEGIN { printf "%.2f MB", b / 1048576 }')" "" "" "at most 6 MB" \
+program_bytes=$(stat -c %s "$build/stage/quillbee")
+pictures_bytes=$(stat -c %s "$build/stage/pictures.dat" 2>/dev/null || echo 0)
+file_bytes=$((program_bytes + pictures_bytes))
+megabytes() { awk -v b="$1" 'BEGIN { printf "%.2f MB", b / 1048576 }'; }
+row "the program's files, $(ls "$build"/src/quillbee_*.qm 2>/dev/null | wc -l) languages besides English" \
+  "$(megabytes "$file_bytes")" "" "" "at most 6 MB" \
   "$(awk -v b="$file_bytes" 'BEGIN { print b <= 6 * 1048576 ? "yes" : "no" }')"
+row "  the program" "$(megabytes "$program_bytes")" "" "" "" ""
+row "  the pictures' file beside it" "$(megabytes "$pictures_bytes")" "" "" "" ""
 most=0; most_language=
 for qm in "$build"/src/quillbee_*.qm; do
   [ -e "$qm" ] || continue
@@ -149,8 +154,9 @@ fi
 
 # --- Start-up: the first pixel of the first window painted, the programs taking turns ---------
 # (each line: first pixel, window mapped, resident and anonymous kB, font files at the first
-# pixel, and how much of the program's file is in the page cache then). A cold start drops the
-# program's file from the page cache first, as on the first start of the day.
+# pixel, and how much of the program's files is in the page cache then). A cold start drops the
+# program's files (the program and its pictures' file) from the page cache first, as on the first
+# start of the day.
 for _ in $(seq "$runs"); do
   for p in bare_window text_window text_window_print; do drive paint -- "$bench/$p" >>"$work/paint.$p"; done
   drive paint -- "$quillbee" >>"$work/paint.quillbee"
@@ -166,8 +172,8 @@ map_ours=$(column 2 "$work/paint.quillbee")
 r=$(ratio "$paint_ours" "$paint_text")
 row "start-up window's first pixel painted (median of $runs)" "$(num "$paint_ours") ms" "$(num "$paint_text") ms, text floor" "$r" "at most 1.05x" "$(at_most "$r" 1.05)"
 r=$(ratio "$paint_cold" "$paint_ours")
-row "  the same from a cold start (the program's file not cached)" "$(num "$paint_cold") ms" "$(num "$paint_ours") ms, a warm start" "$r" "at most 1.05x" "$(at_most "$r" 1.05)"
-row "  the program's file read by a cold start" "$(mb "$(column 6 "$work/paint.cold")")" "$(mb "$((file_bytes / 1024))"), the whole file" "" "" ""
+row "  the same from a cold start (the program's files not cached)" "$(num "$paint_cold") ms" "$(num "$paint_ours") ms, a warm start" "$r" "at most 1.05x" "$(at_most "$r" 1.05)"
+row "  the program's files read by a cold start" "$(mb "$(column 6 "$work/paint.cold")")" "$(mb "$((file_bytes / 1024))"), the whole files" "" "" ""
 row "  the same beside the bare window" "$(num "$paint_ours") ms" "$(num "$paint_bare") ms, bare window" "$(ratio "$paint_ours" "$paint_bare")" "" ""
 row "  Quillbee's window mapped (before it paints)" "$(num "$map_ours") ms" "" "" "" ""
 row "  QtPrintSupport loaded: text floor linked with it" "$(num "$paint_print") ms" "$(num "$paint_text") ms, text floor" "$(ratio "$paint_print" "$paint_text")" "" ""

@@ -5,8 +5,9 @@
 //       "PAINT_MS MAP_MS RSS_KB ANON_KB FACES READ_KB": from the process start to its first window's
 //       first pixel that is no longer what the screen showed there before, and to that window
 //       mapped; what the process holds in memory just then, how many font files it has loaded, and
-//       how much of the program's file is in the page cache then. With --cold the program's file
-//       is first dropped from the page cache (its libraries stay), as after a night switched off.
+//       how much of the program's files (the program and the pictures' file beside it) is in the
+//       page cache then. With --cold those files are first dropped from the page cache (the
+//       libraries stay), as after a night switched off.
 //   xdrive keys floor|quillbee LATER -- PROGRAM [ARGS...]
 //       "FIRST_MS LATER_MS..." then "PEAK_KB ANON_KB": the first digit key after a fresh start
 //       until the digit shows, then LATER more digits, then the memory the process holds.
@@ -560,7 +561,13 @@ int paint(Display& x, bool cold, char** argv) {
   std::vector<uint8_t> before;
   const Rect screen = x.screen();
   x.grab(screen, before);
-  if (cold) dropFromCache(argv[0]);
+  // The program's file and the pictures' file beside it, where there is one.
+  const std::string pictures = folderOf(argv[0]) + "/pictures.dat";
+  const bool hasPictures = access(pictures.c_str(), R_OK) == 0;
+  if (cold) {
+    dropFromCache(argv[0]);
+    if (hasPictures) dropFromCache(pictures.c_str());
+  }
   Process p(argv);
   std::set<xcb_window_t> known;
   const xcb_window_t w = x.waitMapped(p.pid(), known, 15000);
@@ -569,7 +576,8 @@ int paint(Display& x, bool cold, char** argv) {
   const double paintMs = msSince(p.started(), waitChange(x, r, before, screen, 15000, "the window was not painted"));
   const long rss = p.statusKb("VmRSS:"), anon = p.statusKb("RssAnon:");
   p.saveSmaps("first pixel");
-  std::printf("%.2f %.2f %ld %ld %zu %ld\n", paintMs, mapMs, rss, anon, p.fontFiles().size(), cachedKb(argv[0]));
+  std::printf("%.2f %.2f %ld %ld %zu %ld\n", paintMs, mapMs, rss, anon, p.fontFiles().size(),
+              cachedKb(argv[0]) + (hasPictures ? cachedKb(pictures.c_str()) : 0));
   // Gone from the screen before the next run takes its picture of what the screen shows.
   p.end();
   x.waitUnmapped(w, 2000);

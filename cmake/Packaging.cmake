@@ -7,9 +7,10 @@ set(QUILLBEE_APP_ID example.brightleaf.Quillbee)
 set(QUILLBEE_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/quillbee)
 
 install(TARGETS quillbee RUNTIME DESTINATION ${QUILLBEE_PROGRAM_DIR})
-# The shipped defaults (never a staged file a child has changed), the help and the sounds.
+# The shipped defaults (never a staged file a child has changed), the help, the sounds and the
+# pictures' pixels.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vordan.ini ${QUILLBEE_HELP_FILES} DESTINATION ${QUILLBEE_PROGRAM_DIR})
-install(FILES ${QUILLBEE_WAVE_FILES} DESTINATION ${QUILLBEE_PROGRAM_DIR})
+install(FILES ${QUILLBEE_WAVE_FILES} ${QUILLBEE_PICTURES_FILE} DESTINATION ${QUILLBEE_PROGRAM_DIR})
 # The marker of an installed copy: with it the program keeps every user's options in that user's
 # configuration folder and never writes its own (src/core/options/OptionsFiles.h). The staged
 # folder has none, so it stays a portable copy.

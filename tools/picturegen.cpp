@@ -15,15 +15,19 @@
 //
 // It writes into OUT_FOLDER:
 //   BuiltPictures_data.cpp: the table of the pictures (src/ui/widgets/BuiltPictures.h);
-//   PicturePixels.cpp: their pixels, each bitmap and each layer of words compressed on its own
+//   pictures.dat: their pixels, each bitmap and each layer of words compressed on its own
 //     (qCompress) and laid out in the order a program reads them: the drawings at one device pixel
-//     per pixel first, then at two and three, then each language's words by ratio, so that a
-//     program reads and maps few pages besides those it needs;
+//     per pixel first, then at two and three, then each language's words by ratio. It lies in the
+//     program's folder beside the program, which reads from it only what a picture it shows needs
+//     (a start from a cold disk reads none of the rest, nor the other languages' words). It begins
+//     with kPicturesFileMark and the digest of what follows, which the table names too, so that
+//     the program never reads another build's file as its own (BuiltPictures.h);
 //   drawings/<language>/<name>.svg: each drawing with the words of each language as they were set,
 //     for the tests to render.
 // The program then copies these pixels to the screen and never renders a drawing itself, so
 // showing one costs neither the SVG renderer, nor an image decoder, nor the painter's helper
 // threads.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +52,7 @@
 
 #include "core/drawing/WordsLayer.h"
 #include "ui/widgets/PictureWords.h"
+#include "ui/widgets/PicturesFile.h"
 #include "ui/widgets/ScriptFaces.h"
 
 using quillbee::kNarrowestScale;
@@ -362,24 +367,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
 }
 
-// The bytes as a string literal's pieces, 64 bytes a line.
-void writeBytes(std::string& out, const char* bytes, qsizetype count) {
-  for (qsizetype at = 0; at < count; at += 64) {
-    out += '"';
-    for (qsizetype i = at; i < std::min(count, at + 64); ++i) {
-      const auto b = static_cast<unsigned char>(bytes[i]);
-      if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\' && b != '?') {
-        out += static_cast<char>(b);
-      } else {
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\%03o", b);
-        out += escaped;
-      }
-    }
-    out += "\"\n";
-  }
-}
-
 // A C++ string literal of UTF-8 text.
 std::string literal(const QString& text) {
   std::string out = "\"";
@@ -597,32 +584,30 @@ int main(int argc, char* argv[]) {
     std::string place = std::to_string(i);
     place.insert(place.begin(), '@');
     place.push_back('@');
-    const std::string where =
-        "kPicturePixels + " + std::to_string(offsets[i]) + ", " + std::to_string(compressed[i].bytes.size());
+    const std::string where = std::to_string(offsets[i]) + ", " + std::to_string(compressed[i].bytes.size());
     tables.replace(tables.find(place), place.size(), where);
   }
-  std::string data =
-      "// The pixels of the program's pictures, compressed, as tools/picturegen rendered them when the\n"
-      "// program was built (BuiltPictures_data.cpp lists them). Generated: do not edit.\n"
-      "#include <cstddef>\n\n"
-      "#pragma GCC diagnostic ignored \"-Woverlength-strings\"\n\n"
-      "namespace quillbee {\n\n"
-      "alignas(4096) extern const char kPicturePixels[] =\n";
-  writeBytes(data, pixels.constData(), pixels.size());
-  data += ";\nextern const std::size_t kPicturePixelsSize = " + std::to_string(pixels.size()) +
-          ";\n\n}  // namespace quillbee\n";
+  const QByteArray digest = QCryptographicHash::hash(pixels, QCryptographicHash::Sha256).left(16);
+  std::string digestLiteral;
+  for (const char c : digest) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02x, ", static_cast<unsigned char>(c));
+    digestLiteral += hex;
+  }
 
   std::string source =
       "// The program's pictures, rendered from resources/pictures by tools/picturegen when the program\n"
-      "// was built; their pixels lie in kPicturePixels (PicturePixels.cpp). Generated: do not edit.\n"
+      "// was built; their pixels lie in pictures.dat, beside the program. Generated: do not edit.\n"
       "#include <iterator>\n\n"
-      "#include \"ui/widgets/BuiltPictures.h\"\n\n"
-      "namespace quillbee {\n\nextern const char kPicturePixels[];\n\nnamespace {\n\n";
+      "#include \"ui/widgets/BuiltPictures.h\"\n"
+      "#include \"ui/widgets/PicturesFile.h\"\n\n"
+      "namespace quillbee {\n\nnamespace {\n\n";
   source += tables + "\n}  // namespace\n\n";
+  source += "const unsigned char kPicturesFileDigest[kPicturesFileDigestSize] = {" + digestLiteral + "};\n";
   source += "const BuiltPicture kBuiltPictures[] = {\n" + table + "};\n";
   source += "const std::size_t kBuiltPictureCount = std::size(kBuiltPictures);\n\n}  // namespace quillbee\n";
 
-  if (!writeFile(out + QStringLiteral("/PicturePixels.cpp"), QByteArray::fromStdString(data)) ||
+  if (!writeFile(out + QStringLiteral("/pictures.dat"), QByteArray(quillbee::kPicturesFileMark) + digest + pixels) ||
       !writeFile(out + QStringLiteral("/BuiltPictures_data.cpp"), QByteArray::fromStdString(source)))
     return fail(QStringLiteral("cannot write into ") + out);
   return 0;

@@ -40,6 +40,7 @@ $help_files
 ./usr/lib/quillbee/ding.wav
 ./usr/lib/quillbee/installed
 ./usr/lib/quillbee/quillbee
+./usr/lib/quillbee/pictures.dat
 ./usr/lib/quillbee/single.wav
 ./usr/lib/quillbee/tada.wav
 ./usr/lib/quillbee/uhoh.wav

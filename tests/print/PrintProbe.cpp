@@ -29,6 +29,7 @@
 #include "ui/desktop/Startup.h"
 #include "ui/desktop/WorksheetPrinter.h"
 #include "ui/main/frmTable.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/ThreeDButton.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   quillbee::test::useHeadlessDefaults();
   QApplication app(argc, argv);
   quillbee::prepareProgram();
+  quillbee::setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
   quillbee::test::useEnglishUnlessAsked();
 
   using quillbee::test::ModalAnswerer;

@@ -9,6 +9,7 @@
 
 #include "support/Headless.h"
 #include "ui/desktop/Startup.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Fonts.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   quillbee::prepareProgram();
+  // The pictures' file lies in the staged program folder, beside the program.
+  quillbee::setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
   // Some tests fork children, which must not be forked while the font reader holds a lock.
   quillbee::waitForInstalledFonts();
   // The tests expect the program's own English, whatever the machine's language.

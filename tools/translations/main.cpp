@@ -29,6 +29,7 @@
 #include "translations/Views.h"
 #include "ui/desktop/Startup.h"
 #include "ui/desktop/Translations.h"
+#include "ui/widgets/BuiltPictures.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PictureWords.h"
 
@@ -332,6 +333,8 @@ int main(int argc, char* argv[]) {
   if (!o.one.isEmpty()) {
     QApplication app(argc, argv);
     prepareProgram();
+    // The pictures' file of the same build, in its staged program folder.
+    setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
     waitForInstalledFonts();
     QTextStream(stdout) << checkOne(o, o.one).join(u'\n') << Qt::endl;
     return 0;

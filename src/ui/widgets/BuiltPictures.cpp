@@ -1,7 +1,18 @@
 #include "ui/widgets/BuiltPictures.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include "core/options/Globals.h"
+#include "ui/widgets/PicturesFile.h"
 
 namespace quillbee {
 
@@ -17,10 +28,66 @@ std::vector<std::string>& readSoFar() {
   return read;
 }
 
-// Pixels of the program's file, uncompressed; empty where they cannot be.
-QByteArray uncompressed(const char* name, const char* pixels, std::size_t size) {
+QString& picturesFolder() {
+  static QString folder;
+  return folder;
+}
+
+// The pictures' file, open for as long as the program runs once it has been read as this
+// build's; -1 until then.
+int& picturesFile() {
+  static int fd = -1;
+  return fd;
+}
+
+// Reads `count` bytes at `offset` (from the file's start), all of them or none.
+bool readAt(int fd, char* into, std::size_t count, off_t offset) {
+  while (count > 0) {
+    const ssize_t n = ::pread(fd, into, count, offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    into += n;
+    count -= static_cast<std::size_t>(n);
+    offset += n;
+  }
+  return true;
+}
+
+// The pictures' file of this build, opened; -1 where it is missing, is not a regular file (a
+// named pipe is never waited on) or is another build's.
+int openPicturesFile() {
+  if (picturesFile() >= 0) return picturesFile();
+  QString folder = picturesFolder();
+  if (folder.isEmpty()) folder = gAppPath.isEmpty() ? QCoreApplication::applicationDirPath() : gAppPath;
+  if (!folder.endsWith(u'/')) folder += u'/';
+  const QByteArray path = QFile::encodeName(folder + QLatin1String(kPicturesFileName));
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  // Each picture reads its own few pages: the kernel need not read ahead of them.
+  ::posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+  char header[kPicturesFileHeaderSize];
+  if (!readAt(fd, header, sizeof header, 0) || std::memcmp(header, kPicturesFileMark, kPicturesFileMarkSize) != 0 ||
+      std::memcmp(header + kPicturesFileMarkSize, kPicturesFileDigest, kPicturesFileDigestSize) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  picturesFile() = fd;
+  return fd;
+}
+
+// Pixels of the pictures' file, uncompressed; empty where they cannot be read.
+QByteArray uncompressed(const char* name, std::size_t offset, std::size_t size) {
   readSoFar().emplace_back(name);
-  return size > 0 ? qUncompress(reinterpret_cast<const uchar*>(pixels), qsizetype(size)) : QByteArray();
+  const int fd = openPicturesFile();
+  if (fd < 0 || size == 0) return QByteArray();
+  QByteArray compressed(qsizetype(size), Qt::Uninitialized);
+  if (!readAt(fd, compressed.data(), size, off_t(kPicturesFileHeaderSize + offset))) return QByteArray();
+  return qUncompress(compressed);
 }
 
 void freeBytes(void* bytes) { delete static_cast<QByteArray*>(bytes); }
@@ -44,14 +111,14 @@ QImage preparedBitmap(const BuiltPicture& picture, int index) {
   if (index < 0 || index >= drawing.bitmapCount) return QImage();
   const PictureBitmap& bitmap = drawing.bitmaps[index];
   const qsizetype count = qsizetype(bitmap.width) * bitmap.height;
-  auto bytes = std::make_unique<QByteArray>(uncompressed(bitmap.name, bitmap.pixels, bitmap.size));
+  auto bytes = std::make_unique<QByteArray>(uncompressed(bitmap.name, bitmap.offset, bitmap.size));
   if (bytes->size() != 4 * count) return QImage();
   auto* pixels = reinterpret_cast<std::uint32_t*>(bytes->data());
   if (picture.words) {
     const PictureWordsBitmap& words = picture.words[index];
     const WordsBox& box = words.box;
     if (box.width > 0 && box.height > 0) {
-      const QByteArray layer = uncompressed(words.name, words.pixels, words.size);
+      const QByteArray layer = uncompressed(words.name, words.offset, words.size);
       const qsizetype inBox = qsizetype(box.width) * box.height;
       if (box.x < 0 || box.y < 0 || box.x + box.width > bitmap.width || box.y + box.height > bitmap.height ||
           layer.size() != 8 * inBox)
@@ -67,5 +134,11 @@ QImage preparedBitmap(const BuiltPicture& picture, int index) {
 }
 
 const std::vector<std::string>& picturePixelsRead() { return readSoFar(); }
+
+void setPicturesFolder(const QString& folder) {
+  if (picturesFile() >= 0) ::close(picturesFile());
+  picturesFile() = -1;
+  picturesFolder() = folder;
+}
 
 }  // namespace quillbee

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,24 +12,24 @@
 namespace quillbee {
 
 // One rendering of a drawing without its words: its size in device pixels, the ratio of device
-// pixels to pixels it was rendered for, and its pixels (32-bit, in the machine's order, row after
-// row, no padding), compressed (qCompress) in the program's file.
+// pixels to pixels it was rendered for, and where its pixels (32-bit, in the machine's order, row
+// after row, no padding) lie in the pictures' file, compressed (qCompress).
 struct PictureBitmap {
   int width = 0;
   int height = 0;
   int ratio = 1;
   const char* name = nullptr;  // "about-180x200"
-  const char* pixels = nullptr;
-  std::size_t size = 0;  // of the compressed pixels
+  std::size_t offset = 0;      // after the file's header
+  std::size_t size = 0;        // of the compressed pixels
 };
 
 // A language's words in one rendering: their box, and the words' pixels drawn alone followed by
 // the bits where laying them differs from the whole drawing (WordsLayer.h), each the box's size,
-// compressed. An empty box: no words there.
+// compressed, in the pictures' file. An empty box: no words there.
 struct PictureWordsBitmap {
   WordsBox box;
   const char* name = nullptr;  // "de/about-180x200"
-  const char* pixels = nullptr;
+  std::size_t offset = 0;
   std::size_t size = 0;
 };
 
@@ -86,9 +87,15 @@ void setPictureLanguage(std::string_view language);
 std::string_view pictureLanguage();
 
 // The picture's bitmap `index` as it is shown: the drawing's pixels with the words laid on them,
-// uncompressed from the program's file (this reads them, each time). A null image where the
-// pixels are not as the table says.
+// read from the pictures' file and uncompressed (this reads them, each time). A null image where
+// the file is missing, is not a regular file, is another build's, or does not hold the pixels the
+// table says: the picture is then not shown, and nothing else changes.
 QImage preparedBitmap(const BuiltPicture& picture, int index);
+
+// The folder of the pictures' file (PicturesFile.h): the program's folder, gAppPath, unless
+// another is set here (the tests' and the tools', whose programs lie elsewhere). A file that
+// could not be read is looked for again when a picture is next prepared.
+void setPicturesFolder(const QString& folder);
 
 // The names of the pixels preparedBitmap has read so far, in order ("about-180x200",
 // "de/about-180x200"), for the tests.

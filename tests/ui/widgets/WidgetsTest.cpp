@@ -1,5 +1,6 @@
 // The program's own widgets where Qt's classes do the drawing: what they show, pixel by pixel.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QDir>
@@ -7,9 +8,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <functional>
 #include <set>
 
 #include "support/Pixels.h"
+#include "support/TempFolder.h"
 #include "support/Windows.h"
 #include "ui/about/frmAbout.h"
 #include "ui/main/frmTable.h"
@@ -20,6 +23,7 @@
 #include "ui/widgets/ImageBox.h"
 #include "ui/widgets/Label.h"
 #include "ui/widgets/PictureWords.h"
+#include "ui/widgets/PicturesFile.h"
 #include "ui/widgets/ThreeDButton.h"
 #include "ui/widgets/WindowLook.h"
 
@@ -300,6 +304,48 @@ TEST(WidgetsTest, OnlyTheProgramsLanguagesWordsAreRead) {
       EXPECT_TRUE(of == language.toStdString() || (of == "en" && keepsEnglish)) << pixels;
     }
   }
+}
+
+// The pictures' file that is missing, another build's, cut short or a named pipe shows no
+// picture, and costs nothing else: nothing waits, nothing breaks, and the right file, once it is
+// there, shows them again.
+TEST(WidgetsTest, APicturesFileThatCannotBeReadShowsNoPictureAndNothingElseChanges) {
+  const BuiltPicture& about = *builtPicture("about", {});
+  TempFolder folder;
+  const QString file = folder.file(QString::fromLatin1(kPicturesFileName));
+  QFile staged(QStringLiteral(QUILLBEE_STAGE_DIR "/") + QLatin1String(kPicturesFileName));
+  ASSERT_TRUE(staged.open(QIODevice::ReadOnly));
+  const QByteArray right = staged.readAll();
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"missing", [] {}},
+      {"another build's",
+       [&] { folder.write(QString::fromLatin1(kPicturesFileName), QByteArray(right).replace(30, 1, "!")); }},
+      {"cut short",
+       [&] {
+         folder.write(QString::fromLatin1(kPicturesFileName), right.left(qsizetype(kPicturesFileHeaderSize) + 100));
+       }},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(file);
+    c.make();
+    setPicturesFolder(folder.path());
+    EXPECT_TRUE(preparedBitmap(about, 0).isNull());
+    ImageBox box;
+    box.resize(180, 200);
+    box.setPicture(QIcon(new BitmapIconEngine(about)));
+    EXPECT_FALSE(box.grab().isNull());
+  }
+  QFile::remove(file);
+  folder.write(QString::fromLatin1(kPicturesFileName), right);
+  setPicturesFolder(folder.path());
+  EXPECT_EQ(preparedBitmap(about, 0).size(), QSize(180, 200));
+  setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
 }
 
 // The windows come up, painted, without loading an image decoder, the SVG icon engine or CUPS's
