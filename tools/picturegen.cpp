@@ -15,9 +15,10 @@
 //
 // It writes into OUT_FOLDER:
 //   BuiltPictures_data.cpp: the table of the pictures (src/ui/widgets/BuiltPictures.h);
-//   pictures.dat: their pixels, each bitmap and each layer of words compressed on its own
-//     (qCompress) and laid out in the order a program reads them: the drawings at one device pixel
-//     per pixel first, then at two and three, then each language's words by ratio. It lies in the
+//   pictures.dat: their pixels, laid out in the order a program reads them: the drawings at one
+//     device pixel per pixel first, as they are and each from a page boundary (the program maps
+//     them), then at two and three, then each language's words by ratio, each bitmap and each
+//     layer of words compressed on its own (qCompress). It lies in the
 //     program's folder beside the program, which reads from it only what a picture it shows needs
 //     (a start from a cold disk reads none of the rest, nor the other languages' words). It begins
 //     with kPicturesFileMark and the digest of what follows, which the table names too, so that
@@ -422,13 +423,17 @@ int main(int argc, char* argv[]) {
   // The compressed pixels, each with its place in the order a program reads them: the drawings at
   // one device pixel per pixel, then at two and three; then each language's words, by ratio. The
   // table names each by its place until they are laid out.
+  // The drawings at one device pixel per pixel, which nearly every screen shows, are kept as they
+  // are, first, each from a page boundary, so that the program maps them.
   struct Compressed {
     int order;
     QByteArray bytes;
+    bool asIs = false;
   };
   std::vector<Compressed> compressed;
   auto keep = [&compressed](int order, const QByteArray& pixels) {
-    compressed.push_back({order, pixels.isEmpty() ? QByteArray() : qCompress(pixels, 9)});
+    const bool asIs = order == 1 && !pixels.isEmpty();
+    compressed.push_back({asIs ? 0 : order, asIs || pixels.isEmpty() ? pixels : qCompress(pixels, 9), asIs});
     std::string place = std::to_string(compressed.size() - 1);
     place.insert(place.begin(), '@');
     place.push_back('@');
@@ -577,6 +582,9 @@ int main(int argc, char* argv[]) {
   std::vector<qsizetype> offsets(compressed.size());
   QByteArray pixels;
   for (const std::size_t i : order) {
+    if (compressed[i].asIs)
+      while ((quillbee::kPicturesFileHeaderSize + std::size_t(pixels.size())) % quillbee::kPicturesFilePage != 0)
+        pixels += '\0';
     offsets[i] = pixels.size();
     pixels += compressed[i].bytes;
   }
@@ -584,7 +592,8 @@ int main(int argc, char* argv[]) {
     std::string place = std::to_string(i);
     place.insert(place.begin(), '@');
     place.push_back('@');
-    const std::string where = std::to_string(offsets[i]) + ", " + std::to_string(compressed[i].bytes.size());
+    const std::string where = std::to_string(offsets[i]) + ", " + std::to_string(compressed[i].bytes.size()) +
+                              (compressed[i].asIs ? ", true" : "");
     tables.replace(tables.find(place), place.size(), where);
   }
   const QByteArray digest = QCryptographicHash::hash(pixels, QCryptographicHash::Sha256).left(16);
@@ -604,6 +613,8 @@ int main(int argc, char* argv[]) {
       "namespace quillbee {\n\nnamespace {\n\n";
   source += tables + "\n}  // namespace\n\n";
   source += "const unsigned char kPicturesFileDigest[kPicturesFileDigestSize] = {" + digestLiteral + "};\n";
+  source += "const std::size_t kPicturesFileSize = " +
+            std::to_string(quillbee::kPicturesFileHeaderSize + std::size_t(pixels.size())) + ";\n";
   source += "const BuiltPicture kBuiltPictures[] = {\n" + table + "};\n";
   source += "const std::size_t kBuiltPictureCount = std::size(kBuiltPictures);\n\n}  // namespace quillbee\n";
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/BuiltPictures.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 #include "core/options/Globals.h"
 #include "ui/widgets/PicturesFile.h"
@@ -54,7 +55,8 @@ bool readAt(int fd, char* into, std::size_t count, off_t offset) {
 }
 
 // The pictures' file of this build, opened; -1 where it is missing, is not a regular file (a
-// named pipe is never waited on) or is another build's.
+// named pipe is never waited on), is another build's or is not the size this build wrote (a
+// mapping never reaches past its end).
 int openPicturesFile() {
   if (picturesFile() >= 0) return picturesFile();
   QString folder = picturesFolder();
@@ -64,7 +66,7 @@ int openPicturesFile() {
   const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != off_t(kPicturesFileSize)) {
     ::close(fd);
     return -1;
   }
@@ -80,17 +82,71 @@ int openPicturesFile() {
   return fd;
 }
 
-// Pixels of the pictures' file, uncompressed; empty where they cannot be read.
-QByteArray uncompressed(const char* name, std::size_t offset, std::size_t size) {
-  readSoFar().emplace_back(name);
-  const int fd = openPicturesFile();
-  if (fd < 0 || size == 0) return QByteArray();
-  QByteArray compressed(qsizetype(size), Qt::Uninitialized);
-  if (!readAt(fd, compressed.data(), size, off_t(kPicturesFileHeaderSize + offset))) return QByteArray();
-  return qUncompress(compressed);
+void freeBytes(void* bytes) { delete static_cast<QByteArray*>(bytes); }
+
+struct Mapping {
+  void* at;
+  std::size_t length;
+};
+
+void unmap(void* mapping) {
+  const auto* m = static_cast<Mapping*>(mapping);
+  ::munmap(m->at, m->length);
+  delete m;
 }
 
-void freeBytes(void* bytes) { delete static_cast<QByteArray*>(bytes); }
+// Pixels of the pictures' file, writable, and what lets them go with the image that shows them.
+struct Pixels {
+  char* at = nullptr;
+  std::size_t size = 0;
+  QImageCleanupFunction release = nullptr;
+  void* kept = nullptr;
+};
+
+// Lets the pixels go where no image took them.
+struct PixelsHeld {
+  Pixels pixels;
+  ~PixelsHeld() {
+    if (pixels.release) pixels.release(pixels.kept);
+  }
+};
+
+Pixels bytesPixels(QByteArray* bytes) { return {bytes->data(), std::size_t(bytes->size()), freeBytes, bytes}; }
+
+// Pixels stored as they are, mapped privately: laying words on them copies only the pages the
+// words touch, and the rest stay the file's pages, which the system can drop and read again.
+// They are read in one go as they are mapped, and nothing around them.
+Pixels mappedPixels(int fd, std::size_t offset, std::size_t size) {
+  const off_t at = off_t(kPicturesFileHeaderSize + offset);
+  const long page = ::sysconf(_SC_PAGESIZE);
+  if (page > 0 && at % page == 0) {
+    void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, at);
+    if (m != MAP_FAILED) {
+      ::madvise(m, size, MADV_RANDOM);
+      ::madvise(m, size, MADV_WILLNEED);
+      return {static_cast<char*>(m), size, unmap, new Mapping{m, size}};
+    }
+  }
+  // Pages larger than the file's boundaries, or no mapping to be had: the pixels read instead.
+  auto* bytes = new QByteArray(qsizetype(size), Qt::Uninitialized);
+  if (!readAt(fd, bytes->data(), size, at)) {
+    delete bytes;
+    return {};
+  }
+  return bytesPixels(bytes);
+}
+
+// A bitmap's pixels or a layer of words from the pictures' file, as they are shown (mapped, or
+// uncompressed); none where they cannot be read.
+Pixels filePixels(const char* name, std::size_t offset, std::size_t size, bool mapped) {
+  readSoFar().emplace_back(name);
+  const int fd = openPicturesFile();
+  if (fd < 0 || size == 0) return {};
+  if (mapped) return mappedPixels(fd, offset, size);
+  QByteArray compressed(qsizetype(size), Qt::Uninitialized);
+  if (!readAt(fd, compressed.data(), size, off_t(kPicturesFileHeaderSize + offset))) return {};
+  return bytesPixels(new QByteArray(qUncompress(compressed)));
+}
 
 }  // namespace
 
@@ -110,27 +166,27 @@ QImage preparedBitmap(const BuiltPicture& picture, int index) {
   const BuiltDrawing& drawing = *picture.drawing;
   if (index < 0 || index >= drawing.bitmapCount) return QImage();
   const PictureBitmap& bitmap = drawing.bitmaps[index];
-  const qsizetype count = qsizetype(bitmap.width) * bitmap.height;
-  auto bytes = std::make_unique<QByteArray>(uncompressed(bitmap.name, bitmap.offset, bitmap.size));
-  if (bytes->size() != 4 * count) return QImage();
-  auto* pixels = reinterpret_cast<std::uint32_t*>(bytes->data());
+  const std::size_t count = std::size_t(bitmap.width) * std::size_t(bitmap.height);
+  PixelsHeld held{filePixels(bitmap.name, bitmap.offset, bitmap.size, bitmap.mapped)};
+  if (held.pixels.size != 4 * count) return QImage();
+  auto* pixels = reinterpret_cast<std::uint32_t*>(held.pixels.at);
   if (picture.words) {
     const PictureWordsBitmap& words = picture.words[index];
     const WordsBox& box = words.box;
     if (box.width > 0 && box.height > 0) {
-      const QByteArray layer = uncompressed(words.name, words.offset, words.size);
-      const qsizetype inBox = qsizetype(box.width) * box.height;
+      const PixelsHeld layer{filePixels(words.name, words.offset, words.size, false)};
+      const std::size_t inBox = std::size_t(box.width) * std::size_t(box.height);
       if (box.x < 0 || box.y < 0 || box.x + box.width > bitmap.width || box.y + box.height > bitmap.height ||
-          layer.size() != 8 * inBox)
+          layer.pixels.size != 8 * inBox)
         return QImage();
-      const auto* ink = reinterpret_cast<const std::uint32_t*>(layer.constData());
+      const auto* ink = reinterpret_cast<const std::uint32_t*>(layer.pixels.at);
       layWords(pixels, std::size_t(bitmap.width), box, ink, ink + inBox);
     }
   }
-  // The image keeps the uncompressed bytes, and lets them go with its last copy.
-  QByteArray* kept = bytes.release();
-  return QImage(reinterpret_cast<uchar*>(kept->data()), bitmap.width, bitmap.height, bitmap.width * 4,
-                drawing.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, freeBytes, kept);
+  // The image keeps the pixels, and lets them go with its last copy.
+  const Pixels kept = std::exchange(held.pixels, Pixels{});
+  return QImage(reinterpret_cast<uchar*>(kept.at), bitmap.width, bitmap.height, bitmap.width * 4,
+                drawing.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied, kept.release, kept.kept);
 }
 
 const std::vector<std::string>& picturePixelsRead() { return readSoFar(); }

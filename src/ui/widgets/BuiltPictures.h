@@ -13,14 +13,17 @@ namespace quillbee {
 
 // One rendering of a drawing without its words: its size in device pixels, the ratio of device
 // pixels to pixels it was rendered for, and where its pixels (32-bit, in the machine's order, row
-// after row, no padding) lie in the pictures' file, compressed (qCompress).
+// after row, no padding) lie in the pictures' file: at one device pixel per pixel as they are, so
+// that the program maps them and they stay the file's pages, as the program's own code does;
+// otherwise compressed (qCompress).
 struct PictureBitmap {
   int width = 0;
   int height = 0;
   int ratio = 1;
   const char* name = nullptr;  // "about-180x200"
   std::size_t offset = 0;      // after the file's header
-  std::size_t size = 0;        // of the compressed pixels
+  std::size_t size = 0;        // of the pixels in the file
+  bool mapped = false;         // stored as they are, from a page boundary (PicturesFile.h); else compressed
 };
 
 // A language's words in one rendering: their box, and the words' pixels drawn alone followed by
@@ -87,7 +90,8 @@ void setPictureLanguage(std::string_view language);
 std::string_view pictureLanguage();
 
 // The picture's bitmap `index` as it is shown: the drawing's pixels with the words laid on them,
-// read from the pictures' file and uncompressed (this reads them, each time). A null image where
+// mapped from the pictures' file or read and uncompressed (this does it, each time; a mapping
+// copies only the pages the words are laid on). A null image where
 // the file is missing, is not a regular file, is another build's, or does not hold the pixels the
 // table says: the picture is then not shown, and nothing else changes.
 QImage preparedBitmap(const BuiltPicture& picture, int index);

@@ -1,6 +1,7 @@
 // The program's own widgets where Qt's classes do the drawing: what they show, pixel by pixel.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -348,8 +349,78 @@ TEST(WidgetsTest, APicturesFileThatCannotBeReadShowsNoPictureAndNothingElseChang
   setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
 }
 
+// The mapping of /proc/self/smaps that holds `address`: its file, its size and how much of it the
+// process has copied, in kB; no file where none holds it.
+struct MappingOf {
+  QString file;
+  long sizeKb = 0;
+  long copiedKb = 0;
+};
+
+MappingOf mappingOf(const void* address) {
+  QFile smaps(QStringLiteral("/proc/self/smaps"));
+  if (!smaps.open(QIODevice::ReadOnly)) return {};
+  const auto wanted = reinterpret_cast<quintptr>(address);
+  MappingOf found;
+  bool in = false;
+  for (const QByteArray& line : smaps.readAll().split('\n')) {
+    const QList<QByteArray> fields = line.simplified().split(' ');
+    if (fields.isEmpty() || fields[0].isEmpty()) continue;
+    if (fields[0].contains('-') && !fields[0].endsWith(':')) {
+      if (in) break;
+      const QList<QByteArray> range = fields[0].split('-');
+      in = range.size() == 2 && range[0].toULongLong(nullptr, 16) <= wanted &&
+           wanted < range[1].toULongLong(nullptr, 16);
+      if (in) found.file = fields.size() > 5 ? QString::fromUtf8(fields[5]) : QString();
+    } else if (in && fields.size() > 1 && fields[0] == "Size:") {
+      found.sizeKb = fields[1].toLong();
+    } else if (in && fields.size() > 1 && fields[0] == "Private_Dirty:") {
+      found.copiedKb = fields[1].toLong();
+    }
+  }
+  return found;
+}
+
+// At one device pixel per pixel a picture's pixels are the pictures' file's own pages, which the
+// system can drop and read again, not the program's memory; laying words on them copies only the
+// pages of the rows the words cross. (The other ratios are uncompressed into memory.)
+TEST(WidgetsTest, AtOneDevicePixelPerPixelAPictureIsTheFilesOwnPagesAndOnlyItsWordsAreCopied) {
+  if (::sysconf(_SC_PAGESIZE) != long(kPicturesFilePage))
+    GTEST_SKIP() << "this machine's pages are not the file's: the pictures are read, not mapped";
+  setPicturesFolder(QStringLiteral(QUILLBEE_STAGE_DIR));
+  const long pageKb = long(kPicturesFilePage) / 1024;
+  int mapped = 0;
+  for (std::size_t p = 0; p < kBuiltPictureCount; ++p) {
+    const BuiltPicture& picture = kBuiltPictures[p];
+    const BuiltDrawing& drawing = *picture.drawing;
+    for (int b = 0; b < drawing.bitmapCount; ++b) {
+      const PictureBitmap& bitmap = drawing.bitmaps[b];
+      SCOPED_TRACE(testing::Message() << drawing.name << " " << picture.language << " at " << bitmap.width << " x "
+                                      << bitmap.height << ", ratio " << bitmap.ratio);
+      EXPECT_EQ(bitmap.mapped, bitmap.ratio == 1);
+      if (!bitmap.mapped) continue;
+      const QImage image = preparedBitmap(picture, b);
+      ASSERT_FALSE(image.isNull());
+      EXPECT_TRUE(image == preparedBitmap(picture, b));  // every page read, and the same again
+      const MappingOf m = mappingOf(image.constBits());
+      ++mapped;
+      ASSERT_TRUE(m.file.endsWith(QLatin1String(kPicturesFileName))) << m.file.toStdString();
+      EXPECT_GE(m.sizeKb * 1024, qint64(image.sizeInBytes()));
+      long mostCopiedKb = 0;
+      if (picture.words && picture.words[b].box.width > 0) {
+        const WordsBox& box = picture.words[b].box;
+        const qint64 first = (qint64(box.y) * bitmap.width + box.x) * 4;
+        const qint64 last = (qint64(box.y + box.height - 1) * bitmap.width + box.x + box.width) * 4 - 1;
+        mostCopiedKb = long((last / 1024 / pageKb - first / 1024 / pageKb + 1) * pageKb);
+      }
+      EXPECT_LE(m.copiedKb, mostCopiedKb);
+    }
+  }
+  EXPECT_GT(mapped, 0);
+}
+
 // The windows come up, painted, without loading an image decoder, the SVG icon engine or CUPS's
-// library: the pictures are compiled in as bitmaps, and CUPS's library waits for the first
+// library: the pictures are bitmaps made when the program is built, and CUPS's library waits for the first
 // worksheet printed.
 TEST(WidgetsTest, TheWindowsComeUpWithoutImageDecodersOrThePrintLibrary) {
   const QString notWanted[] = {QStringLiteral("/imageformats/"), QStringLiteral("/iconengines/"),
