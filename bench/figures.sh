@@ -19,7 +19,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 build=${args[0]:?usage: figures.sh BUILD_DIR [RUNS] [--display :N]}
-runs=${args[1]:-21}          # start-up: runs of each program, taking turns
+runs=${args[1]:-41}          # start-up: runs of each program, taking turns
 key_runs=${KEY_RUNS:-7}      # fresh starts of the program and its floor for the keys
 later=${LATER_DIGITS:-10}    # later digits after each fresh start
 exit_runs=${EXIT_RUNS:-5}
