@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -123,7 +124,11 @@ Pixels mappedPixels(int fd, std::size_t offset, std::size_t size) {
     void* m = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, at);
     if (m != MAP_FAILED) {
       ::madvise(m, size, MADV_RANDOM);
-      ::madvise(m, size, MADV_WILLNEED);
+      // The system reads ahead at most its window (128 KB, often) at a time: asked a piece at a
+      // time, the whole picture is on its way before its first page is touched.
+      constexpr std::size_t kPiece = 64 * 1024;
+      for (std::size_t from = 0; from < size; from += kPiece)
+        ::madvise(static_cast<char*>(m) + from, std::min(kPiece, size - from), MADV_WILLNEED);
       return {static_cast<char*>(m), size, unmap, new Mapping{m, size}};
     }
   }
