@@ -374,7 +374,8 @@ MappingOf mappingOf(const void* address) {
       if (in) found.file = fields.size() > 5 ? QString::fromUtf8(fields[5]) : QString();
     } else if (in && fields.size() > 1 && fields[0] == "Size:") {
       found.sizeKb = fields[1].toLong();
-    } else if (in && fields.size() > 1 && fields[0] == "Private_Dirty:") {
+    } else if (in && fields.size() > 1 && fields[0] == "Anonymous:") {
+      // The pages copied (a file's page written but not yet on disk counts as dirty, not as copied).
       found.copiedKb = fields[1].toLong();
     }
   }
