@@ -125,7 +125,8 @@ language_bytes() {
   words=$(awk -v l="\"$language/" 'index($0, l) { sub(/},?$/, ""); n = split($0, f, ", "); total += f[n] } END { print total + 0 }' \
     "$build/pictures/BuiltPictures_data.cpp")
   if [ -n "$rcc" ] && [ -e "$build/src/quillbee_$language.qm" ]; then
-    printf '<RCC><qresource prefix="/l"><file>%s</file></qresource></RCC>\n' "$build/src/quillbee_$language.qm" >"$list"
+    # rcc finds a file relative to the list's own folder: the translation by its whole path.
+    printf '<RCC><qresource prefix="/l"><file>%s</file></qresource></RCC>\n' "$(realpath "$build/src/quillbee_$language.qm")" >"$list"
     "$rcc" --binary "$list" -o "$work/language.rcc" 2>>"$log" && qm=$(wc -c <"$work/language.rcc")
   fi
   echo $((words + qm))
