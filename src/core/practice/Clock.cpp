@@ -30,14 +30,17 @@ std::optional<std::int16_t> clockStart(int timerMode, int timeLimit) {
   return std::nullopt;
 }
 
+bool clockRanOut(int timerMode, std::int16_t clock) {
+  if (timerMode == 1) return clock >= kCountUpLimit;
+  if (timerMode == 2) return clock <= 0;
+  return false;
+}
+
 ClockTick tickClock(bool countingUp, std::int16_t clock) {
   const int within = std::clamp(int{clock}, 0, int{kCountUpLimit});
-  if (countingUp) {
-    const auto next = static_cast<std::int16_t>(std::min(within + 1, int{kCountUpLimit}));
-    return {next, next >= kCountUpLimit};
-  }
-  const auto next = static_cast<std::int16_t>(std::max(within - 1, 0));
-  return {next, next <= 0};
+  const auto next =
+      static_cast<std::int16_t>(countingUp ? std::min(within + 1, int{kCountUpLimit}) : std::max(within - 1, 0));
+  return {next, clockRanOut(countingUp ? 1 : 2, next)};
 }
 
 std::optional<std::int16_t> spinTimeLimit(std::int16_t timeLimit, bool up) {

@@ -36,6 +36,10 @@ struct ClockTick {
 };
 ClockTick tickClock(bool countingUp, std::int16_t clock);
 
+// Whether the clock of that timer option has reached the limit that stops a run (never with the
+// timer off).
+bool clockRanOut(int timerMode, std::int16_t clock);
+
 // The count-down length after an arrow press, or nothing at the end of kTimeLimitRange.
 std::optional<std::int16_t> spinTimeLimit(std::int16_t timeLimit, bool up);
 

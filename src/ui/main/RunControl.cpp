@@ -45,7 +45,7 @@ void frmTable::cmdStart_Click() {
   }
 
   // A run that the clock stopped says so before anything else.
-  const bool timeUp = (gTimerMode == 2 && run.mClock() == 0) || (gTimerMode == 1 && run.mClock() >= kCountUpLimit);
+  const bool timeUp = clockRanOut(gTimerMode, run.mClock());
   run.stop();
   picPractice->clear();
   Timer1->setEnabled(false);

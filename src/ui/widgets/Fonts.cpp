@@ -57,24 +57,6 @@ ScriptFaceState& scriptFaceState() {
   return state;
 }
 
-// Scripts whose letters are not slanted for emphasis: an italic face would only lean them.
-bool upright(char32_t c) {
-  switch (QChar::script(c)) {
-    case QChar::Script_Hebrew:
-    case QChar::Script_Arabic:
-    case QChar::Script_Syriac:
-    case QChar::Script_Thaana:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The scripts of the letters the language's own faces draw (ui/widgets/ScriptFaces.h).
 bool drawnByScriptFaces(char32_t c) {
   switch (QChar::script(c)) {
@@ -86,6 +68,19 @@ bool drawnByScriptFaces(char32_t c) {
       return true;
     default:
       return false;
+  }
+}
+
+// Scripts whose letters are not slanted for emphasis: an italic face would only lean them.
+bool upright(char32_t c) {
+  switch (QChar::script(c)) {
+    case QChar::Script_Hebrew:
+    case QChar::Script_Arabic:
+    case QChar::Script_Syriac:
+    case QChar::Script_Thaana:
+      return true;
+    default:
+      return drawnByScriptFaces(c);
   }
 }
 
@@ -138,9 +133,10 @@ QFont fontForText(const FontSpec& font, const QString& text) {
   };
   // Latin-1 letters every stand-in has; Han, kana and Hangul none has, and the language's face
   // draws them, the text's other letters with them; other letters only the face itself can tell of.
+  const auto letters = text.toUcs4();
   bool anyUpright = false, unsure = false;
   int theirs = 0, others = 0;
-  for (const char32_t c : text.toUcs4()) {
+  for (const char32_t c : letters) {
     anyUpright = anyUpright || upright(c);
     unsure = unsure || (c > 0xFF && !upright(c));
     if (QChar::isLetter(c)) ++(drawnByScriptFaces(c) ? theirs : others);
@@ -157,7 +153,7 @@ QFont fontForText(const FontSpec& font, const QString& text) {
   bool lacking = anyUpright;
   if (!lacking && unsure) {
     const QRawFont face = QRawFont::fromFont(alone(font));
-    for (const char32_t c : text.toUcs4())
+    for (const char32_t c : letters)
       if (c > 0xFF && !QChar::isSpace(c) && !face.supportsCharacter(c)) lacking = true;
   }
   const QString wider = widerStandIn(installedFace(font.face));

@@ -45,6 +45,14 @@ TEST(ClockTest, TheClockAndTheCountDownLengthStopAtTheirLimits) {
   EXPECT_FALSE(tickClock(false, 5000).stop);
   EXPECT_EQ(tickClock(false, -5).clock, 0);
   EXPECT_TRUE(tickClock(false, -5).stop);
+  // The same limits tell whether a run that ended was stopped by its clock.
+  EXPECT_TRUE(clockRanOut(1, 1800));
+  EXPECT_FALSE(clockRanOut(1, 1799));
+  EXPECT_FALSE(clockRanOut(1, 0));
+  EXPECT_TRUE(clockRanOut(2, 0));
+  EXPECT_FALSE(clockRanOut(2, 1));
+  EXPECT_FALSE(clockRanOut(0, 0));
+  EXPECT_FALSE(clockRanOut(0, 1800));
   // A count-down length from outside its range starts from its nearest end.
   EXPECT_EQ(countDownSeconds(0), 30);
   EXPECT_EQ(countDownSeconds(1), 30);
