@@ -9,6 +9,7 @@
 
 #include "core/base/Units.h"
 #include "ui/widgets/FocusStyle.h"
+#include "ui/widgets/KeyPressTimes.h"
 
 namespace quillbee {
 
@@ -30,6 +31,7 @@ class PictureBox::FocusMark : public QFocusFrame {
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), surface_(&image_, 1, 1, 0, 0, back_), focusMark_(new FocusMark(this)) {
+  KeyPressTimes::instance();
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAutoFillBackground(false);
@@ -189,7 +191,7 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
   }
   if (text.size() == 1 && text.at(0).unicode() < 256 && !(event->modifiers() & Qt::AltModifier)) {
     event->accept();
-    keyTime_ = event->timestamp();
+    keyTime_ = keyPressTime(event->timestamp(), event->nativeScanCode());
     emit keyPress(text.at(0).unicode());
     return;
   }

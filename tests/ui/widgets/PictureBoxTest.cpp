@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <cstdint>
+#include <cstring>
 
+#include "ui/widgets/KeyPressTimes.h"
 #include "ui/widgets/PictureBox.h"
 
 using namespace quillbee;
@@ -61,4 +66,50 @@ TEST(PictureBoxTest, TextIsMeasuredAndPlacedInScaleUnits) {
       if (qGray(img.pixel(x, y)) < 128) (x >= 100 && y >= 100 ? inkBelowRight : inkAboveLeft) = true;
   EXPECT_TRUE(inkBelowRight);
   EXPECT_FALSE(inkAboveLeft);
+}
+
+namespace {
+
+// A key press as the X server sends it: its kind, its key code and its time.
+void windowSystemPress(std::uint8_t keyCode, std::uint32_t time, std::uint8_t kind = 2) {
+  unsigned char event[32] = {};
+  event[0] = kind;
+  event[1] = keyCode;
+  std::memcpy(event + 4, &time, sizeof time);
+  KeyPressTimes::instance().nativeEventFilter("xcb_generic_event_t", event, nullptr);
+}
+
+// A digit key as it reaches the box: with its own time, or (0) as a screen reader hands it back.
+unsigned long typedAt(PictureBox& box, std::uint32_t keyCode, unsigned long time) {
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, keyCode, 0, 0, QStringLiteral("1"));
+  key.setTimestamp(time);
+  QCoreApplication::sendEvent(&box, &key);
+  return box.keyTime();
+}
+
+}  // namespace
+
+// A screen reader that listens to the keys hands each back as a copy without its time: the box
+// tells the time the window system gave that key's press, each press once and in their order.
+TEST(PictureBoxTest, AKeyHandedBackWithoutItsTimeHasTheTimeOfItsPress) {
+  PictureBox box;
+  windowSystemPress(10, 1000);
+  windowSystemPress(11, 1010);
+  windowSystemPress(10, 1020);
+  windowSystemPress(10, 1030, 3);  // a release: not a press
+  EXPECT_EQ(typedAt(box, 10, 0), 1000u);
+  EXPECT_EQ(typedAt(box, 10, 0), 1020u);
+  EXPECT_EQ(typedAt(box, 10, 0), 0u);
+  EXPECT_EQ(typedAt(box, 11, 0), 1010u);
+
+  // A key with its own time keeps it, and its press is not left for a later copy.
+  windowSystemPress(10, 2000);
+  EXPECT_EQ(typedAt(box, 10, 2000), 2000u);
+  EXPECT_EQ(typedAt(box, 10, 0), 0u);
+
+  // The press of a key that went to another control is let go as newer ones come.
+  windowSystemPress(12, 3000);
+  windowSystemPress(13, 3000 + KeyPressTimes::kKeptMilliseconds + 1);
+  EXPECT_EQ(typedAt(box, 12, 0), 0u);
+  EXPECT_EQ(typedAt(box, 13, 0), 3000u + KeyPressTimes::kKeptMilliseconds + 1);
 }
