@@ -42,10 +42,19 @@ QString spokenProblem(int opIndex, int first, int second) {
       .arg(second);
 }
 
-QString spokenNewProblem(int number, int opIndex, int first, int second) {
+namespace {
+
+// A problem of a run, in words, after its number in the run.
+QString numberedProblem(int number, const QString& words) {
   //: Heard from a screen reader as each problem of a run comes up: %1 its number in the run, %2 the
   //: problem in words.
-  return QCoreApplication::translate("Spoken", "Problem %1: %2").arg(number).arg(spokenProblem(opIndex, first, second));
+  return QCoreApplication::translate("Spoken", "Problem %1: %2").arg(number).arg(words);
+}
+
+}  // namespace
+
+QString spokenNewProblem(int number, int opIndex, int first, int second) {
+  return numberedProblem(number, spokenProblem(opIndex, first, second));
 }
 
 QString spokenTyped(int opIndex, int first, int second, const QString& typed) {
@@ -73,13 +82,12 @@ QString spokenStudyFact(int studyType, int fact, int factor) {
 QString spokenResults(std::span<const QString> lines, const QString& reward) {
   //: Heard first when the results show after a run; the results' lines follow.
   QStringList parts{QCoreApplication::translate("Spoken", "Results")};
-  for (const QString& line : lines)
-    if (!line.isEmpty()) parts << line;
-  if (!reward.isEmpty()) parts << reward;
-  return parts.join(QStringLiteral(". "));
+  for (const QString& line : lines) parts << line;
+  parts << reward;
+  return spokenInTurn(std::span<const QString>(parts.constData(), std::size_t(parts.size())));
 }
 
-QString spokenInTurn(std::initializer_list<QString> parts) {
+QString spokenInTurn(std::span<const QString> parts) {
   QStringList said;
   for (const QString& part : parts)
     if (!part.isEmpty()) said << part;
@@ -129,10 +137,8 @@ QString spokenClock(int timerMode, int seconds) {
 
 QString spokenRunState(int number, int opIndex, int first, int second, const QString& typed, int tried, int correct,
                        const QString& clock) {
-  const QString problem = typed.isEmpty() ? spokenNewProblem(number, opIndex, first, second)
-                                          : QCoreApplication::translate("Spoken", "Problem %1: %2")
-                                                .arg(number)
-                                                .arg(spokenTyped(opIndex, first, second, typed));
+  const QString problem = numberedProblem(
+      number, typed.isEmpty() ? spokenProblem(opIndex, first, second) : spokenTyped(opIndex, first, second, typed));
   const QString score =
       //: The score of a run, as a screen reader tells its state: %1 the problems tried, %2 those answered
       //: right.

@@ -62,7 +62,11 @@ QString spokenEnterPresses(const QString& caption);
 // The pause after each answer, as its label shows it: "Pause 1.05 sec".
 QString spokenPause(const QString& shown);
 
-// Several things said at once, in their order: "Problem 4: 3 times 7. 3 times 7 equals 2".
-QString spokenInTurn(std::initializer_list<QString> parts);
+// Several things said at once, in their order, leaving out the empty ones: "Problem 4: 3 times 7.
+// 3 times 7 equals 2".
+QString spokenInTurn(std::span<const QString> parts);
+inline QString spokenInTurn(std::initializer_list<QString> parts) {
+  return spokenInTurn(std::span<const QString>(parts.begin(), parts.size()));
+}
 
 }  // namespace quillbee
