@@ -11,31 +11,33 @@ namespace quillbee {
 AccessibleControl::AccessibleControl(QWidget* control, QAccessible::Role role, std::function<QString()> fallbackName)
     : QAccessibleWidget(control, role), fallbackName_(std::move(fallbackName)) {}
 
-void AccessibleControl::announce(QWidget* control, const QString& text, QAccessible::Role role) {
-  if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
-    face->replaceAnnouncement(text, role);
-}
-
-void AccessibleControl::announceReading(QWidget* control, QWidget* text, const QString& line) {
-  if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
-    face->replaceAnnouncement(line, QAccessible::Paragraph, text);
-}
-
 namespace {
-AccessibleAnnouncement* partOf(QWidget* control) {
-  auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control));
-  QAccessibleInterface* said = face ? face->child(face->childCount() - 1) : nullptr;
-  return said && !said->object() ? static_cast<AccessibleAnnouncement*>(said) : nullptr;
+// The face of `control`, where it is one of these.
+AccessibleControl* faceOf(QWidget* control) {
+  return dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control));
 }
 }  // namespace
 
+void AccessibleControl::announce(QWidget* control, const QString& text, QAccessible::Role role) {
+  if (auto* face = faceOf(control)) face->replaceAnnouncement(text, role);
+}
+
+void AccessibleControl::announceReading(QWidget* control, QWidget* text, const QString& line) {
+  if (auto* face = faceOf(control)) face->replaceAnnouncement(line, QAccessible::Paragraph, text);
+}
+
+AccessibleAnnouncement* AccessibleControl::announcementOf(QWidget* control) {
+  auto* face = faceOf(control);
+  return face ? static_cast<AccessibleAnnouncement*>(face->announcement()) : nullptr;
+}
+
 bool AccessibleControl::reading(QWidget* control) {
-  const AccessibleAnnouncement* part = partOf(control);
+  const AccessibleAnnouncement* part = announcementOf(control);
   return part && part->reads() && part->current();
 }
 
 void AccessibleControl::readingMoved(QWidget* control, bool selectionToo) {
-  AccessibleAnnouncement* part = partOf(control);
+  AccessibleAnnouncement* part = announcementOf(control);
   if (!part || !part->reads() || !part->current()) return;
   if (selectionToo) {
     int start = 0, end = 0;
@@ -48,13 +50,12 @@ void AccessibleControl::readingMoved(QWidget* control, bool selectionToo) {
 }
 
 QString AccessibleControl::announced(QWidget* control) {
-  const AccessibleAnnouncement* part = partOf(control);
+  const AccessibleAnnouncement* part = announcementOf(control);
   return part ? part->said() : QString();
 }
 
 void AccessibleControl::clearAnnouncement(QWidget* control) {
-  if (auto* face = dynamic_cast<AccessibleControl*>(QAccessible::queryAccessibleInterface(control)))
-    face->dropAnnouncement();
+  if (auto* face = faceOf(control)) face->dropAnnouncement();
 }
 
 void AccessibleControl::dropAnnouncement() {

@@ -5,6 +5,8 @@
 
 namespace quillbee {
 
+class AccessibleAnnouncement;
+
 // A control as a screen reader knows it: its role (a group, an image, a piece of text, a
 // separator, a window) and its name, which is the control's accessible name or, without one,
 // what `fallbackName` gives (a frame's caption, a panel's text).
@@ -49,6 +51,8 @@ class AccessibleControl : public QAccessibleWidget {
   void replaceAnnouncement(const QString& text, QAccessible::Role role, QWidget* reads = nullptr);
   void dropAnnouncement();
   QAccessibleInterface* announcement() const;
+  // What `control` said last, while it shows; nullptr where it has said nothing or is none of these.
+  static AccessibleAnnouncement* announcementOf(QWidget* control);
   // The children a screen reader finds: the widget's own, but those hidden from it.
   QList<QAccessibleInterface*> shownChildren() const;
 
